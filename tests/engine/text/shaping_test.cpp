@@ -1,0 +1,65 @@
+#include "engine/text/shaping.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/text/markup.h"
+
+namespace velmora {
+namespace {
+
+TEST(Markup, OnlyWholeColourCodesAreTakenOut) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"[FFCA3BFF]Gold 5[-]", "Gold 5"},
+        {"[70a4bcff]a[-][-]b", "ab"},
+        {"[Acorn] [FFCA3B]x [-1234567] [", "[Acorn] [FFCA3B]x [-1234567] ["},
+        {"[[FF0000FF]a[-]]", "[a]"},
+    };
+    for (const auto& [text, plain] : cases) EXPECT_EQ(ParseMarkup(text).plain, plain);
+}
+
+TEST(Markup, ClosingARunReturnsToTheColourAroundIt) {
+    const auto glyphs = ShapeText("a[FF0000FF]é[00FF0080]c[-]d[-]e", {})->glyphs;
+    const std::optional<std::uint32_t> expected[] = {std::nullopt, 0xFF0000FF, 0x00FF0080, 0xFF0000FF, std::nullopt};
+    ASSERT_EQ(glyphs.size(), std::size(expected));
+    for (std::size_t i = 0; i < glyphs.size(); ++i) EXPECT_EQ(glyphs[i].rgba, expected[i]) << i;
+}
+
+TEST(Shaping, EveryScriptHasGlyphsInEveryLanguage) {
+    for (const char* language : {"EN", "JA", "KO", "ZH_CN", "ZH_TW", "RU", "TH", "VI"}) {
+        const auto shaped = ShapeText("Größe 한국어 ภาษาไทย Русский 日本語 简体 繁體 Việt", {.language = language});
+        EXPECT_EQ(shaped->missingGlyphs, 0) << language;
+    }
+}
+
+TEST(Shaping, KoreanBreaksBetweenWordsAndThaiWithoutSpaces) {
+    EXPECT_EQ(ShapeText("가나다라 마바사아", {.language = "KO", .wrapWidth = 2})->lineCount, 2);
+    EXPECT_GT(ShapeText("ปกป้องปราสาทของคุณจากศัตรู", {.language = "TH", .wrapWidth = 6})->lineCount, 1);
+}
+
+TEST(Shaping, BrokenUtf8IsShownAndNotFatal) {
+    EXPECT_GE(ShapeText("a\xff\xc3z", {})->glyphs.size(), 2u);
+}
+
+TEST(Shaping, TextWrapsWhereThereIsRoomAndShrinksOtherwise) {
+    struct Case {
+        const char* text;
+        glm::vec2 box;
+        int lines;
+        bool shrunk;
+    };
+    const Case cases[] = {
+        {"Ten heroes wait inside", {30, 1}, 1, false},  {"Ten heroes wait inside", {9, 1.2f}, 1, true},
+        {"Ten heroes wait inside", {9, 3}, 2, false},   {"Ten heroes wait inside", {9, 0}, 2, false},
+        {"Ten heroes wait inside", {6, 2.2f}, 2, true}, {"Unzerbrechlichkeit", {5, 9}, 1, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.box.x << " x " << test.box.y);
+        const FittedText fitted = FitText(test.text, {}, test.box, true);
+        EXPECT_EQ(fitted.shaped->lineCount, test.lines);
+        EXPECT_EQ(fitted.shrink < 1, test.shrunk);
+        EXPECT_LE(fitted.shaped->size.x * fitted.shrink, test.box.x + 0.001f);
+    }
+}
+
+}  // namespace
+}  // namespace velmora
