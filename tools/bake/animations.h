@@ -1,0 +1,16 @@
+// Chooses a figure's animations among its plan's variants, lays its own changes over them and times their events.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "bake/bone_tree.h"
+
+namespace velmora::bake {
+
+/// `faces` names the figure's faces in the order of their bits.
+std::vector<Rig::Animation> CompileAnimations(const FigureSource& source, const BoneTree& tree,
+                                              const std::vector<Rig::Bone>& bones,
+                                              const std::vector<std::string>& faces);
+
+}  // namespace velmora::bake

@@ -1,0 +1,42 @@
+#include "bake/bake.h"
+
+#include <algorithm>
+
+#include "bake/figure.h"
+#include "bake/jobs.h"
+#include "bake/sprite_sources.h"
+#include "engine/assets/data_folder.h"
+
+namespace velmora::bake {
+namespace {
+
+/// Files that the game reads as they are, under the same names. Scenes are checked for being well formed.
+std::vector<Job> CopyJobs(const BakeRequest& request, Problems& problems) {
+    std::vector<Job> jobs;
+    for (const auto& [folder, suffix] : {std::pair{"scenes", ".xml"}, {"text", ".toml"}, {"audio", ".ogg"}}) {
+        for (const std::string& path : FilesBelow(request.content + "/" + folder, suffix)) {
+            problems.Try([&] {
+                if (path.ends_with(".xml")) Documents().Load(path);
+                jobs.push_back(CopyJob(path, path.substr(request.content.size() + 1)));
+            });
+        }
+    }
+    if (!request.settings.empty())
+        problems.Try([&] { jobs.push_back(CopyJob(request.settings, "config/settings.toml")); });
+    return jobs;
+}
+
+}  // namespace
+
+int Bake(const BakeRequest& request, Problems& problems) {
+    Documents documents;
+    std::vector<Job> jobs;
+    const auto add = [&](std::vector<Job> more) { std::ranges::move(more, std::back_inserter(jobs)); };
+
+    for (const SpriteSet& set : ReadSpriteSets(request.content, documents, problems)) jobs.push_back(SpriteJob(set));
+    add(FigureJobs(ReadFigureSources(request.content, documents, problems), problems));
+    add(CopyJobs(request, problems));
+    return RunJobs(jobs, request.output, request.cache, problems);
+}
+
+}  // namespace velmora::bake
