@@ -7,7 +7,7 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "engine/text/markup.h"
+#include "engine/text/color_codes.h"
 
 namespace velmora {
 namespace {
@@ -105,16 +105,16 @@ private:
 
     ShapedText Shape(std::string_view text, const ShapeOptions& options) {
         const Owned<char, g_free> valid(g_utf8_make_valid(std::string(text).c_str(), -1));
-        const Markup markup = options.colorCodes ? ParseMarkup(valid.get()) : Markup{valid.get(), {}};
+        const ColoredText colored = options.colorCodes ? ParseColorCodes(valid.get()) : ColoredText{valid.get(), {}};
         const Typeface& typeface = TypefaceOf(options.language);
-        const Owned<PangoLayout> layout = LayOut(markup.plain, typeface, options.wrapWidth);
+        const Owned<PangoLayout> layout = LayOut(colored.plain, typeface, options.wrapWidth);
 
         ShapedText shaped;
         const float pitch = typeface.linePitch * options.lineSpacing;
         std::vector<std::pair<std::size_t, float>> lineEnds;
         for (GSList* line = pango_layout_get_lines_readonly(layout.get()); line; line = line->next) {
             const float baseline = -(static_cast<float>(shaped.lineCount++) + 0.5f) * pitch - kHalfCapHeight;
-            const float width = AddLine(*static_cast<PangoLayoutLine*>(line->data), baseline, markup, shaped);
+            const float width = AddLine(*static_cast<PangoLayoutLine*>(line->data), baseline, colored, shaped);
             lineEnds.emplace_back(shaped.glyphs.size(), width);
             shaped.size.x = std::max(shaped.size.x, width);
         }
@@ -147,7 +147,7 @@ private:
     }
 
     /// Returns the line's width.
-    float AddLine(const PangoLayoutLine& line, float baseline, const Markup& markup, ShapedText& shaped) {
+    float AddLine(const PangoLayoutLine& line, float baseline, const ColoredText& colored, ShapedText& shaped) {
         int pen = 0;
         for (GSList* link = line.runs; link; link = link->next) {
             const auto& run = *static_cast<PangoGlyphItem*>(link->data);
@@ -159,7 +159,8 @@ private:
                     const glm::vec2 offset(pen + info.geometry.x_offset, -info.geometry.y_offset);
                     const auto byte = static_cast<std::size_t>(run.item->offset + run.glyphs->log_clusters[i]);
                     shaped.glyphs.push_back({Number(run.item->analysis.font), info.glyph,
-                                             offset / kPangoUnitsPerEm + glm::vec2(0, baseline), markup.ColorAt(byte)});
+                                             offset / kPangoUnitsPerEm + glm::vec2(0, baseline),
+                                             colored.ColorAt(byte)});
                 }
                 pen += info.geometry.width;
             }

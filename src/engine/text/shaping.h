@@ -10,9 +10,11 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/reflect.h"
+
 namespace velmora {
 
-enum class TextAlign { Left, Center, Right };
+VELMORA_ENUM(TextAlign, Left, Center, Right);
 
 /// One font file at one weight, numbered as it is first met.
 using FaceId = std::uint16_t;

@@ -2,22 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/text/markup.h"
+#include "engine/text/color_codes.h"
 
 namespace velmora {
 namespace {
 
-TEST(Markup, OnlyWholeColourCodesAreTakenOut) {
+TEST(ColorCodes, OnlyWholeColourCodesAreTakenOut) {
     const std::pair<const char*, const char*> cases[] = {
         {"[FFCA3BFF]Gold 5[-]", "Gold 5"},
         {"[70a4bcff]a[-][-]b", "ab"},
         {"[Acorn] [FFCA3B]x [-1234567] [", "[Acorn] [FFCA3B]x [-1234567] ["},
         {"[[FF0000FF]a[-]]", "[a]"},
     };
-    for (const auto& [text, plain] : cases) EXPECT_EQ(ParseMarkup(text).plain, plain);
+    for (const auto& [text, plain] : cases) EXPECT_EQ(ParseColorCodes(text).plain, plain);
 }
 
-TEST(Markup, ClosingARunReturnsToTheColourAroundIt) {
+TEST(ColorCodes, ClosingARunReturnsToTheColourAroundIt) {
     const auto glyphs = ShapeText("a[FF0000FF]é[00FF0080]c[-]d[-]e", {})->glyphs;
     const std::optional<std::uint32_t> expected[] = {std::nullopt, 0xFF0000FF, 0x00FF0080, 0xFF0000FF, std::nullopt};
     ASSERT_EQ(glyphs.size(), std::size(expected));

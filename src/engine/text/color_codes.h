@@ -18,13 +18,13 @@ struct ColorRun {
     bool operator==(const ColorRun&) const = default;
 };
 
-struct Markup {
+struct ColoredText {
     std::string plain;
     std::vector<ColorRun> runs;
 
     std::optional<std::uint32_t> ColorAt(std::size_t byte) const;
 };
 
-Markup ParseMarkup(std::string_view text);
+ColoredText ParseColorCodes(std::string_view text);
 
 }  // namespace velmora

@@ -1,4 +1,4 @@
-#include "engine/text/markup.h"
+#include "engine/text/color_codes.h"
 
 #include <charconv>
 
@@ -18,15 +18,15 @@ std::optional<std::uint32_t> OpenCodeAt(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::uint32_t> Markup::ColorAt(std::size_t byte) const {
+std::optional<std::uint32_t> ColoredText::ColorAt(std::size_t byte) const {
     for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
         if (run->start <= byte) return run->rgba;
     }
     return std::nullopt;
 }
 
-Markup ParseMarkup(std::string_view text) {
-    Markup markup;
+ColoredText ParseColorCodes(std::string_view text) {
+    ColoredText colored;
     std::vector<std::uint32_t> open;
     while (!text.empty()) {
         if (const auto rgba = OpenCodeAt(text)) {
@@ -36,13 +36,13 @@ Markup ParseMarkup(std::string_view text) {
             if (!open.empty()) open.pop_back();
             text.remove_prefix(kCloseCode.size());
         } else {
-            markup.plain += text.front();
+            colored.plain += text.front();
             text.remove_prefix(1);
             continue;
         }
-        markup.runs.push_back({markup.plain.size(), open.empty() ? std::nullopt : std::optional(open.back())});
+        colored.runs.push_back({colored.plain.size(), open.empty() ? std::nullopt : std::optional(open.back())});
     }
-    return markup;
+    return colored;
 }
 
 }  // namespace velmora

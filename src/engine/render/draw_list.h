@@ -1,0 +1,72 @@
+// The triangles of one frame, in screen pixels, gathered into as few batches as their order allows.
+// Colours are premultiplied here, which also lets additive quads share a batch with plain ones.
+#pragma once
+
+#include <array>
+#include <glm/vec4.hpp>
+#include <span>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace velmora {
+
+struct SpriteFrame;
+struct TexturePage;
+
+/// A page of sprites, a page of the glyph atlas, or, with neither, solid colour.
+struct Texture {
+    const TexturePage* page = nullptr;
+    bool grey = false;
+    int glyphPage = -1;
+
+    bool operator==(const Texture&) const = default;
+};
+
+class DrawList {
+public:
+    using Bytes = std::array<uint8_t, 4>;
+
+    /// Its position counts from the top left corner, as the graphics card wants it.
+    struct Vertex {
+        Vec2 position;
+        Bytes color;
+        Vec2 uv;
+    };
+    struct Batch {
+        Texture texture;
+        Rect clip;
+        int firstVertex = 0;
+        int vertexCount = 0;
+    };
+
+    /// The sprite at its own size, with its origin at (0, 0) of `toWorld`.
+    void AddSprite(const SpriteFrame& frame, const Affine& toWorld, Color color, bool additive = false);
+    /// `uv` is left, top, right, bottom. A quad that cannot be seen is dropped.
+    void AddQuad(Texture texture, const Affine& toWorld, const Rect& local, glm::vec4 uv, Color color,
+                 bool additive = false);
+    /// Four corners in turn, in screen pixels; a triangle repeats its last.
+    void AddScreenQuad(Texture texture, const std::array<Vertex, 4>& corners);
+
+    /// From world units to screen pixels, for what is being drawn.
+    const Affine& View() const { return _view; }
+    const Rect& Clip() const { return _clip; }
+    /// Lets a drawable of many quads skip them all.
+    bool IsVisible(const Rect& worldBounds) const { return _view.Bounds(worldBounds).Overlaps(_clip); }
+    /// A colour as vertices hold it, with the inherited alpha applied.
+    Bytes Pack(Color color, bool additive = false) const;
+
+    void Clear();
+    void SetContext(const Affine& view, const Rect& clip, float alpha);
+    std::span<const Vertex> Vertices() const { return _vertices; }
+    std::span<const Batch> Batches() const { return _batches; }
+
+private:
+    std::vector<Vertex> _vertices;
+    std::vector<Batch> _batches;
+    Affine _view;
+    Rect _clip;
+    float _alpha = 1;
+};
+
+}  // namespace velmora

@@ -1,0 +1,71 @@
+// Text on a node. Its size is the box that the text must fit, by wrapping and then by shrinking; a side of 0 follows
+// the text. "[RRGGBBAA]…[-]" colours a run.
+#pragma once
+
+#include <optional>
+
+#include "engine/text/shaping.h"
+#include "engine/ui/widget.h"
+
+namespace velmora {
+
+VELMORA_ENUM(VerticalAlign, Top, Middle, Bottom);
+
+class Label : public Widget {
+public:
+    static void Describe(Schema<Label>& schema);
+
+    /// How far the outline reaches beyond the letters; 0 for none.
+    float outlineWidth = 0;
+    Color outlineColor = Color::FromRgba(0x2B1B33FF);
+    /// The shadow's offset; (0, 0) for none.
+    Vec2 shadowOffset{0};
+    Color shadowColor{0, 0, 0, 0.45f};
+    /// Multiplies the colour towards the foot of each line.
+    Color gradient;
+    VerticalAlign verticalAlign = VerticalAlign::Middle;
+
+    void SetText(std::string text);
+    /// The current language's text of "Sheet/KEY".
+    void SetTextKey(std::string_view sheetAndKey);
+    const std::string& Text() const { return _text; }
+    /// As the player reads it, without colour codes.
+    std::string PlainText() const;
+
+    float FontSize() const { return _fontSize; }
+    void SetFontSize(float size);
+    void SetAlign(TextAlign align);
+    void SetWrap(bool wrap);
+    void SetColorCodes(bool enabled);
+    /// Sets the text in that language's face, whatever the current language.
+    void SetLanguage(std::string code);
+
+    /// The size of the text as shown, and where it lies in the node's space. Right as soon as the text is set.
+    Vec2 PrintedSize() const;
+    Rect PrintedRect() const;
+    /// The share of the font size that is left after fitting the box.
+    float Shrink() const { return Layout().shrink; }
+    int LineCount() const { return Layout().shaped->lineCount; }
+
+    void Draw(DrawList& list) override;
+
+protected:
+    Vec2 OwnSize() const override;
+
+private:
+    void OnResize() override { _layout.reset(); }
+    const FittedText& Layout() const;
+
+    std::string _text;
+    std::string _language;
+    float _fontSize = 36;
+    float _lineSpacing = 1;
+    TextAlign _align = TextAlign::Center;
+    bool _wrap = true;
+    bool _colorCodes = true;
+    mutable std::optional<FittedText> _layout;
+    float _lastPixelSize = 0;
+    int64_t _lastDrawnFrame = 0;
+};
+
+}  // namespace velmora
