@@ -1,0 +1,26 @@
+// The twenty tables as one list, for start-up to create and to ask whether they all loaded.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+namespace velmora {
+
+class TableBase;
+
+struct TableKind {
+    /// Makes the node "<class>(Clone)", which a restart destroys, and loads the table inside the call.
+    void (*Create)();
+    /// Null until it is created.
+    TableBase* (*Find)();
+};
+
+/// The character table comes first.
+std::span<const TableKind> TableKinds();
+void CreateAllTables();
+
+/// Why the first of the created tables that failed did so. Start-up must show it and stop before it touches a save.
+std::optional<std::string> TableLoadError();
+
+}  // namespace velmora

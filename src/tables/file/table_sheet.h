@@ -1,0 +1,157 @@
+// The plain text of a design table, as rows whose cells are found by column name and convert to the type they are
+// stored in: `CharInfo{.Grade = row["Grade"]}`. A cell that does not convert throws a TableError that says where it is.
+#pragma once
+
+#include <concepts>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/base/error.h"
+#include "engine/base/reflect.h"
+
+namespace velmora {
+
+class TableSheet;
+
+/// Names the file and, where they apply, the row (the header is row 1, as in a spreadsheet) and the column.
+class TableError : public Error {
+public:
+    using Error::Error;
+};
+
+template <class T>
+concept CellScalar = std::is_enum_v<T> || std::same_as<T, int> || std::same_as<T, bool> || std::floating_point<T> ||
+                     std::same_as<T, std::string>;
+template <class T>
+concept CellValue = CellScalar<T> || std::same_as<T, std::vector<typename T::value_type>>;
+
+class TableCell {
+public:
+    TableCell(const TableSheet& sheet, std::size_t line, std::size_t column, std::string_view text)
+        : _sheet(&sheet), _line(line), _column(column), _text(text) {}
+
+    std::string_view Text() const { return _text; }
+    /// "None" marks an empty slot in a column of ids.
+    bool IsNone() const { return _text == "None"; }
+    /// The same place read as another text, which must outlive the result.
+    TableCell WithText(std::string_view text) const { return {*_sheet, _line, _column, text}; }
+
+    /// A flag is any whole number, true unless 0. A list loses its spaces and is split at its commas.
+    template <CellValue T>
+    T As() const;
+    template <CellValue T>
+    operator T() const {
+        return As<T>();
+    }
+    template <CellValue T>
+    void Store(T& field) const {
+        field = As<T>();
+    }
+
+    [[noreturn]] void Fail(std::string_view problem) const;
+    /// For what the game lets pass but cannot have been meant: fails only on a strict sheet.
+    void Doubt(std::string_view problem) const;
+
+private:
+    template <class Number>
+    Number AsNumber() const;
+    std::vector<std::string> ListElements() const;
+
+    const TableSheet* _sheet;
+    std::size_t _line;
+    std::size_t _column;
+    std::string_view _text;
+};
+
+class TableRow {
+public:
+    TableRow(const TableSheet& sheet, std::size_t line) : _sheet(&sheet), _line(line) {}
+
+    /// A column that the header lacks is read from the first column.
+    TableCell operator[](std::string_view column) const;
+    TableCell At(std::size_t position) const;
+    /// The header is line 0.
+    std::size_t Line() const { return _line; }
+
+    /// Views of a family of columns: `row.Prefixed("E1_")["Lv"]` is "E1_Lv", `row.Slot(2)["Range"]` is "Range2".
+    TableRow Prefixed(std::string_view prefix) const;
+    TableRow Suffixed(std::string_view suffix) const;
+    TableRow Slot(int number) const { return Suffixed(std::to_string(number)); }
+
+    /// What `read` makes of slots 1 to `count`.
+    template <class Read>
+    auto MapSlots(int count, Read read) const {
+        std::vector<std::invoke_result_t<Read, const TableRow&>> records;
+        for (int number = 1; number <= count; ++number) records.push_back(read(Slot(number)));
+        return records;
+    }
+
+private:
+    const TableSheet* _sheet;
+    std::size_t _line;
+    std::string _prefix;
+    std::string _suffix;
+};
+
+class TableSheet {
+public:
+    /// The game reads leniently. The bake reads strictly, and so refuses whatever the game would misread: a "|" in
+    /// a cell, an empty line, a row longer or shorter than the header, a column that is missing or named twice.
+    enum class Reading { Lenient, Strict };
+
+    TableSheet(std::string fileName, std::string_view text, Reading reading = Reading::Lenient);
+    TableSheet(const TableSheet&) = delete;
+    TableSheet& operator=(const TableSheet&) = delete;
+
+    /// Every row after the header.
+    std::vector<TableRow> Rows() const;
+    /// What `read` makes of each row. The cells of `idColumn`, when one is given, must all differ.
+    template <class Read>
+    auto MapRows(Read read, std::string_view idColumn = {}) const {
+        std::vector<std::invoke_result_t<Read, const TableRow&>> records;
+        records.reserve(_cells.size());
+        for (const TableRow& row : Rows()) records.push_back(read(row));
+        if (!idColumn.empty()) RequireUnique(idColumn);
+        return records;
+    }
+
+private:
+    friend class TableCell;
+    friend class TableRow;
+
+    void RequireUnique(std::string_view column) const;
+    void RefuseMisreadings(const std::vector<std::vector<std::string>>& grid) const;
+    std::size_t PositionOf(std::string_view column) const;
+    [[noreturn]] void Fail(std::size_t line, std::size_t position, std::string_view problem) const;
+
+    std::string _fileName;
+    Reading _reading;
+    std::vector<std::string> _rowTexts;
+    std::vector<std::vector<std::string_view>> _cells;  ///< By line; they point into _rowTexts.
+    std::unordered_map<std::string_view, std::size_t> _positions;
+};
+
+template <CellValue T>
+T TableCell::As() const {
+    if constexpr (std::same_as<T, std::string>) {
+        return std::string(_text);
+    } else if constexpr (std::same_as<T, bool>) {
+        return AsNumber<int>() != 0;
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        return AsNumber<T>();
+    } else if constexpr (std::is_enum_v<T>) {
+        if (const auto member = TryParseEnum<T>(_text)) return *member;
+        Fail("is not one of the names that this column takes");
+    } else {
+        T list;
+        for (const std::string& element : ListElements()) {
+            list.push_back(WithText(element).As<typename T::value_type>());
+        }
+        return list;
+    }
+}
+
+}  // namespace velmora

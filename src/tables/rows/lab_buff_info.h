@@ -1,0 +1,55 @@
+// The rows of the laboratory's research and of the camp's steps. A profile keeps a copy of each research it owns.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/reflect.h"
+#include "tables/rows/buff_info.h"
+#include "tables/rows/reward.h"
+
+namespace velmora {
+
+class TableSheet;
+
+VELMORA_ENUM(BuffCat, None, Puzzle, Battle, Spell, Legend, Camp);
+
+struct LabBuffDetailsInfo {
+    velmora::BuffType BuffType{};
+    TargetType BuffTarget{};
+    double InitBuffValue = 0;  ///< At level 1.
+    double IncBuffValue = 0;   ///< Added by each further level.
+
+    VELMORA_RECORD(BuffType, BuffTarget, InitBuffValue, IncBuffValue);
+};
+
+struct LabBuffInfo {
+    std::string BuffId;
+    velmora::BuffCat BuffCat{};
+    std::string LegendCharId;
+    std::vector<std::string> LegendGetList;  ///< The heroes to own before the legend can be had.
+    int AdUpgrade = 0;
+    int InitGrade = 0;  ///< No column fills it.
+    int MaxUpgrade = 0;
+    velmora::PurchaseType PurchaseType{};
+    float InitUse = 0;  ///< A level-up from level L costs InitUse + IncUse * L.
+    float IncUse = 0;
+    std::vector<LabBuffDetailsInfo> LabBuffDetailsInfoList;  ///< Always three.
+
+    VELMORA_RECORD(BuffId, BuffCat, LegendCharId, LegendGetList, AdUpgrade, InitGrade, MaxUpgrade, PurchaseType,
+                   InitUse, IncUse, LabBuffDetailsInfoList);
+};
+
+using CampUpgradeDetailsInfo = BuffInfo;
+
+struct CampUpgradeInfo {
+    std::string CampId;
+    int Step = 0;                                                    ///< From 1.
+    int LabBuffUpgrade = 0;                                          ///< The camp upgrade count that reaches the step.
+    std::vector<CampUpgradeDetailsInfo> CampUpgradeDetailsInfoList;  ///< Always five; step n uses the nth.
+};
+
+std::vector<LabBuffInfo> ReadLabBuffRows(const TableSheet& sheet);
+std::vector<CampUpgradeInfo> ReadCampUpgradeRows(const TableSheet& sheet);
+
+}  // namespace velmora

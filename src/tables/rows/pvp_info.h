@@ -1,0 +1,48 @@
+// The rows of the PvP channels and of the opponent's automatic play in each.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tables/rows/reward.h"
+
+namespace velmora {
+
+class TableSheet;
+
+VELMORA_ENUM(PvPChannelId, None, Bronze, Silver, Gold, Platinum, Master, Challenge);
+VELMORA_ENUM(PvPCapsuleType, None, Normal, Rare, SRare, URare);
+
+struct PvPChannelInfo {
+    velmora::PvPChannelId PvPChannelId{};
+    int Power = 0;     ///< The least team power that may enter.
+    int PvPPoint = 0;  ///< For a win.
+    float StageLength = 0;
+    RewardListItemExpansion NormalReward{};
+    std::vector<RewardListItemExpansion> WinRewardList;  ///< For one, two and three stars.
+    PvPCapsuleType CapsuleType{};
+    std::vector<int> CapsuleRewardOpenRate;  ///< Percents: gold, gems, a chest.
+    int MinPowerHighCapsuleGetGlod = 0;      ///< "High": the player's team is the stronger.
+    int MaxPowerHighCapsuleGetGlod = 0;
+    int MinPowerLowCapsuleGetGlod = 0;
+    int MaxPowerLowCapsuleGetGlod = 0;
+    int MinPowerHighCapsuleGetCash = 0;
+    int MaxPowerHighCapsuleGetCash = 0;
+    int MinPowerLowCapsuleGetCash = 0;
+    int MaxPowerLowCapsuleGetCash = 0;
+    std::vector<int> PowerHighCapsuleGetChest;  ///< Percents: normal, rare, epic, legend.
+    std::vector<int> PowerLowCapsuleGetChest;
+};
+
+struct PvPAutoPlayInfo {
+    std::string ChannelId;  ///< The name of a PvPChannelId.
+    int Mp = 0;             ///< Gained in each step.
+    int Sp = 0;
+    float Atk = 0;          ///< A tenth of it is added to the attack bonus in each step.
+    int DamageTrriger = 0;  ///< Least seconds between two puzzle strikes.
+};
+
+std::vector<PvPChannelInfo> ReadPvPChannelRows(const TableSheet& sheet);
+std::vector<PvPAutoPlayInfo> ReadPvPAutoPlayRows(const TableSheet& sheet);
+
+}  // namespace velmora

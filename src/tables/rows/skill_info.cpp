@@ -1,0 +1,56 @@
+#include "tables/rows/skill_info.h"
+
+#include "tables/file/table_sheet.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kEffectSlots = 3;
+
+SkillItem ReadSkillItem(const TableRow& slot) {
+    return {
+        .HitDir = slot["HitDir"],
+        .SkillType = slot["SkillType"],
+        .SkillAtkType = slot["SkillAtkType"],
+        .SkillDuration = slot["SkillDuration"],
+        .SkillRate = slot["SkillRate"],
+        .SkillTarget = slot["SkillTarget"],
+        .SkillValue = slot["SkillValue"],
+        .SkillEff = slot["SkillEff"],
+        .RangeType = slot["RangeType"],
+        .Range = slot["Range"],
+    };
+}
+
+std::vector<SkillItem> ReadFilledItems(const TableRow& row) {
+    std::vector<SkillItem> items;
+    for (int number = 1; number <= kEffectSlots; ++number) {
+        const TableRow slot = row.Slot(number);
+        if (!slot["SkillType"].IsNone()) items.push_back(ReadSkillItem(slot));
+    }
+    return items;
+}
+
+SkillInfo ReadSkill(const TableRow& row) {
+    return {
+        .CharId = row["CharId"],
+        .CoolTime = row["CoolTime"],
+        .AtkRange = row["AtkRange"],
+        .TriggerRate = row["TriggerRate"],
+        .AtkPosType = row["SkillAtkPosType"],
+        .HasBullet = row["HasBullet"],
+        .BulletType = row["BulletType"],
+        .BulletMoveSpeed = row["BulletMoveSpeed"],
+        .AtkCount = row["AtkCount"],
+        .BulletAtkCount = row["BulletAtkCount"],
+        .SkillItemList = ReadFilledItems(row),
+    };
+}
+
+}  // namespace
+
+std::vector<SkillInfo> ReadSkillRows(const TableSheet& sheet) {
+    return sheet.MapRows(ReadSkill, "CharId");
+}
+
+}  // namespace velmora

@@ -1,0 +1,22 @@
+// Readers of the column families that several tables share. Each takes a view of one slot of a row.
+#pragma once
+
+#include "tables/file/table_sheet.h"
+#include "tables/rows/buff_info.h"
+#include "tables/rows/reward.h"
+
+namespace velmora {
+
+inline BuffInfo ReadBuff(const TableRow& slot) {
+    return {.BuffType = slot["BuffType"], .BuffTarget = slot["BuffTarget"], .BuffValue = slot["BuffValue"]};
+}
+
+inline RewardListItem ReadReward(const TableRow& slot) {
+    return {.RewardType = slot["RewardType"], .RewardValue = slot["RewardValue"]};
+}
+
+inline RewardListItemExpansion ReadCountedReward(const TableRow& slot) {
+    return {.RewardType = slot["RewardType"], .RewardValue = slot["RewardValue"], .RewardCount = slot["RewardCount"]};
+}
+
+}  // namespace velmora

@@ -1,0 +1,72 @@
+#include "tables/table.h"
+
+#include <fmt/format.h>
+#include <filesystem>
+
+#include "core/my_asset_bundle_manager.h"
+#include "engine/assets/data_folder.h"
+#include "platform/services.h"
+#include "tables/file/aes.h"
+#include "tables/file/table_file.h"
+#include "tables/file/table_sheet.h"
+
+namespace velmora {
+namespace {
+
+std::string overlayFolder;
+
+}  // namespace
+
+void SetTableOverlay(std::string folder) {
+    overlayFolder = std::move(folder);
+}
+
+void TableBase::InitTable() {
+    Scheduler::Run(Load());
+}
+
+// The loader calls back, or fails, within the first step, so the table is not touched after the first wait.
+Routine TableBase::Load() {
+    const std::string bundle = TableStem(_fileName);
+    try {
+        if (const std::string path = overlayFolder + "/" + bundle + ".csv";
+            !overlayFolder.empty() && std::filesystem::exists(path)) {
+            ApplyContents(TableTextOfSource(ReadWholeFile(path)));
+            co_return;
+        }
+        const auto apply = [&](const std::optional<std::string>& text) {
+            if (!text) throw TableError(fmt::format("{} is missing from its bundle", _fileName));
+            ApplyEnciphered(*text);
+            MyAssetBundleManager::UnloadAssetBundle(bundle, MyAssetBundleManager::kVersion);
+        };
+        co_await MyAssetBundleManager::_LoadAssetBundleDB(bundle, bundle, MyAssetBundleManager::kVersion, apply);
+    } catch (const TableError& error) {
+        _loadError = error.what();
+        throw;
+    } catch (const std::exception& error) {
+        _loadError = fmt::format("{}: {}", _fileName, error.what());
+        throw TableError(_loadError);
+    }
+}
+
+void TableBase::ApplyEnciphered(std::string_view text) {
+    const platform::Settings& settings = platform::Current().settings;
+    ApplyContents(AES(settings.Text("tables.key"), settings.Text("tables.iv")).Decrypt(text));
+}
+
+void TableBase::ApplyContents(std::string_view text) {
+    Read(TableSheet(_fileName, text));
+    isReady = _readiness == Readiness::Reported;
+}
+
+void TableBase::LoadTable(std::string_view fileName) {
+    ApplyEnciphered(ReadWholeFile(DataPath("db/" + std::string(fileName))));
+}
+
+Routine TableBase::LoadTableAsync(std::string fileName) {
+    const Ref<Component> self = dynamic_cast<Component*>(this);
+    co_await NextFrame();
+    if (self) ApplyEnciphered(ReadWholeFile(DataPath(fileName)));
+}
+
+}  // namespace velmora
