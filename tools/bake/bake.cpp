@@ -36,7 +36,7 @@ int Bake(const BakeRequest& request, Problems& problems) {
     for (const SpriteSet& set : ReadSpriteSets(request.content, documents, problems)) jobs.push_back(SpriteJob(set));
     add(FigureJobs(ReadFigureSources(request.content, documents, problems), problems));
     add(CopyJobs(request, problems));
-    return RunJobs(jobs, request.output, request.cache, problems);
+    return RunJobs(jobs, request.output, problems);
 }
 
 }  // namespace velmora::bake

@@ -11,7 +11,6 @@ struct BakeRequest {
     std::string content;
     std::string settings;  ///< The default settings file; none when empty.
     std::string output;
-    std::string cache;
 };
 
 /// Bakes every sound source and notes the others in `problems`. Returns how many jobs were out of date.

@@ -10,6 +10,8 @@ namespace velmora::bake {
 namespace {
 
 constexpr const char* kRoot = "root";
+/// The bone above "root", which gives the figure its size.
+constexpr int kTopBone = 0;
 constexpr const char* kFaceBone = "head";
 constexpr float kFullTurn = 360;
 constexpr int kMostCopies = 200;
@@ -44,7 +46,7 @@ BoneTree::BoneTree(const FigureSource& source, const std::vector<Element>& parts
     }
     _bones = {{.scale = Number(source.Setter("size"), "size", 1)}};
     const auto drawnRoot = _parts.find(kRoot);
-    _joints[kRoot] = Grow(kRoot, drawnRoot == _parts.end() ? Element() : drawnRoot->second, {.copies = {{kFixedBone}}});
+    _joints[kRoot] = Grow(kRoot, drawnRoot == _parts.end() ? Element() : drawnRoot->second, {.copies = {{kTopBone}}});
 }
 
 const BoneTree::Joint& BoneTree::Of(Element part) {

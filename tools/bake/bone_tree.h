@@ -19,9 +19,6 @@ inline glm::vec2 ToRig(glm::vec2 drawn) {
 
 class BoneTree {
 public:
-    /// The bone above "root", which no animation moves.
-    static constexpr int kFixedBone = 0;
-
     /// One name stands for several bones when it, or a bone above it, has copies.
     struct Joint {
         struct Copy {

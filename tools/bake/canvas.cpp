@@ -28,17 +28,6 @@ Still::Still(const Figure& shown, int skinIndex, const Rig::Animation* animation
     pose.Solve();
 }
 
-Box Still::Bounds() const {
-    Box bounds;
-    for (const Rig::Part& part : figure->rig.parts) {
-        if (!pose.Shows(part, skin)) continue;
-        for (const float x : {part.min.x, part.max.x}) {
-            for (const float y : {part.min.y, part.max.y}) bounds.Add(pose.Bone(part.bone).Apply({x, y}));
-        }
-    }
-    return bounds;
-}
-
 Canvas::Canvas(glm::vec2 size, uint32_t rgb)
     : _image(static_cast<int>(size.x), static_cast<int>(size.y)), _context(_image.Edit()) {
     cairo_select_font_face(_context.get(), "M PLUS 2", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
@@ -90,10 +79,10 @@ void Canvas::Draw(const Still& still, glm::vec2 origin, float pixelsPerWorldUnit
         if (!still.pose.Shows(part, still.skin)) continue;
         const BonePose& bone = still.pose.Bone(part.bone);
         const auto place = [&](float x, float y) {
-            return origin + bone.Apply({x, y}) * glm::vec2(pixelsPerWorldUnit, -pixelsPerWorldUnit);
+            return origin + bone.transform({x, y}) * glm::vec2(pixelsPerWorldUnit, -pixelsPerWorldUnit);
         };
         const Image& image = std::ranges::find(still.figure->pictures, part.sprite, &NamedPicture::name)->picture.image;
-        const glm::vec3 tint(bone.color);
+        const glm::vec3 tint(bone.color.r, bone.color.g, bone.color.b);
         const glm::vec2 corner = place(part.min.x, part.max.y);
         cairo_set_operator(_context.get(), part.additive ? CAIRO_OPERATOR_ADD : CAIRO_OPERATOR_OVER);
         Stamp(tint == glm::vec3(1) ? image : Tinted(image, tint), corner, place(part.max.x, part.max.y) - corner,

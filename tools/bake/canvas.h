@@ -13,9 +13,6 @@ namespace velmora::bake {
 struct Still {
     Still(const Figure& shown, int skinIndex, const Rig::Animation* animation = nullptr, float time = 0);
 
-    /// Round what shows, in world units.
-    Box Bounds() const;
-
     const Figure* figure;
     int skin;
     Pose pose;

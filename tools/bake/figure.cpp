@@ -7,6 +7,7 @@
 
 #include "bake/animations.h"
 #include "bake/bone_tree.h"
+#include "engine/skeleton/pose.h"
 
 namespace velmora::bake {
 namespace {
@@ -115,13 +116,14 @@ Box RestBounds(const std::vector<Piece>& pieces, int skin, std::string_view id =
 /// The plan places slots at shares of the drawing's right edge and top; a figure's own attributes take over.
 std::vector<Rig::Slot> PlaceSlots(const FigureSource& source, const Box& bounds, BoneTree& tree) {
     std::map<std::string, Rig::Slot> slots;
+    const float size = Number(source.Setter("size"), "size", 1);
     const glm::vec2 reach = bounds.Empty() ? glm::vec2(0) : glm::vec2(bounds.max.x, bounds.min.y);
     for (const Element layer : source.layers) {
         for (const std::string& entry : Words(Text(layer, "slots"), ",")) {
             const auto words = Words(entry);
             if (words.size() != 3) Fail(layer, "slots is a list of \"name x y\"");
             const glm::vec2 share(ParseNumber(layer, words[1]), ParseNumber(layer, words[2]));
-            slots[words[0]] = {words[0], BoneTree::kFixedBone, ToRig(reach * share)};
+            slots[words[0]] = {words[0], Rig::kNone, ToRig(reach * share) * size};
         }
         for (const pugi::xml_attribute attribute : layer.attributes()) {
             const std::string name = attribute.name();
@@ -129,7 +131,7 @@ std::vector<Rig::Slot> PlaceSlots(const FigureSource& source, const Box& bounds,
             const auto words = Words(attribute.value());
             if (words.size() != 2 && words.size() != 3) Fail(layer, name + " takes \"x y\" or \"x y bone\"");
             const glm::vec2 point(ParseNumber(layer, words[0]), ParseNumber(layer, words[1]));
-            slots[name] = {name, BoneTree::kFixedBone, ToRig(point)};
+            slots[name] = {name, Rig::kNone, ToRig(point) * size};
             if (words.size() == 3) {
                 const BoneTree::Joint& joint = tree.Require(words[2], layer);
                 slots[name] = {name, joint.copies.front().bone, ToRig(point - joint.pivot)};
@@ -139,6 +141,27 @@ std::vector<Rig::Slot> PlaceSlots(const FigureSource& source, const Box& bounds,
     std::vector<Rig::Slot> list;
     for (const auto& [name, slot] : slots) list.push_back(slot);
     return list;
+}
+
+float ReachOf(const Rig& rig) {
+    constexpr int kSamples = 24;
+    constexpr float kBetweenSamples = 1.2f;
+    float reach = 0;
+    Pose pose;
+    const auto measure = [&](const Rig::Animation& animation, float time) {
+        pose.Reset(rig);
+        pose.Apply(animation, time);
+        pose.Solve();
+        for (int skin = 0; skin < std::ssize(rig.skins); ++skin) {
+            const Rect bounds = pose.Bounds(skin);
+            reach = std::max({reach, -bounds.min.x, -bounds.min.y, bounds.max.x, bounds.max.y});
+        }
+    };
+    measure({}, 0);
+    for (const Rig::Animation& animation : rig.animations) {
+        for (int sample = 0; sample <= kSamples; ++sample) measure(animation, animation.duration * sample / kSamples);
+    }
+    return reach * kBetweenSamples;
 }
 
 Box PortraitBox(const FigureSource& source, const std::vector<Piece>& pieces) {
@@ -235,6 +258,7 @@ Figure BuildFigure(const FigureSource& source) {
     }
     rig.slots = PlaceSlots(source, RestBounds(pieces, 0), tree);
     rig.animations = CompileAnimations(source, tree, rig.bones, faces);
+    rig.reach = ReachOf(rig);
     figure.portraits = Portraits(source, pieces, static_cast<int>(rig.skins.size()));
     return figure;
 }

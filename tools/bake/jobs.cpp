@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 #include <glib.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -12,6 +11,7 @@
 #include <map>
 #include <thread>
 
+#include "engine/assets/bundle.h"
 #include "engine/assets/data_folder.h"
 
 namespace velmora::bake {
@@ -45,38 +45,28 @@ void WriteStamps(const fs::path& path, const Stamps& stamps) {
     if (!file.flush()) throw std::runtime_error(fmt::format("{}: cannot be written", path.string()));
 }
 
-void CopyAtomically(const fs::path& from, const fs::path& to) {
+void CopyFile(const fs::path& from, const fs::path& to) {
     fs::create_directories(to.parent_path());
-    const fs::path partial = fmt::format("{}.{}", to.string(), getpid());
-    fs::copy_file(from, partial, fs::copy_options::overwrite_existing);
-    fs::rename(partial, to);
+    fs::copy_file(from, to, fs::copy_options::overwrite_existing);
 }
 
 bool HoldsOutputs(const fs::path& folder, const Job& job) {
     return std::ranges::all_of(job.outputs, [&](const std::string& output) { return fs::exists(folder / output); });
 }
 
-void RunThroughCache(const Job& job, const fs::path& folder, const fs::path& cached) {
-    const bool known = HoldsOutputs(cached, job);
-    if (!known) job.run(folder.string());
-    for (const std::string& output : job.outputs) {
-        CopyAtomically((known ? cached : folder) / output, (known ? folder : cached) / output);
-    }
-}
-
 }  // namespace
 
 std::string BundleOutput(const std::string& name) {
-    return "AssetBundles/Linux/" + Lowered(name);
+    return fmt::format("{}/{}", Bundle::kFolder, Lowered(name));
 }
 
 Job CopyJob(const std::string& source, const std::string& output) {
     return {{output}, ReadWholeFile(source), [=](const std::string& folder) {
-                CopyAtomically(source, fs::path(folder) / output);
+                CopyFile(source, fs::path(folder) / output);
             }};
 }
 
-int RunJobs(const std::vector<Job>& jobs, const std::string& folder, const std::string& cache, Problems& problems) {
+int RunJobs(const std::vector<Job>& jobs, const std::string& folder, Problems& problems) {
     constexpr const char* kUnfinished = "-";
     fs::create_directories(folder);
     const fs::path stampPath = fs::path(folder) / kStampFile;
@@ -96,7 +86,7 @@ int RunJobs(const std::vector<Job>& jobs, const std::string& folder, const std::
     ParallelFor(stale.size(), [&](size_t index) {
         const auto& [job, hash] = stale[index];
         problems.Try([&] {
-            cache.empty() ? job->run(folder) : RunThroughCache(*job, folder, fs::path(cache) / hash);
+            job->run(folder);
             for (const std::string& output : job->outputs) stamps.at(output) = hash;
         });
     });

@@ -24,9 +24,8 @@ std::string BundleOutput(const std::string& name);
 /// A job that copies one file.
 Job CopyJob(const std::string& source, const std::string& output);
 
-/// Brings `folder` up to date and removes what no job makes any more. `cache`, unless empty, is a folder in which
-/// several working copies share their results. Returns how many jobs had to be run.
-int RunJobs(const std::vector<Job>& jobs, const std::string& folder, const std::string& cache, Problems& problems);
+/// Brings `folder` up to date and removes what no job makes any more. Returns how many jobs had to be run.
+int RunJobs(const std::vector<Job>& jobs, const std::string& folder, Problems& problems);
 
 /// Calls `work` for 0 to count - 1 on the idle processors, then rethrows the first error. May be nested.
 void ParallelFor(size_t count, const std::function<void(size_t)>& work);

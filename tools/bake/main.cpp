@@ -14,8 +14,6 @@ int main(int argc, char** argv) {
     app.add_option("--content", bake.content, "The folder of sources")->capture_default_str();
     app.add_option("--settings", bake.settings, "The default settings file");
     app.add_option("--out", bake.output, "The data folder to bring up to date");
-    app.add_option("--cache", bake.cache, "A folder in which working copies share results")
-        ->envname("VELMORA_BAKE_CACHE");
     auto* sheetOption = app.add_option("--sheets", sheets.folder, "The folder to draw contact sheets in");
     app.add_option("--only", sheets.only, "The figures, atlases or source files to draw")
         ->delimiter(',')

@@ -64,7 +64,12 @@ public:
     void AddStills(const std::string& caption, const std::vector<Still>& stills, float zoom, glm::vec2 room,
                    bool withSlots = false) {
         Box bounds{{-1, -1}, {1, 1}};
-        for (const Still& still : stills) bounds.Add(still.Bounds());
+        for (const Still& still : stills) {
+            const Rect shown = still.pose.Bounds(still.skin);
+            bounds.Add(Box{shown.min, shown.max});
+            if (!withSlots) continue;
+            for (const Rig::Slot& slot : still.figure->rig.slots) bounds.Add(still.pose.SlotPosition(slot));
+        }
         zoom = std::min({zoom, room.x / (bounds.Size().x * stills.size()), room.y / bounds.Size().y});
         const glm::vec2 cell = bounds.Size() * zoom;
         Add(caption, {cell.x * stills.size(), cell.y}, [=, ground = _theme.ground](Canvas& canvas, glm::vec2 corner) {

@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "engine/assets/archive.h"
 #include "engine/assets/data_folder.h"
@@ -13,15 +14,19 @@ namespace {
 
 constexpr size_t kBytesPerPixel = 4;
 
-std::vector<Atlas> LoadAtlases(const std::string& folder) {
+/// Every atlas of one data folder, under one index.
+struct SpriteIndex {
     std::vector<Atlas> atlases;
-    for (const std::string& path : FilesBelow(folder)) {
-        const auto archive = Archive::Open(path);
-        if (!archive) throw std::runtime_error(fmt::format("{}: not an atlas", path));
-        atlases.emplace_back(archive);
+    std::unordered_map<std::string_view, const SpriteFrame*> frames;
+
+    explicit SpriteIndex(const std::string& dataFolder) {
+        for (const std::string& path : FilesBelow(dataFolder + "/atlases")) {
+            const auto archive = Archive::Open(path);
+            if (!archive) throw std::runtime_error(fmt::format("{}: not an atlas", path));
+            for (const auto& [name, frame] : atlases.emplace_back(archive).All()) frames.emplace(name, &frame);
+        }
     }
-    return atlases;
-}
+};
 
 }  // namespace
 
@@ -66,15 +71,10 @@ const SpriteFrame* Atlas::Find(std::string_view name) const {
 }
 
 const SpriteFrame* FindSprite(std::string_view name) {
-    static std::map<std::string, std::vector<Atlas>> atlasesByFolder;
-    auto loaded = atlasesByFolder.find(DataFolder());
-    if (loaded == atlasesByFolder.end()) {
-        loaded = atlasesByFolder.emplace(DataFolder(), LoadAtlases(DataPath("atlases"))).first;
-    }
-    for (const Atlas& atlas : loaded->second) {
-        if (const SpriteFrame* frame = atlas.Find(name)) return frame;
-    }
-    return nullptr;
+    static std::map<std::string, SpriteIndex> indexByFolder;
+    const auto& frames = indexByFolder.try_emplace(DataFolder(), DataFolder()).first->second.frames;
+    const auto found = frames.find(name);
+    return found == frames.end() ? nullptr : found->second;
 }
 
 }  // namespace velmora

@@ -1,8 +1,5 @@
 #include "engine/skeleton/pose.h"
 
-#include <glm/common.hpp>
-#include <glm/trigonometric.hpp>
-
 #include <algorithm>
 #include <cmath>
 
@@ -66,25 +63,30 @@ void Pose::Blend(const Pose& other, float weight) {
 }
 
 void Pose::Solve() {
-    const BonePose figure{.xAxis = {_scale, 0}, .yAxis = {0, _scale}};
+    const BonePose figure{.transform = Affine::From({0, 0}, 0, Vec2(_scale))};
     for (size_t i = 0; i < _bones.size(); ++i) {
         const Rig::Bone& bone = _rig->bones[i];
         const auto& [rotate, x, y, scaleX, scaleY, alpha, red, green, blue] = _channels[i];
         const BonePose& parent = bone.parent == Rig::kNone ? figure : _bones[bone.parent];
-
-        glm::vec2 xAxis = parent.xAxis;
-        glm::vec2 yAxis = parent.yAxis;
-        if (const float angle = glm::radians(bone.rotation + rotate); angle != 0) {
-            const float cosine = std::cos(angle);
-            const float sine = std::sin(angle);
-            xAxis = parent.xAxis * cosine + parent.yAxis * sine;
-            yAxis = parent.yAxis * cosine - parent.xAxis * sine;
-        }
-        _bones[i] = {.xAxis = xAxis * (bone.scale * scaleX),
-                     .yAxis = yAxis * (bone.scale * scaleY),
-                     .position = parent.Apply(bone.offset + glm::vec2(x, y)),
-                     .color = parent.color * glm::clamp(glm::vec4(red, green, blue, alpha), 0.0f, 1.0f)};
+        const Affine local =
+            Affine::From(bone.offset + Vec2(x, y), bone.rotation + rotate, Vec2(scaleX, scaleY) * bone.scale);
+        _bones[i] = {parent.transform * local,
+                     parent.color * Color{Clamp01(red), Clamp01(green), Clamp01(blue), Clamp01(alpha)}};
     }
+}
+
+Vec2 Pose::SlotPosition(const Rig::Slot& slot) const {
+    return slot.bone == Rig::kNone ? slot.offset * _scale : _bones[slot.bone].transform(slot.offset);
+}
+
+Rect Pose::Bounds(int skin) const {
+    Rect bounds;
+    for (const Rig::Part& part : _rig->parts) {
+        if (!Shows(part, skin)) continue;
+        const Rect box = _bones[part.bone].transform.Bounds({part.min, part.max});
+        bounds = bounds.IsEmpty() ? box : bounds.Union(box);
+    }
+    return bounds;
 }
 
 bool Pose::Shows(const Rig::Part& part, int skin) const {

@@ -1,24 +1,18 @@
 // Where every bone of a rig is at one moment. Plain maths, shared by the game and the bake's contact sheets.
 #pragma once
 
-#include <glm/vec2.hpp>
-#include <glm/vec4.hpp>
-
 #include <array>
 #include <vector>
 
+#include "engine/base/math.h"
 #include "engine/skeleton/rig.h"
 
 namespace velmora {
 
 /// A bone's frame in the figure's space, and the colour it passes to its parts.
 struct BonePose {
-    glm::vec2 xAxis{1, 0};
-    glm::vec2 yAxis{0, 1};
-    glm::vec2 position{};
-    glm::vec4 color{1};
-
-    glm::vec2 Apply(glm::vec2 point) const { return position + xAxis * point.x + yAxis * point.y; }
+    Affine transform;
+    Color color;
 };
 
 /// The value of a list of keys at `time`; the ends hold.
@@ -35,8 +29,10 @@ public:
     void Solve();
 
     const BonePose& Bone(int index) const { return _bones[index]; }
-    glm::vec2 SlotPosition(const Rig::Slot& slot) const { return _bones[slot.bone].Apply(slot.offset); }
+    Vec2 SlotPosition(const Rig::Slot& slot) const;
     bool Shows(const Rig::Part& part, int skin) const;
+    /// Round the parts that show; empty when none does.
+    Rect Bounds(int skin) const;
 
 private:
     using Channels = std::array<float, static_cast<size_t>(Rig::Channel::Count)>;

@@ -12,7 +12,7 @@
 namespace velmora {
 namespace {
 
-constexpr uint32_t kFormatTag = 0x31474952;  // "RIG1"
+constexpr uint32_t kFormatTag = 0x32474952;  // "RIG2"
 constexpr int kMaskBits = 32;
 
 template <class T>
@@ -25,7 +25,7 @@ const T* FindNamed(const std::vector<T>& items, std::string_view name) {
 template <class Io, class Record>
 void Members(Io& io, Record& r) {
     using T = std::remove_const_t<Record>;
-    if constexpr (std::is_same_v<T, Rig>) io(r.bones, r.parts, r.slots, r.skins, r.animations);
+    if constexpr (std::is_same_v<T, Rig>) io(r.bones, r.parts, r.slots, r.skins, r.animations, r.reach);
     if constexpr (std::is_same_v<T, Rig::Bone>) io(r.name, r.parent, r.offset, r.rotation, r.scale, r.alpha);
     if constexpr (std::is_same_v<T, Rig::Part>) io(r.bone, r.sprite, r.min, r.max, r.skins, r.faces, r.additive);
     if constexpr (std::is_same_v<T, Rig::Slot>) io(r.name, r.bone, r.offset);
@@ -88,6 +88,7 @@ struct Reader {
 /// Whether every index is in range, which the pose code takes for granted.
 bool IsSound(const Rig& rig) {
     const auto onBone = [&](const auto& item) { return item.bone >= 0 && item.bone < std::ssize(rig.bones); };
+    const auto soundSlot = [&](const Rig::Slot& slot) { return slot.bone == Rig::kNone || onBone(slot); };
     const auto soundTimeline = [&](const Rig::Timeline& line) {
         return onBone(line) && line.channel < Rig::Channel::Count && !line.keys.empty();
     };
@@ -99,7 +100,7 @@ bool IsSound(const Rig& rig) {
         if (rig.bones[i].parent < Rig::kNone || rig.bones[i].parent >= i) return false;
     }
     return rig.skins.size() <= kMaskBits && std::ranges::all_of(rig.parts, onBone) &&
-           std::ranges::all_of(rig.slots, onBone) && std::ranges::all_of(rig.animations, soundAnimation);
+           std::ranges::all_of(rig.slots, soundSlot) && std::ranges::all_of(rig.animations, soundAnimation);
 }
 
 }  // namespace

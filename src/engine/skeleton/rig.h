@@ -41,7 +41,7 @@ struct Rig {
 
     struct Slot {
         std::string name;
-        int bone = 0;
+        int bone = kNone;  ///< With none it is a fixed point of the figure.
         glm::vec2 offset{};
     };
 
@@ -78,6 +78,7 @@ struct Rig {
     std::vector<Slot> slots;
     std::vector<std::string> skins;
     std::vector<Animation> animations;
+    float reach = 0;  ///< No animation takes a part further than this from the origin along either axis.
 
     /// Null when there is none of that name.
     const Animation* FindAnimation(std::string_view name) const;
