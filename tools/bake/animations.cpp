@@ -164,7 +164,7 @@ void FinishEvents(Rig::Animation& animation) {
     std::map<std::string, int> counts;
     for (Rig::Event& event : animation.events) {
         event.time = std::min(event.time, animation.duration);
-        if (event.name.ends_with('#')) event.name = Replaced(event.name, "#", std::to_string(++counts[event.name]));
+        if (event.name.ends_with('#')) event.name = ReplaceAll(event.name, "#", std::to_string(++counts[event.name]));
     }
     // An effect's "play" always closes, because the game decides whether it loops.
     const std::string stem = animation.name.substr(0, animation.name.find('_'));

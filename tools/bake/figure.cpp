@@ -62,7 +62,7 @@ CutOptions OptionsFor(const FigureSource& source, const std::string& skin) {
     options.scopes.push_back(source.common);
     for (const Element layer : source.layers) options.scopes.push_back(layer.root());
     for (const std::string& attribute : {std::string("recolor"), "recolor-" + skin}) {
-        const auto colors = Words(Lowered(source.Setting(attribute.c_str())));
+        const auto colors = Words(ToLower(source.Setting(attribute.c_str())));
         if (colors.size() % 2 != 0) Fail(source.Setter(attribute.c_str()), attribute + " takes pairs of colours");
         for (size_t i = 0; i < colors.size(); i += 2) options.recolor[colors[i]] = colors[i + 1];
     }
@@ -185,7 +185,7 @@ std::vector<NamedPicture> Portraits(const FigureSource& source, const std::vecto
     std::vector<NamedPicture> portraits;
     for (const std::string& pattern : Words(source.Setting("portraits"))) {
         const auto skin = static_cast<int>(portraits.size());
-        NamedPicture portrait{Replaced(pattern, "{id}", source.name),
+        NamedPicture portrait{ReplaceAll(pattern, "{id}", source.name),
                               {Image(kPortraitSide, kPortraitSide), {{0, 0}, {kPortraitSide, kPortraitSide}}},
                               glm::vec2(kPortraitSide / 2)};
         if (skin >= skinCount) portrait.picture = portraits.back().picture;

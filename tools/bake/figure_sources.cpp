@@ -25,7 +25,7 @@ std::string BundleOf(std::string name) {
     for (const std::string_view suffix : {"_bullet_skill", "_bullet"}) {
         if (name.ends_with(suffix)) name.resize(name.size() - suffix.size());
     }
-    return Lowered(name);
+    return ToLower(name);
 }
 
 /// `last` and what it derives from through the attribute `link`, the most basic first.
@@ -143,7 +143,7 @@ std::vector<Element> FigureSource::Parts() const {
 std::string FigureSource::Template() const {
     for (const Element layer : layers | std::views::reverse) {
         if (const Element holder = layer.child("template")) {
-            return Replaced(Replaced(Printed(holder.first_child()), "{id}", name), "{bundle}", bundle);
+            return ReplaceAll(ReplaceAll(Printed(holder.first_child()), "{id}", name), "{bundle}", bundle);
         }
     }
     return {};

@@ -57,7 +57,7 @@ bool HoldsOutputs(const fs::path& folder, const Job& job) {
 }  // namespace
 
 std::string BundleOutput(const std::string& name) {
-    return fmt::format("{}/{}", Bundle::kFolder, Lowered(name));
+    return fmt::format("{}/{}", Bundle::kFolder, ToLower(name));
 }
 
 Job CopyJob(const std::string& source, const std::string& output) {

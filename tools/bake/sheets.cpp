@@ -112,7 +112,7 @@ private:
         for (const Rig::Slot& slot : still.figure->rig.slots) {
             const glm::vec2 point = origin + still.pose.SlotPosition(slot) * glm::vec2(zoom, -zoom);
             canvas.Fill({point - 3.0f, point + 3.0f}, kMarker);
-            canvas.Caption(point + glm::vec2(5, 4), Replaced(slot.name, "Pos", ""), kMarker, 11);
+            canvas.Caption(point + glm::vec2(5, 4), ReplaceAll(slot.name, "Pos", ""), kMarker, 11);
         }
     }
 
@@ -137,7 +137,7 @@ std::vector<Still> Frames(const Figure& figure, const Rig::Animation& animation,
 
 /// The other sizes of an animation add nothing to a sheet.
 bool IsResized(const Rig& rig, const Rig::Animation& animation) {
-    const std::string name = Lowered(animation.name);
+    const std::string name = ToLower(animation.name);
     return (name.ends_with("_s") || name.ends_with("_l")) &&
            (rig.FindAnimation("play_M") || rig.FindAnimation("play_m"));
 }

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/strings.h"
+
 namespace velmora::bake {
 
 using Element = pugi::xml_node;
@@ -57,8 +59,6 @@ std::string FileStem(Element element);
 
 std::vector<std::string> Words(std::string_view text, std::string_view separators = " \t\r\n,");
 bool Contains(const std::vector<std::string>& words, std::string_view word);
-std::string Replaced(std::string text, std::string_view from, std::string_view to);
-std::string Lowered(std::string text);
 
 float ParseNumber(Element where, std::string_view text);
 /// "#rgb" or "#rrggbb", each component from 0 to 1.

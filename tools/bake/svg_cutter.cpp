@@ -33,8 +33,8 @@ std::string ShadeOf(glm::vec3 lit) {
     return fmt::format("#{:02x}{:02x}{:02x}", shade.r, shade.g, shade.b);
 }
 
-std::string Escaped(std::string text) {
-    return Replaced(Replaced(Replaced(std::move(text), "&", "&amp;"), "<", "&lt;"), "\"", "&quot;");
+std::string Escaped(std::string_view text) {
+    return ReplaceAll(ReplaceAll(ReplaceAll(text, "&", "&amp;"), "<", "&lt;"), "\"", "&quot;");
 }
 
 class Cutter {
@@ -99,7 +99,7 @@ private:
     }
 
     std::string Recolored(const std::string& color) const {
-        const auto swap = _options.recolor.find(Lowered(color));
+        const auto swap = _options.recolor.find(ToLower(color));
         return swap == _options.recolor.end() ? color : swap->second;
     }
 
