@@ -1,0 +1,85 @@
+#include "core/notice/simple_notice.h"
+
+#include "core/notice/floating_text_list.h"
+#include "core/texts.h"
+#include "core/utils/my_utils.h"
+#include "engine/scene/schema.h"
+#include "tables/rows/reward.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kNoticeDelay = 0.3f;
+constexpr std::string_view kWhiteLine = "[FFFFFFFF]{0}[-]";
+
+}  // namespace
+
+VELMORA_COMPONENT(SimpleNotice, textList);
+
+std::string ComposeNotice(NoticeTickerType type, const std::string& param1, const std::string& param2) {
+    using enum NoticeTickerType;
+    if (type >= NormalCharChest && type <= LegendCapsule) {
+        // Chests and capsules each come in the same four ranks.
+        constexpr const char* kRankColors[] = {"E89F57FF", "3385FFFF", "C757D4FF", "FF9B0DFF"};
+        const int rank = (static_cast<int>(type) - static_cast<int>(NormalCharChest)) % 4;
+        return Format("[{0}]{1} x{2}[-]", kRankColors[rank], Tr("UICommon/LBL_" + EnumName(type)), param1);
+    }
+    switch (type) {
+        case GoldGet: return Format("[FFCA3BFF]{0} {1}[-]", Tr("UICommon/LBL_Gold"), param1);
+        case CashGet: return Format("[00BAFFFF]{0} {1}[-]", Tr("UICommon/LBL_Cash"), param1);
+        case CharId: return Format("[FFFFFFFF]{0} x{1}[-]", Tr("CharName/" + param1), param2);
+        case CashUse: return Format(kWhiteLine, Tr("NoticeTicker/CashUse", param1));
+        default: return Format(kWhiteLine, Tr("NoticeTicker/" + EnumName(type)));
+    }
+}
+
+NoticeTickerType NoticeTypeOfReward(RewardType type) {
+    switch (type) {
+        case RewardType::Gold: return NoticeTickerType::GoldGet;
+        case RewardType::Cash: return NoticeTickerType::CashGet;
+        case RewardType::CharId: return NoticeTickerType::CharId;
+        case RewardType::NormalCharChest: return NoticeTickerType::NormalCharChest;
+        case RewardType::RareCharChest: return NoticeTickerType::RareCharChest;
+        case RewardType::EpicCharChest: return NoticeTickerType::EpicCharChest;
+        case RewardType::LegendCharChest: return NoticeTickerType::LegendCharChest;
+        default: return NoticeTickerType::RewardGet;
+    }
+}
+
+void SimpleNotice::AddSimpleNotice(NoticeTickerType type, const std::string& param1, const std::string& param2,
+                                   bool isWithSound) {
+    AddNotice(ComposeNotice(type, param1, param2), type, isWithSound);
+}
+
+void SimpleNotice::AddSimpleNoticeWithRewardType(RewardType type, const std::string& param1, const std::string& param2,
+                                                 bool isWithSound) {
+    AddSimpleNotice(NoticeTypeOfReward(type), param1, param2, isWithSound);
+}
+
+void SimpleNotice::DelayedAddSimpleNotice(NoticeTickerType type, const std::string& param1, bool isWithSound) {
+    MyUtils::WaitOneFrame(
+        [=, self = Ref(this)] {
+            if (self) self->AddSimpleNotice(type, param1, {}, isWithSound);
+        },
+        kNoticeDelay);
+}
+
+void SimpleNotice::DelayedAddSimpleNoticeWithRewardType(RewardType type, const std::string& param1,
+                                                        const std::string& param2, bool isWithSound, float delay) {
+    MyUtils::WaitOneFrame(
+        [=, self = Ref(this)] {
+            if (self) self->AddSimpleNoticeWithRewardType(type, param1, param2, isWithSound);
+        },
+        delay);
+}
+
+void SimpleNotice::AddNotice(const std::string& message, NoticeTickerType type, bool isWithSound) {
+    if (textList) textList->Add(message, Color(), FloatingTextList::kUsualStay, type, isWithSound);
+}
+
+void SimpleNotice::AddNotEnoughMoneyWithPurchaseType(PurchaseType type) {
+    if (type == PurchaseType::Cash) AddSimpleNotice(NoticeTickerType::CashNotEnough);
+    if (type == PurchaseType::Gold) AddSimpleNotice(NoticeTickerType::GoldNotEnough);
+}
+
+}  // namespace velmora
