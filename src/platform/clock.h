@@ -14,7 +14,7 @@ public:
     virtual DateTime LocalNow() const = 0;
     virtual DateTime UtcNow() const = 0;
 
-    // Goes on counting while the device sleeps, and starts from zero when it restarts.
+    /// Goes on counting while the device sleeps, and starts from zero when it restarts.
     virtual std::int64_t MillisecondsSinceBoot() const = 0;
 };
 

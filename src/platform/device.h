@@ -10,15 +10,15 @@ class Device {
 public:
     virtual ~Device() = default;
 
-    // 32 hexadecimal digits, the same in every run.
+    /// 32 hexadecimal digits, the same in every run.
     virtual std::string UniqueId() const = 0;
     virtual std::string Model() const = 0;
     virtual std::string OperatingSystem() const = 0;
     virtual int MemoryMegabytes() const = 0;
 
-    // The lower-case ISO 639-1 code ("en", "ko", "id"); Chinese is "zh-Hans" or "zh-Hant".
+    /// The lower-case ISO 639-1 code ("en", "ko", "id"); Chinese is "zh-Hans" or "zh-Hant".
     virtual std::string SystemLanguage() const = 0;
-    // The ISO 3166 code of the network's country, or the empty text when it is not known.
+    /// The ISO 3166 code of the network's country, or the empty text when it is not known.
     virtual std::string NetworkCountry() const = 0;
     virtual bool IsNetworkReachable() const = 0;
 

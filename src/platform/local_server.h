@@ -11,20 +11,20 @@ namespace velmora::platform {
 
 struct Services;
 
-// Serves until it is destroyed.
+/// Serves until it is destroyed.
 class LocalServer {
 public:
     virtual ~LocalServer() = default;
 
-    virtual std::string Url() const = 0;  // "http://127.0.0.1:PORT"
+    virtual std::string Url() const = 0;  ///< "http://127.0.0.1:PORT"
 };
 
-// Called on the main thread; returns once the server is listening, or throws.
+/// Called on the main thread; returns once the server is listening, or throws.
 using LocalServerFactory = std::unique_ptr<LocalServer> (*)(const Services& services);
 
 bool RegisterLocalServer(LocalServerFactory factory);
 
-// Nothing if the program has no local server.
+/// Nothing if the program has no local server.
 std::unique_ptr<LocalServer> StartLocalServer(const Services& services);
 
 }  // namespace velmora::platform

@@ -16,7 +16,7 @@ public:
 
     virtual bool HasKey(std::string_view key) const = 0;
 
-    // The fallback answers for a key that is missing or holds another kind of value.
+    /// The fallback answers for a key that is missing or holds another kind of value.
     virtual std::string GetString(std::string_view key, std::string_view fallback = {}) const = 0;
     virtual std::int64_t GetInt64(std::string_view key, std::int64_t fallback = 0) const = 0;
     virtual int GetInt(std::string_view key, int fallback = 0) const = 0;
@@ -29,15 +29,15 @@ public:
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
 
-    // False, with a line on stderr, if the write failed: the device keeps the old save, and the next Save tries again.
+    /// False, with a line on stderr, if the write failed: the device keeps the old save, and the next Save tries again.
     virtual bool Save() = 0;
 
-    // Runs `changes` with every Save inside it put off, then saves once and answers as Save does. If `changes` throws,
-    // what it changed is undone. Transactions nest; the outermost one saves.
+    /// Runs `changes` with every Save inside it put off, then saves once and answers as Save does. If `changes` throws,
+    /// what it changed is undone. Transactions nest; the outermost one saves.
     virtual bool Transaction(const std::function<void()>& changes) = 0;
 
-    // If the store was unreadable at start-up: the name it was kept under in the data folder. Answers only once, so
-    // that the player is told only once.
+    /// If the store was unreadable at start-up: the name it was kept under in the data folder. Answers only once, so
+    /// that the player is told only once.
     virtual std::optional<std::string> TakeDamagedFileName() = 0;
 };
 

@@ -39,10 +39,10 @@ struct Services {
     Ads& ads;
 };
 
-// Throws std::logic_error while no platform is running.
+/// Throws std::logic_error while no platform is running.
 const Services& Current();
 
-// For a platform's implementation: makes its services the current ones, or with nullptr withdraws them.
+/// For a platform's implementation: makes its services the current ones, or with nullptr withdraws them.
 void Install(const Services* services);
 
 }  // namespace velmora::platform

@@ -14,7 +14,7 @@ public:
     virtual std::string Text(std::string_view key) const = 0;
     virtual bool Flag(std::string_view key) const = 0;
 
-    // Overrides a value for the rest of the run, as `--set key=value` does.
+    /// Overrides a value for the rest of the run, as `--set key=value` does.
     virtual void Set(std::string_view key, std::string_view value) = 0;
 };
 

@@ -14,7 +14,7 @@ struct Product {
     std::string description;
     std::string currencyCode;
     double price = 0;
-    std::string priceText;  // "$4.99"
+    std::string priceText;  ///< "$4.99"
 };
 
 struct Purchase {
@@ -40,20 +40,20 @@ struct StoreListener {
 
 class Store {
 public:
-    // Shows the product and calls `decide` with the player's choice. Dropping `decide` uncalled counts as cancelling.
+    /// Shows the product and calls `decide` with the player's choice. Dropping `decide` uncalled counts as cancelling.
     using Presenter = std::function<void(const Product& product, std::function<void(bool buy)> decide)>;
 
     virtual ~Store() = default;
 
-    // The listener replaces any earlier one. An id that is given twice is listed once.
+    /// The listener replaces any earlier one. An id that is given twice is listed once.
     virtual void Initialize(const std::vector<std::string>& productIds, StoreListener listener) = 0;
     virtual const std::vector<Product>& Products() const = 0;
 
-    // Answered by the listener's `purchased` or `purchaseFailed`.
+    /// Answered by the listener's `purchased` or `purchaseFailed`.
     virtual void BeginPurchase(const std::string& productId) = 0;
     virtual void ConfirmPurchase(const std::string& transactionId) = 0;
 
-    // A simulated store asks the player through this; without one, purchasing is unavailable.
+    /// A simulated store asks the player through this; without one, purchasing is unavailable.
     virtual void SetPresenter(Presenter presenter) = 0;
 };
 

@@ -19,25 +19,25 @@ inline constexpr std::int64_t kTicksPerDay = 24 * kTicksPerHour;
 class TimeSpan {
 public:
     constexpr TimeSpan() = default;
-    constexpr explicit TimeSpan(std::int64_t ticks) : ticks_(ticks) {}
+    constexpr explicit TimeSpan(std::int64_t ticks) : _ticks(ticks) {}
     constexpr TimeSpan(int hours, int minutes, int seconds)
-        : ticks_(hours * kTicksPerHour + minutes * kTicksPerMinute + seconds * kTicksPerSecond) {}
+        : _ticks(hours * kTicksPerHour + minutes * kTicksPerMinute + seconds * kTicksPerSecond) {}
 
-    // Taken to the nearest millisecond, halves away from zero, and limited to the length of the calendar.
+    /// Taken to the nearest millisecond, halves away from zero, and limited to the length of the calendar.
     static TimeSpan FromMilliseconds(double milliseconds);
     static TimeSpan FromSeconds(double seconds) { return FromMilliseconds(seconds * 1e3); }
     static TimeSpan FromMinutes(double minutes) { return FromMilliseconds(minutes * 60e3); }
     static TimeSpan FromHours(double hours) { return FromMilliseconds(hours * 3600e3); }
     static TimeSpan FromDays(double days) { return FromMilliseconds(days * 86400e3); }
 
-    constexpr std::int64_t Ticks() const { return ticks_; }
+    constexpr std::int64_t Ticks() const { return _ticks; }
 
-    // The parts of the span, each cut toward zero.
-    constexpr int Days() const { return static_cast<int>(ticks_ / kTicksPerDay); }
-    constexpr int Hours() const { return static_cast<int>(ticks_ / kTicksPerHour % 24); }
-    constexpr int Minutes() const { return static_cast<int>(ticks_ / kTicksPerMinute % 60); }
-    constexpr int Seconds() const { return static_cast<int>(ticks_ / kTicksPerSecond % 60); }
-    constexpr int Milliseconds() const { return static_cast<int>(ticks_ / kTicksPerMillisecond % 1000); }
+    /// The parts of the span, each cut toward zero.
+    constexpr int Days() const { return static_cast<int>(_ticks / kTicksPerDay); }
+    constexpr int Hours() const { return static_cast<int>(_ticks / kTicksPerHour % 24); }
+    constexpr int Minutes() const { return static_cast<int>(_ticks / kTicksPerMinute % 60); }
+    constexpr int Seconds() const { return static_cast<int>(_ticks / kTicksPerSecond % 60); }
+    constexpr int Milliseconds() const { return static_cast<int>(_ticks / kTicksPerMillisecond % 1000); }
 
     constexpr double TotalDays() const { return In(kTicksPerDay); }
     constexpr double TotalHours() const { return In(kTicksPerHour); }
@@ -46,38 +46,38 @@ public:
     constexpr double TotalMilliseconds() const { return In(kTicksPerMillisecond); }
 
     constexpr auto operator<=>(const TimeSpan&) const = default;
-    constexpr TimeSpan operator-() const { return TimeSpan(-ticks_); }
-    constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(ticks_ + other.ticks_); }
-    constexpr TimeSpan operator-(TimeSpan other) const { return TimeSpan(ticks_ - other.ticks_); }
+    constexpr TimeSpan operator-() const { return TimeSpan(-_ticks); }
+    constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(_ticks + other._ticks); }
+    constexpr TimeSpan operator-(TimeSpan other) const { return TimeSpan(_ticks - other._ticks); }
 
 private:
-    constexpr double In(std::int64_t unit) const { return static_cast<double>(ticks_) / static_cast<double>(unit); }
+    constexpr double In(std::int64_t unit) const { return static_cast<double>(_ticks) / static_cast<double>(unit); }
 
-    std::int64_t ticks_ = 0;
+    std::int64_t _ticks = 0;
 };
 
-// Always within the years 1 to 9999: ticks and sums beyond them stop at the end of the calendar.
+/// Always within the years 1 to 9999: ticks and sums beyond them stop at the end of the calendar.
 class DateTime {
 public:
     static constexpr std::int64_t kMaxTicks = 3'652'059 * kTicksPerDay - 1;
-    static constexpr std::string_view kGeneralPattern = "M/d/yyyy h:mm:ss tt";  // "en-US": 3/7/2026 9:05:01 PM
+    static constexpr std::string_view kGeneralPattern = "M/d/yyyy h:mm:ss tt";  ///< "en-US": 3/7/2026 9:05:01 PM
     static constexpr std::string_view kSortablePattern = "yyyy-MM-dd HH:mm:ss";
 
     constexpr DateTime() = default;
-    constexpr explicit DateTime(std::int64_t ticks) : ticks_(ticks < 0 ? 0 : ticks > kMaxTicks ? kMaxTicks : ticks) {}
-    // Throws std::invalid_argument if there is no such date.
+    constexpr explicit DateTime(std::int64_t ticks) : _ticks(ticks < 0 ? 0 : ticks > kMaxTicks ? kMaxTicks : ticks) {}
+    /// Throws std::invalid_argument if there is no such date.
     DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
     static constexpr DateTime UnixEpoch() { return DateTime(719'162 * kTicksPerDay); }
 
-    // Reads the general and the sortable pattern, with or without the time. Parse throws std::invalid_argument.
+    /// Reads the general and the sortable pattern, with or without the time. Parse throws std::invalid_argument.
     static std::optional<DateTime> TryParse(std::string_view text);
     static DateTime Parse(std::string_view text);
 
-    // The pattern knows y, M, d, H, h, m, s, f and tt; other characters and 'quoted text' are copied.
+    /// The pattern knows y, M, d, H, h, m, s, f and tt; other characters and 'quoted text' are copied.
     std::string ToString(std::string_view pattern = kGeneralPattern) const;
 
-    constexpr std::int64_t Ticks() const { return ticks_; }
+    constexpr std::int64_t Ticks() const { return _ticks; }
     int Year() const;
     int Month() const;
     int Day() const;
@@ -85,9 +85,9 @@ public:
     constexpr int Minute() const { return TimeOfDay().Minutes(); }
     constexpr int Second() const { return TimeOfDay().Seconds(); }
     constexpr int Millisecond() const { return TimeOfDay().Milliseconds(); }
-    constexpr int DayOfWeek() const { return static_cast<int>((ticks_ / kTicksPerDay + 1) % 7); }  // Sunday is 0
+    constexpr int DayOfWeek() const { return static_cast<int>((_ticks / kTicksPerDay + 1) % 7); }  // Sunday is 0
     constexpr DateTime Date() const { return *this - TimeOfDay(); }                                // its midnight
-    constexpr TimeSpan TimeOfDay() const { return TimeSpan(ticks_ % kTicksPerDay); }
+    constexpr TimeSpan TimeOfDay() const { return TimeSpan(_ticks % kTicksPerDay); }
 
     DateTime AddMilliseconds(double amount) const { return *this + TimeSpan::FromMilliseconds(amount); }
     DateTime AddSeconds(double amount) const { return *this + TimeSpan::FromSeconds(amount); }
@@ -96,12 +96,12 @@ public:
     DateTime AddDays(double amount) const { return *this + TimeSpan::FromDays(amount); }
 
     constexpr auto operator<=>(const DateTime&) const = default;
-    constexpr DateTime operator+(TimeSpan span) const { return DateTime(ticks_ + span.Ticks()); }
-    constexpr DateTime operator-(TimeSpan span) const { return DateTime(ticks_ - span.Ticks()); }
-    constexpr TimeSpan operator-(DateTime other) const { return TimeSpan(ticks_ - other.ticks_); }
+    constexpr DateTime operator+(TimeSpan span) const { return DateTime(_ticks + span.Ticks()); }
+    constexpr DateTime operator-(TimeSpan span) const { return DateTime(_ticks - span.Ticks()); }
+    constexpr TimeSpan operator-(DateTime other) const { return TimeSpan(_ticks - other._ticks); }
 
 private:
-    std::int64_t ticks_ = 0;
+    std::int64_t _ticks = 0;
 };
 
 }  // namespace velmora

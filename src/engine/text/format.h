@@ -16,7 +16,7 @@
 
 namespace velmora {
 
-// One argument of Format. It borrows a text, so it lives no longer than the call.
+/// One argument of Format. It borrows a text, so it lives no longer than the call.
 struct FormatArgument {
     enum class Kind { Text, Integer, Float, Double };
 
@@ -34,7 +34,7 @@ struct FormatArgument {
     double real = 0;
 };
 
-// Throws std::invalid_argument for a malformed pattern or a place that has no argument.
+/// Throws std::invalid_argument for a malformed pattern or a place that has no argument.
 std::string FormatList(std::string_view pattern, std::initializer_list<FormatArgument> arguments);
 
 template <typename... Arguments>
@@ -42,7 +42,7 @@ std::string Format(std::string_view pattern, const Arguments&... arguments) {
     return FormatList(pattern, {FormatArgument(arguments)...});
 }
 
-// One value in the style that would follow the colon: ToText(2.5, "F0") is "3", ToText(7) is "7".
+/// One value in the style that would follow the colon: ToText(2.5, "F0") is "3", ToText(7) is "7".
 std::string ToText(FormatArgument value, std::string_view style = {});
 
 }  // namespace velmora

@@ -9,15 +9,15 @@ namespace velmora::localization {
 
 inline constexpr std::string_view kEnglish = "EN";
 
-// Reads the texts from this folder from now on, starting in English. Throws, naming file and line, if they are
-// malformed.
+/// Reads the texts from this folder, instead of text/ in the data folder, and starts in English.
+/// Throws, naming file and line, if they are malformed.
 void Open(const std::string& folder);
 
-// A language that has no file reads as English throughout.
+/// A language that has no file reads as English throughout.
 void SetLanguage(std::string_view code);
 const std::string& Language();
 
-// A key that English lacks too is reported as an error, and stands in for its own text.
+/// A key that English lacks too is reported as an error, and stands in for its own text.
 std::string Get(std::string_view key, std::string_view sheet);
 bool Has(std::string_view key, std::string_view sheet);
 

@@ -1,0 +1,234 @@
+#include "platform/desktop/sqlite_preferences.h"
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <stdexcept>
+#include <utility>
+
+namespace velmora::platform {
+namespace {
+
+constexpr std::string_view kFileName = "prefs.db";
+constexpr int kBusyTimeoutMilliseconds = 500;
+
+struct SqliteError : std::runtime_error {
+    SqliteError(int code, const std::string& message) : std::runtime_error(message), code(code) {}
+    explicit SqliteError(sqlite3* database) : SqliteError(sqlite3_errcode(database), sqlite3_errmsg(database)) {}
+
+    // SQLITE_ERROR is what a foreign table or an unknown file format gives.
+    bool MeansDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
+
+    int code;
+};
+
+// Bound texts are borrowed until the statement has run.
+class Statement {
+public:
+    Statement(sqlite3* database, const char* sql) : _database(database) {
+        Check(sqlite3_prepare_v2(database, sql, -1, &_handle, nullptr));
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(_handle); }
+
+    void Bind(int index, const std::string& text) {
+        Check(sqlite3_bind_text64(_handle, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+    }
+    void Bind(int index, std::int64_t integer) { Check(sqlite3_bind_int64(_handle, index, integer)); }
+    void Bind(int index, double real) { Check(sqlite3_bind_double(_handle, index, real)); }
+
+    // True while there is a row to read.
+    bool Step() {
+        const int result = sqlite3_step(_handle);
+        if (result != SQLITE_ROW && result != SQLITE_DONE) throw SqliteError(_database);
+        return result == SQLITE_ROW;
+    }
+
+    int Type(int column) const { return sqlite3_column_type(_handle, column); }
+    std::int64_t Integer(int column) const { return sqlite3_column_int64(_handle, column); }
+    double Real(int column) const { return sqlite3_column_double(_handle, column); }
+    std::string Text(int column) const {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(_handle, column));
+        return bytes ? std::string(bytes, sqlite3_column_bytes(_handle, column)) : std::string();
+    }
+
+private:
+    void Check(int result) const {
+        if (result != SQLITE_OK) throw SqliteError(_database);
+    }
+
+    sqlite3* _database;
+    sqlite3_stmt* _handle = nullptr;
+};
+
+void Execute(sqlite3* database, const char* sql) {
+    if (sqlite3_exec(database, sql, nullptr, nullptr, nullptr) != SQLITE_OK) throw SqliteError(database);
+}
+
+}  // namespace
+
+void SqlitePreferences::Closer::operator()(sqlite3* database) const {
+    sqlite3_close(database);
+}
+
+SqlitePreferences::SqlitePreferences(const Files& files, const Settings& settings)
+    : _settings(settings), _path(files.FullPath(kFileName)) {
+    try {
+        try {
+            Load();
+        } catch (const SqliteError& error) {
+            if (!error.MeansDamage()) throw;
+            SetAsideAndRebuild(files);
+            fmt::print(stderr, "{}: {}; the file is kept as {}\n", _path, error.what(), *_damagedFileName);
+        }
+    } catch (const SqliteError& error) {
+        throw std::runtime_error(fmt::format("{}: {}", _path, error.what()));
+    }
+}
+
+void SqlitePreferences::Load() {
+    sqlite3* database = nullptr;
+    const int opened = sqlite3_open(_path.c_str(), &database);
+    _database.reset(database);
+    if (opened != SQLITE_OK) throw SqliteError(database);
+    if (sqlite3_db_readonly(database, "main") == 1) throw SqliteError(SQLITE_READONLY, "the file cannot be written");
+    sqlite3_busy_timeout(database, kBusyTimeoutMilliseconds);
+
+    // A rollback journal, unlike a write-ahead log, leaves the whole save in the one file that a player would copy.
+    Execute(database,
+            "PRAGMA journal_mode = TRUNCATE; PRAGMA synchronous = FULL;"
+            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+
+    for (Statement rows(database, "SELECT key, value FROM prefs"); rows.Step();) {
+        switch (rows.Type(1)) {
+            case SQLITE_NULL: break;
+            case SQLITE_INTEGER: _values[rows.Text(0)] = rows.Integer(1); break;
+            case SQLITE_FLOAT: _values[rows.Text(0)] = rows.Real(1); break;
+            default: _values[rows.Text(0)] = rows.Text(1);
+        }
+    }
+    Statement check(database, "PRAGMA integrity_check");
+    if (!check.Step() || check.Text(0) != "ok") throw SqliteError(SQLITE_CORRUPT, "the file is inconsistent");
+}
+
+void SqlitePreferences::SetAsideAndRebuild(const Files& files) {
+    _database.reset();
+    _damagedFileName = files.UnusedName(fmt::format("{}.damaged", kFileName));
+    const std::string aside = files.FullPath(*_damagedFileName);
+    if (std::rename(_path.c_str(), aside.c_str()) != 0) {
+        throw SqliteError(SQLITE_IOERR, "the file is damaged and cannot be moved aside");
+    }
+    std::rename((_path + "-journal").c_str(), (aside + "-journal").c_str());
+    Load();
+    for (const auto& [key, value] : _values) _changedKeys.insert(key);
+    WriteChanges();
+}
+
+template <typename T>
+const T* SqlitePreferences::Find(std::string_view key) const {
+    const auto found = _values.find(key);
+    return found == _values.end() ? nullptr : std::get_if<T>(&found->second);
+}
+
+bool SqlitePreferences::HasKey(std::string_view key) const {
+    return _values.contains(key);
+}
+
+std::string SqlitePreferences::GetString(std::string_view key, std::string_view fallback) const {
+    const auto* text = Find<std::string>(key);
+    return text ? *text : std::string(fallback);
+}
+
+std::int64_t SqlitePreferences::GetInt64(std::string_view key, std::int64_t fallback) const {
+    const auto* integer = Find<std::int64_t>(key);
+    return integer ? *integer : fallback;
+}
+
+int SqlitePreferences::GetInt(std::string_view key, int fallback) const {
+    const std::int64_t integer = GetInt64(key, fallback);
+    return std::in_range<int>(integer) ? static_cast<int>(integer) : fallback;
+}
+
+float SqlitePreferences::GetFloat(std::string_view key, float fallback) const {
+    const auto* real = Find<double>(key);
+    return real ? static_cast<float>(*real) : fallback;
+}
+
+void SqlitePreferences::SetString(std::string_view key, std::string_view value) {
+    Put(key, std::string(value));
+}
+
+void SqlitePreferences::SetInt64(std::string_view key, std::int64_t value) {
+    Put(key, value);
+}
+
+void SqlitePreferences::SetFloat(std::string_view key, float value) {
+    Put(key, static_cast<double>(value));
+}
+
+void SqlitePreferences::Put(std::string_view key, Value value) {
+    const auto [entry, added] = _values.try_emplace(std::string(key));
+    if (!added && entry->second == value) return;
+    entry->second = std::move(value);
+    _changedKeys.insert(entry->first);
+}
+
+void SqlitePreferences::DeleteKey(std::string_view key) {
+    if (_values.erase(std::string(key)) > 0) _changedKeys.emplace(key);
+}
+
+void SqlitePreferences::DeleteAll() {
+    for (const auto& [key, value] : std::exchange(_values, {})) _changedKeys.insert(key);
+}
+
+bool SqlitePreferences::Save() {
+    if (_transactionDepth > 0 || _changedKeys.empty()) return true;
+    try {
+        if (_settings.Flag("failures.preferences")) throw SqliteError(SQLITE_IOERR, "failures.preferences is set");
+        WriteChanges();
+        return true;
+    } catch (const SqliteError& error) {
+        fmt::print(stderr, "{}: could not save, the previous save is kept ({})\n", _path, error.what());
+        sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+}
+
+void SqlitePreferences::WriteChanges() {
+    Execute(_database.get(), "BEGIN IMMEDIATE");
+    for (const std::string& key : _changedKeys) {
+        const auto entry = _values.find(key);
+        const bool deleted = entry == _values.end();
+        Statement change(_database.get(), deleted ? "DELETE FROM prefs WHERE key = ?"
+                                                  : "INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)");
+        change.Bind(1, key);
+        if (!deleted) std::visit([&](const auto& value) { change.Bind(2, value); }, entry->second);
+        change.Step();
+    }
+    Execute(_database.get(), "COMMIT");
+    _changedKeys.clear();
+}
+
+bool SqlitePreferences::Transaction(const std::function<void()>& changes) {
+    auto valuesBefore = _values;
+    auto changedKeysBefore = _changedKeys;
+    ++_transactionDepth;
+    try {
+        changes();
+    } catch (...) {
+        --_transactionDepth;
+        _values = std::move(valuesBefore);
+        _changedKeys = std::move(changedKeysBefore);
+        throw;
+    }
+    --_transactionDepth;
+    return Save();
+}
+
+std::optional<std::string> SqlitePreferences::TakeDamagedFileName() {
+    return std::exchange(_damagedFileName, std::nullopt);
+}
+
+}  // namespace velmora::platform

@@ -1,0 +1,62 @@
+// The preference store as the SQLite file prefs.db, with the one table prefs(key, value). All of it is held in memory,
+// and a save writes the keys that changed in one synced transaction.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <variant>
+
+#include "platform/files.h"
+#include "platform/preference_store.h"
+#include "platform/settings.h"
+
+struct sqlite3;
+
+namespace velmora::platform {
+
+class SqlitePreferences final : public PreferenceStore {
+public:
+    /// A damaged file is kept aside and the rows that could still be read are carried over. Any other trouble (rights, a
+    /// full disk) throws, since the file may be perfectly good.
+    SqlitePreferences(const Files& files, const Settings& settings);
+
+    bool HasKey(std::string_view key) const override;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const override;
+    std::int64_t GetInt64(std::string_view key, std::int64_t fallback = 0) const override;
+    int GetInt(std::string_view key, int fallback = 0) const override;
+    float GetFloat(std::string_view key, float fallback = 0) const override;
+
+    void SetString(std::string_view key, std::string_view value) override;
+    void SetInt64(std::string_view key, std::int64_t value) override;
+    void SetFloat(std::string_view key, float value) override;
+    void DeleteKey(std::string_view key) override;
+    void DeleteAll() override;
+
+    bool Save() override;
+    bool Transaction(const std::function<void()>& changes) override;
+    std::optional<std::string> TakeDamagedFileName() override;
+
+private:
+    using Value = std::variant<std::string, std::int64_t, double>;
+    struct Closer {
+        void operator()(sqlite3* database) const;
+    };
+
+    void Load();
+    void SetAsideAndRebuild(const Files& files);
+    void WriteChanges();
+    void Put(std::string_view key, Value value);
+    template <typename T>
+    const T* Find(std::string_view key) const;
+
+    const Settings& _settings;
+    std::string _path;
+    std::unique_ptr<sqlite3, Closer> _database;
+    std::map<std::string, Value, std::less<>> _values;
+    std::set<std::string> _changedKeys;
+    int _transactionDepth = 0;
+    std::optional<std::string> _damagedFileName;
+};
+
+}  // namespace velmora::platform

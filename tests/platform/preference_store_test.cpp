@@ -1,0 +1,157 @@
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "engine/assets/data_folder.h"
+#include "support/platform_test.h"
+
+namespace velmora::platform {
+namespace {
+
+constexpr size_t kRecordBytes = 200'000;
+
+class Preferences : public test::PlatformTest {
+protected:
+    static PreferenceStore& Prefs() { return Services().preferences; }
+
+    // Two records that span many pages and must always be of the same generation.
+    static bool SaveGeneration(char generation) {
+        return Prefs().Transaction([generation] {
+            for (const char* key : {"profile", "heroes"}) {
+                Prefs().SetString(key, std::string(kRecordBytes + generation * 1000, generation));
+                Prefs().Save();
+            }
+        });
+    }
+};
+
+TEST_F(Preferences, OnlySavedValuesSurviveAndEachKeepsItsKind) {
+    const std::string awkward("'); DROP\0한", 12);
+    Prefs().SetString(awkward, awkward);
+    Prefs().SetString("empty", "");
+    Prefs().SetString("digits", "12");
+    Prefs().SetInt64("ticks", 639'000'000'000'000'001);
+    Prefs().SetFloat("speed", 2.0f);
+    Prefs().SetInt("deleted", 1);
+    ASSERT_TRUE(Prefs().Save());
+    Prefs().DeleteKey("deleted");
+    ASSERT_TRUE(Prefs().Save());
+    Prefs().SetInt("unsaved", 1);
+
+    Restart();
+    EXPECT_EQ(Prefs().GetString(awkward), awkward);
+    EXPECT_EQ(Prefs().GetString("empty", "fallback"), "");
+    EXPECT_EQ(Prefs().GetInt("digits", -1), -1);
+    EXPECT_EQ(Prefs().GetInt64("ticks"), 639'000'000'000'000'001);
+    EXPECT_EQ(Prefs().GetFloat("speed"), 2.0f);
+    EXPECT_FALSE(Prefs().HasKey("deleted"));
+    EXPECT_FALSE(Prefs().HasKey("unsaved"));
+
+    Prefs().DeleteAll();
+    Prefs().Save();
+    Restart();
+    EXPECT_FALSE(Prefs().HasKey("ticks"));
+}
+
+TEST_F(Preferences, TransactionThatThrowsLeavesNothingBehind) {
+    Prefs().SetInt("gold", 1);
+    const auto halfDone = [] {
+        Prefs().SetInt("gold", 2);
+        Prefs().Save();
+        throw Error("no heroes");
+    };
+    EXPECT_THROW(Prefs().Transaction(halfDone), Error);
+    Prefs().Save();
+    Restart();
+    EXPECT_EQ(Prefs().GetInt("gold"), 1);
+}
+
+TEST_F(Preferences, FullDiskKeepsTheOldSaveAndTheNextSaveCatchesUp) {
+    ASSERT_TRUE(SaveGeneration('a'));
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    const rlimit full{std::filesystem::file_size(folder.Path("prefs.db")) + 20'000, unlimited.rlim_max};
+    const auto saveOnFullDisk = [&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+        EXPECT_FALSE(SaveGeneration('z'));
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+    };
+
+    saveOnFullDisk();
+    Restart();
+    EXPECT_EQ(Prefs().GetString("profile")[0], 'a');
+    EXPECT_EQ(Prefs().GetString("heroes")[0], 'a');
+
+    saveOnFullDisk();
+    EXPECT_TRUE(Prefs().Save());
+    Restart();
+    EXPECT_EQ(Prefs().GetString("profile")[0], 'z');
+}
+
+// A file size limit kills the process with SIGXFSZ at the very write that crosses it: in the journal for the low
+// limits, and with the database half overwritten for the high ones.
+TEST_F(Preferences, KillInMidWriteLeavesThePreviousSaveWhole) {
+    ASSERT_TRUE(SaveGeneration('a'));
+    const std::string before = ReadWholeFile(folder.Path("prefs.db"));
+    int tornFiles = 0;
+    for (const rlim_t limit : {size_t{1000}, before.size() / 2, before.size() + 15'000, before.size() + 40'000}) {
+        Stop();
+        const pid_t child = fork();
+        if (child == 0) {
+            Restart();
+            const rlimit noCore{0, 0}, deadly{limit, limit};
+            setrlimit(RLIMIT_CORE, &noCore);
+            setrlimit(RLIMIT_FSIZE, &deadly);
+            std::signal(SIGXFSZ, SIG_DFL);
+            SaveGeneration('z');
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << limit;
+        tornFiles += ReadWholeFile(folder.Path("prefs.db")).size() != before.size();
+
+        Restart();
+        EXPECT_FALSE(Prefs().TakeDamagedFileName());
+        EXPECT_EQ(Prefs().GetString("profile").find_first_not_of('a'), std::string::npos);
+        EXPECT_TRUE(Prefs().GetString("heroes") == Prefs().GetString("profile") && Prefs().HasKey("heroes"));
+    }
+    EXPECT_GT(tornFiles, 0);
+}
+
+TEST_F(Preferences, UnreadableFileIsKeptAsideAndReportedOnce) {
+    for (const char* aside : {"prefs.db.damaged", "prefs.db.damaged.1"}) {
+        Stop();
+        const std::string garbage = std::string(aside) + std::string(5000, 'x');
+        folder.Write("prefs.db", garbage);
+        Restart();
+        EXPECT_EQ(Prefs().TakeDamagedFileName(), aside);
+        EXPECT_FALSE(Prefs().TakeDamagedFileName());
+        EXPECT_EQ(Services().files.Read(aside), garbage);
+        Prefs().SetInt("gold", 5);
+        EXPECT_TRUE(Prefs().Save());
+    }
+}
+
+TEST_F(Preferences, RowsBeforeTheDamageAreRescued) {
+    Prefs().SetInt("gold", 5);
+    Prefs().Save();
+    SaveGeneration('a');
+    Stop();
+    std::string bytes = ReadWholeFile(folder.Path("prefs.db"));
+    bytes.replace(bytes.size() / 2, bytes.size() / 4, bytes.size() / 4, '\xff');
+    folder.Write("prefs.db", bytes);
+
+    Restart();
+    EXPECT_TRUE(Prefs().TakeDamagedFileName());
+    Restart();
+    EXPECT_FALSE(Prefs().TakeDamagedFileName());
+    EXPECT_EQ(Prefs().GetInt("gold"), 5);
+}
+
+}  // namespace
+}  // namespace velmora::platform

@@ -1,0 +1,68 @@
+// Plays the real game without a window, one fixed frame after another, through the same input path as a finger.
+// Every operation throws Error when it does not hold, or when the game reports an error while it runs.
+// Points are those of a screenshot: pixels from the top left corner.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/session.h"
+#include "engine/base/random.h"
+
+namespace velmora::playtest {
+
+struct DriverOptions {
+    SessionOptions session{.platform = {.simulation = platform::Simulation{}}};
+    /// Plain CSV files here take the place of the shipped tables.
+    std::string tablesFolder;
+};
+
+class Driver {
+public:
+    static constexpr double kDefaultPatience = 30;
+
+    /// Returns with the first scene loaded.
+    explicit Driver(const DriverOptions& options);
+    ~Driver();
+
+    /// These two end early if the game quits.
+    void Step(int frames = 1);
+    void Wait(double seconds);
+    void WaitUntil(const std::function<bool()>& condition, const std::string& failure, double seconds = kDefaultPatience);
+    void WaitFor(const std::string& query, double seconds = kDefaultPatience);
+    void MoveClock(double seconds);
+
+    void Tap(const std::string& query);
+    void Tap(Vec2 point);
+    void Drag(Vec2 from, Vec2 to);
+    void Type(const std::string& text);
+    void Back();
+    void Monkey(int count);
+
+    bool IsOnScreen(const std::string& query);
+    /// Holds if a visible label at or below the node reads the text.
+    void Expect(const std::string& query, const std::string& text);
+    /// One JSON line for each visible label and button.
+    std::string Dump();
+    void Shot(const std::string& path);
+
+    void Quit();
+    void Kill();
+    bool IsRunning() const { return _session != nullptr; }
+    /// The clock, or what it read when the game ended.
+    DateTime Now() const;
+    /// Throws once the game has ended.
+    Session& Running();
+
+private:
+    void MonkeyAround();
+    Vec2 RandomPoint();
+    void Swipe(Vec2 from, Vec2 to, int frames);
+
+    std::unique_ptr<Session> _session;
+    DateTime _endTime;
+    RandomGenerator _monkeyDice;
+    bool _isMonkeying = false;
+};
+
+}  // namespace velmora::playtest
