@@ -24,7 +24,8 @@ inline glm::ivec2 ParseScreenSize(const std::string& text) {
 }
 
 inline void AddSessionOptions(CLI::App& app, SessionOptions& options) {
-    app.add_option("--data-dir", options.platform.dataFolder, "Keep the player's data in this folder")->type_name("DIR");
+    app.add_option("--data-dir", options.platform.dataFolder, "Keep the player's data in this folder")
+        ->type_name("DIR");
     app.add_option("--set", options.platform.settings, "Override a setting of config/settings.toml; may be repeated")
         ->type_name("KEY=VALUE")
         ->allow_extra_args(false);

@@ -24,7 +24,8 @@ TEST_F(Desktop, SettingsComeFromTheDefaultsThenTheUsersFileThenTheOptions) {
     EXPECT_FALSE(Services().device.IsNetworkReachable());
     EXPECT_EQ(Services().http.GameServerUrl(), "https://games.example");
 
-    for (const char* mistake : {"[device]\ncountry = KR\n", "[device]\ncuntry = 'KR'\n", "[network]\nreachable = 1\n"}) {
+    for (const char* mistake :
+         {"[device]\ncountry = KR\n", "[device]\ncuntry = 'KR'\n", "[network]\nreachable = 1\n"}) {
         folder.Write("config/velmora/settings.toml", mistake);
         ExpectRefusal("velmora/settings.toml:2: ");
     }

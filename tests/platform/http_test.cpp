@@ -40,9 +40,12 @@ TEST_F(Web, FormArrivesInOrderAndEscapedWithoutBlockingTheFrames) {
 
 TEST_F(Web, SimulationAnswersEveryFailureOnceAtTheNextFrame) {
     const std::pair<std::string, std::string> cases[] = {
-        {"http://games.example/", "only HTTPS"}, {"http://127.0.0.1@games.example/", "only HTTPS"},
-        {"file:///etc/passwd", "only HTTPS"},    {"/api", "malformed"},
-        {url + "/slow", "Timeout"},              {url + "/broken", "500"},
+        {"http://games.example/", "only HTTPS"},
+        {"http://127.0.0.1@games.example/", "only HTTPS"},
+        {"file:///etc/passwd", "only HTTPS"},
+        {"/api", "malformed"},
+        {url + "/slow", "Timeout"},
+        {url + "/broken", "500"},
         {"http://127.0.0.1:1/", "connect"},
     };
     for (const auto& [address, error] : cases) Services().http.Get(address, 1, Collect());

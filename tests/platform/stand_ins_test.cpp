@@ -40,8 +40,8 @@ protected:
 
 TEST_F(StandIns, PurchaseIsReportedAtEveryStartUntilConfirmed) {
     OpenStore();
-    EXPECT_THAT(Services().store.Products(),
-                ElementsAre(testing::Field(&Product::priceText, "$4.99"), testing::Field(&Product::priceText, "$9.99")));
+    EXPECT_THAT(Services().store.Products(), ElementsAre(testing::Field(&Product::priceText, "$4.99"),
+                                                         testing::Field(&Product::priceText, "$9.99")));
     Buy("gems_2", TapBuyTwice);
     ASSERT_EQ(reported.size(), 1U);
     const std::string first = reported[0];
@@ -68,7 +68,8 @@ TEST_F(StandIns, EveryFailedPurchaseIsAnsweredOnceAndLeavesNothingPending) {
     Buy("gems_2", TapBuyTwice);
 
     using enum PurchaseFailure;
-    EXPECT_THAT(failures, ElementsAre(ProductUnavailable, PurchasingUnavailable, UserCancelled, UserCancelled, PaymentDeclined));
+    EXPECT_THAT(failures,
+                ElementsAre(ProductUnavailable, PurchasingUnavailable, UserCancelled, UserCancelled, PaymentDeclined));
     Restart();
     OpenStore();
     EXPECT_THAT(reported, IsEmpty());
@@ -81,7 +82,8 @@ TEST_F(StandIns, VideoRewardsOnlyWhenLoadedAndWatched) {
         ads.SetPresenter([watched](AdKind, const auto& finish) { finish(watched); });
         ads.Load(AdKind::RewardedVideo, "unit", {});
         Step();
-        ads.Show(AdKind::RewardedVideo, {.rewarded = [&] { events += "rewarded "; }, .closed = [&] { events += "closed"; }});
+        ads.Show(AdKind::RewardedVideo,
+                 {.rewarded = [&] { events += "rewarded "; }, .closed = [&] { events += "closed"; }});
         EXPECT_FALSE(ads.IsLoaded(AdKind::RewardedVideo));
         Step(5);
         return events;

@@ -151,7 +151,9 @@ void Driver::Expect(const std::string& query, const std::string& text) {
     const std::vector<Ref<Node>> nodes = ShownNodes(query);
     std::vector<std::string> seen;
     for (const inspect::Item& item : inspect::VisibleItems()) {
-        const auto holdsItem = [&item](const Ref<Node>& node) { return node == item.node || item.node->IsWithin(*node); };
+        const auto holdsItem = [&item](const Ref<Node>& node) {
+            return node == item.node || item.node->IsWithin(*node);
+        };
         if (std::ranges::none_of(nodes, holdsItem)) continue;
         if (item.text == text) return;
         if (!item.isButton) seen.push_back("\"" + ReplaceAll(item.text, "\n", "\\n") + "\"");

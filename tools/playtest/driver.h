@@ -28,7 +28,8 @@ public:
     /// These two end early if the game quits.
     void Step(int frames = 1);
     void Wait(double seconds);
-    void WaitUntil(const std::function<bool()>& condition, const std::string& failure, double seconds = kDefaultPatience);
+    void WaitUntil(const std::function<bool()>& condition, const std::string& failure,
+                   double seconds = kDefaultPatience);
     void WaitFor(const std::string& query, double seconds = kDefaultPatience);
     void MoveClock(double seconds);
 

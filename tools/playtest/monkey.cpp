@@ -55,7 +55,8 @@ void Driver::MonkeyAround() {
         return Drag(from, glm::clamp(from + offset, Vec2(1), Screen::Size() - 1.0f));
     }
 
-    std::erase_if(items, [](const inspect::Item& item) { return !item.isButton || item.isCovered || !item.isInteractable; });
+    std::erase_if(items,
+                  [](const inspect::Item& item) { return !item.isButton || item.isCovered || !item.isInteractable; });
     if (roll >= kBackKeys + kDrags + kStrayTaps && !items.empty()) {
         const inspect::Item& button = items[_monkeyDice.Range(0, static_cast<int>(items.size()))];
         if (const auto point = inspect::TapPoint(*button.node)) return Tap(inspect::FlipY(*point));

@@ -1,4 +1,5 @@
-// Play scripts: one command a line, as listed in docs/testing.md. Blank lines and lines that begin with "#" are skipped.
+// Play scripts: one command a line, as listed in docs/testing.md. Blank lines and lines that begin with "#" are
+// skipped.
 #pragma once
 
 #include <iosfwd>

@@ -98,7 +98,8 @@ private:
 
 std::unique_ptr<AudioOutput> OpenAudioDevice() {
     if (ALCdevice* device = alcOpenDevice(nullptr)) {
-        if (ALCcontext* context = alcCreateContext(device, nullptr)) return std::make_unique<OpenAlOutput>(device, context);
+        if (ALCcontext* context = alcCreateContext(device, nullptr))
+            return std::make_unique<OpenAlOutput>(device, context);
         alcCloseDevice(device);
     }
     Log::Write(Severity::Warning, "there is no sound device, so the game will be silent");

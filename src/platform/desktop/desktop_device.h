@@ -1,4 +1,5 @@
-// Device information on Linux. What a desktop cannot know (the network's country, reachability) comes from the settings.
+// Device information on Linux. What a desktop cannot know (the network's country, reachability) comes from the
+// settings.
 #pragma once
 
 #include <cstdint>

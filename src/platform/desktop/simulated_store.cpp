@@ -89,7 +89,8 @@ void SimulatedStore::Pay(const std::string& productId) {
     auto state = LoadState(_standIn);
     const auto number = state["sold"].get<std::uint64_t>() + 1;
     // The time keeps the id unique even if the count is lost with the file.
-    const Purchase purchase{productId, Format("SIM-{0}-{1}", _standIn.clock.UtcNow().ToString("yyyyMMddHHmmss"), number)};
+    const Purchase purchase{productId,
+                            Format("SIM-{0}-{1}", _standIn.clock.UtcNow().ToString("yyyyMMddHHmmss"), number)};
     state["sold"] = number;
     state["pending"][purchase.transactionId] = productId;
     if (_standIn.Fails("purchase") || !_standIn.Keep(kStateFile, state)) {

@@ -17,8 +17,8 @@ namespace velmora::platform {
 
 class SqlitePreferences final : public PreferenceStore {
 public:
-    /// A damaged file is kept aside and the rows that could still be read are carried over. Any other trouble (rights, a
-    /// full disk) throws, since the file may be perfectly good.
+    /// A damaged file is kept aside and the rows that could still be read are carried over. Any other trouble (rights,
+    /// a full disk) throws, since the file may be perfectly good.
     SqlitePreferences(const Files& files, const Settings& settings);
 
     bool HasKey(std::string_view key) const override;
