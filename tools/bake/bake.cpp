@@ -5,6 +5,7 @@
 #include "bake/figure.h"
 #include "bake/jobs.h"
 #include "bake/sprite_sources.h"
+#include "bake/table_jobs.h"
 #include "engine/assets/data_folder.h"
 
 namespace velmora::bake {
@@ -35,6 +36,7 @@ int Bake(const BakeRequest& request, Problems& problems) {
 
     for (const SpriteSet& set : ReadSpriteSets(request.content, documents, problems)) jobs.push_back(SpriteJob(set));
     add(FigureJobs(ReadFigureSources(request.content, documents, problems), problems));
+    add(TableJobs(request, problems));
     add(CopyJobs(request, problems));
     return RunJobs(jobs, request.output, problems);
 }

@@ -1,0 +1,52 @@
+#include "bake/table_jobs.h"
+
+#include <toml++/toml.h>
+
+#include <filesystem>
+
+#include "engine/assets/archive.h"
+#include "engine/assets/data_folder.h"
+#include "engine/base/error.h"
+#include "tables/file/aes.h"
+#include "tables/file/table_file.h"
+
+namespace velmora::bake {
+namespace {
+
+AES CipherOf(const std::string& settingsPath) {
+    const toml::table settings = toml::parse(ReadWholeFile(settingsPath), settingsPath);
+    const auto key = settings["tables"]["key"].value<std::string>();
+    const auto iv = settings["tables"]["iv"].value<std::string>();
+    if (!key || !iv) throw Error(settingsPath + ": tables.key and tables.iv must both be set");
+    return AES(*key, *iv);
+}
+
+Job TableJob(const TableFile& file, const std::string& sourceFolder, const AES& cipher) {
+    const std::string stem = TableStem(file.fileName);
+    const std::string path = sourceFolder + "/" + stem + ".csv";
+    const std::string source = ReadWholeFile(path);
+    CheckTableSource(file, path, source);
+
+    const std::string output = BundleOutput(stem);
+    const std::string enciphered = cipher.Encrypt(TableTextOfSource(source));
+    return {{output}, enciphered, [=](const std::string& folder) {
+                Archive::Write(folder + "/" + output, {{file.fileName, enciphered}});
+            }};
+}
+
+}  // namespace
+
+std::vector<Job> TableJobs(const BakeRequest& request, Problems& problems) {
+    std::vector<Job> jobs;
+    const std::string folder = request.content + "/tables";
+    if (request.settings.empty() || !std::filesystem::exists(folder)) return jobs;
+
+    problems.Try([&] {
+        const AES cipher = CipherOf(request.settings);
+        for (const TableFile& file : TableFiles())
+            problems.Try([&] { jobs.push_back(TableJob(file, folder, cipher)); });
+    });
+    return jobs;
+}
+
+}  // namespace velmora::bake
