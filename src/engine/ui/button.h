@@ -18,7 +18,7 @@ public:
     float pressScale = 0.94f;
 
     /// A button that is not interactable swallows touches and looks disabled: its disabled sprite, or else grey.
-    void SetInteractable(bool interactable) { _isInteractable = interactable; }
+    void SetInteractable(bool interactable);
     bool IsInteractable() const override { return _isInteractable; }
 
     /// The label in its middle, made on first use.
@@ -37,7 +37,7 @@ private:
     Ref<Label> _caption;
     std::string _captionText;
     float _captionSize = 40;
-    std::string _disabledSprite;
+    const SpriteFrame* _disabledFrame = nullptr;
     bool _isInteractable = true;
     bool _isPressed = false;
     float _dip = 1;

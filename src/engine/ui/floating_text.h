@@ -6,6 +6,7 @@
 
 namespace velmora {
 
+class Image;
 class Label;
 
 /// Straight lines between keys (time, value); it holds its first and last values beyond them.
@@ -39,6 +40,7 @@ public:
 private:
     struct Line {
         Ref<Label> label;
+        Ref<Image> plate;
         double time = 0;
         float stay = 0;
 

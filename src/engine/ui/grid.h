@@ -25,11 +25,8 @@ public:
 
 private:
     void OnLateUpdate() override;
-    int ActiveCount() const;
-    Vec2 Span(int count) const;
 
     bool _isRequested = true;
-    bool _hasLaidOut = false;
 };
 
 }  // namespace velmora

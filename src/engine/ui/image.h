@@ -1,16 +1,10 @@
 // A sprite on a node, in the UI or in the world. Without a size it takes its sprite's own.
 #pragma once
 
+#include "engine/render/sprite_mesh.h"
 #include "engine/ui/widget.h"
 
 namespace velmora {
-
-struct SpriteFrame;
-
-/// Sliced keeps the sprite's nine-slice borders, if it has any. Fit keeps its proportions inside the rectangle.
-VELMORA_ENUM(ImageMode, Sliced, Plain, Fit, Tiled);
-/// The way in which a partly filled image grows. The round ones start at twelve o'clock.
-VELMORA_ENUM(FillDirection, Right, Left, Up, Down, Clockwise, CounterClockwise);
 
 class Image : public Widget {
 public:
@@ -40,7 +34,9 @@ public:
 
 protected:
     Vec2 OwnSize() const override;
-    void DrawFrame(DrawList& list, const SpriteFrame& frame, Color tint, bool greyed) const;
+    /// Opaque, because the stage applies every widget's alpha.
+    SpriteStyle Style() const;
+    void DrawFrame(DrawList& list, const SpriteFrame& frame, const SpriteStyle& style) const;
 
 private:
     std::string _spriteName;

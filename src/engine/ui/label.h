@@ -32,6 +32,8 @@ public:
     /// As the player reads it, without colour codes.
     std::string PlainText() const;
 
+    /// Leaves a height of 0 following the text.
+    void SetWidth(float width) { SetSize({width, _size.y}); }
     float FontSize() const { return _fontSize; }
     void SetFontSize(float size);
     void SetAlign(TextAlign align);
@@ -54,18 +56,21 @@ protected:
 
 private:
     void OnResize() override { _layout.reset(); }
+    template <class Value>
+    void Change(Value& setting, Value value);
+    TextAlign Align() const;
     const FittedText& Layout() const;
 
     std::string _text;
     std::string _language;
     float _fontSize = 36;
     float _lineSpacing = 1;
-    TextAlign _align = TextAlign::Center;
+    std::optional<TextAlign> _align;
     bool _wrap = true;
     bool _colorCodes = true;
     mutable std::optional<FittedText> _layout;
-    float _lastPixelSize = 0;
-    int64_t _lastDrawnFrame = 0;
+    float _lastScale = 0;
+    int64_t _lastDrawnFrame = -2;
 };
 
 }  // namespace velmora

@@ -47,6 +47,8 @@ private:
     void OnDisable() override;
     Vec2 Forward() const;
     void MoveTo(float offset);
+    /// One frame's step of a spring; true on arrival.
+    bool Approach(float target);
 
     const SpriteFrame* _thumb = nullptr;
     float _offset = 0;

@@ -37,6 +37,7 @@ protected:
     Widget& Target();
 
 private:
+    void OnStart() override;
     void OnUpdate() override;
 
     Ref<Widget> _target;

@@ -1,0 +1,114 @@
+#include "engine/render/sprite_mesh.h"
+
+#include "engine/assets/atlas.h"
+#include "engine/render/draw_list.h"
+
+namespace velmora {
+namespace {
+
+constexpr Rect kWholeSprite{{0, 0}, {1, 1}};
+/// A round fill is cut at every corner and at the middle of every side.
+constexpr int kOctants = 8;
+/// Beyond this many tiles in view they are too small to tell apart, and too many to draw.
+constexpr float kMostTiles = 16384;
+
+struct Mesher {
+    DrawList& list;
+    const SpriteFrame& frame;
+    const Affine& toWorld;
+    const SpriteStyle& style;
+    Rect rect;
+
+    Texture Source() const { return {frame.page, style.grey}; }
+
+    /// `share` runs from the sprite's bottom left corner (0, 0) to (1, 1).
+    Vec2 Uv(Vec2 share) const {
+        return {std::lerp(frame.uv[0], frame.uv[2], share.x), std::lerp(frame.uv[3], frame.uv[1], share.y)};
+    }
+
+    /// Shows the `source` share of the sprite over `place`, as far as that is filled.
+    void Patch(const Rect& place, const Rect& source) const {
+        const Rect shown = place.Intersection(FilledPart(rect, style.fillDirection, style.fillAmount));
+        if (shown.IsEmpty()) return;
+        const Vec2 low = Uv(source.min + (shown.min - place.min) / place.Size() * source.Size());
+        const Vec2 high = Uv(source.min + (shown.max - place.min) / place.Size() * source.Size());
+        list.AddQuad(Source(), toWorld, shown, {low.x, high.y, high.x, low.y}, style.color, style.additive);
+    }
+
+    void Slices() const {
+        const Vec2 low(frame.slice[0], frame.slice[3]), high(frame.slice[2], frame.slice[1]);
+        Vec2 squeeze(1);
+        for (int axis : {0, 1}) {
+            const float borders = low[axis] + high[axis];
+            if (borders > rect.Size()[axis]) squeeze[axis] = rect.Size()[axis] / borders;
+        }
+        const Vec2 places[] = {rect.min, rect.min + low * squeeze, rect.max - high * squeeze, rect.max};
+        const Vec2 shares[] = {Vec2(0), low / frame.size, 1.0f - high / frame.size, Vec2(1)};
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                Patch({{places[column].x, places[row].y}, {places[column + 1].x, places[row + 1].y}},
+                      {{shares[column].x, shares[row].y}, {shares[column + 1].x, shares[row + 1].y}});
+            }
+        }
+    }
+
+    void Tiles() const {
+        const Rect inView = (list.View() * toWorld).Inverse().Bounds(list.Clip()).Intersection(rect);
+        const Vec2 from = (inView.min - rect.min) / frame.size, to = (inView.max - rect.min) / frame.size;
+        if ((to.x - from.x) * (to.y - from.y) > kMostTiles) return Patch(rect, kWholeSprite);
+        for (int row = ToInt(from.y); row < to.y; ++row) {
+            for (int column = ToInt(from.x); column < to.x; ++column) {
+                Patch({rect.min + Vec2(column, row) * frame.size, rect.min + Vec2(column + 1, row + 1) * frame.size},
+                      kWholeSprite);
+            }
+        }
+    }
+
+    void Sector() const {
+        const Affine toScreen = list.View() * toWorld;
+        const DrawList::Bytes color = list.Pack(style.color, style.additive);
+        const auto vertex = [&](Vec2 share) {
+            return DrawList::Vertex{toScreen(rect.min + share * rect.Size()), color, Uv(share)};
+        };
+        const auto onEdge = [&](float turn) {
+            const float angle = 2 * kPi * (style.fillDirection == FillDirection::Clockwise ? turn : -turn);
+            const Vec2 ray(std::sin(angle), std::cos(angle));
+            return vertex(0.5f + ray / (2 * std::max(std::abs(ray.x), std::abs(ray.y))));
+        };
+        for (int octant = 0; octant < style.fillAmount * kOctants; ++octant) {
+            const auto last = onEdge(std::min((octant + 1.0f) / kOctants, style.fillAmount));
+            list.AddScreenQuad(Source(), {vertex(Vec2(0.5f)), onEdge(1.0f * octant / kOctants), last, last});
+        }
+    }
+};
+
+}  // namespace
+
+Rect FilledPart(Rect rect, FillDirection direction, float amount) {
+    const Vec2 unfilled = rect.Size() * (1 - Clamp01(amount));
+    if (direction == FillDirection::Right) rect.max.x -= unfilled.x;
+    if (direction == FillDirection::Left) rect.min.x += unfilled.x;
+    if (direction == FillDirection::Up) rect.max.y -= unfilled.y;
+    if (direction == FillDirection::Down) rect.min.y += unfilled.y;
+    return rect;
+}
+
+void DrawSprite(DrawList& list, const SpriteFrame& frame, const Affine& toWorld, Rect rect, const SpriteStyle& style) {
+    if (rect.IsEmpty() || !(style.fillAmount > 0) || !list.IsVisible(toWorld.Bounds(rect))) return;
+    if (style.mode == ImageMode::Fit) {
+        const Vec2 room = rect.Size() / frame.size;
+        rect = Rect::Around(rect.Centre(), frame.size * std::min(room.x, room.y));
+    }
+    const Mesher mesher{list, frame, toWorld, style, rect};
+    if (style.fillDirection >= FillDirection::Clockwise && style.fillAmount < 1) {
+        mesher.Sector();
+    } else if (style.mode == ImageMode::Tiled) {
+        mesher.Tiles();
+    } else if (style.mode == ImageMode::Sliced && frame.slice != glm::vec4(0)) {
+        mesher.Slices();
+    } else {
+        mesher.Patch(rect, kWholeSprite);
+    }
+}
+
+}  // namespace velmora

@@ -1,0 +1,99 @@
+#include "engine/runtime/runtime.h"
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "engine/base/error.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/render/stage.h"
+#include "engine/runtime/window.h"
+#include "engine/scene/world.h"
+#include "engine/text/glyph_atlas.h"
+#include "engine/ui/inspect.h"
+#include "engine/ui/text_input.h"
+#include "engine/ui/touch_router.h"
+
+namespace velmora {
+namespace {
+
+/// After a hitch the game slows down rather than jumps.
+constexpr float kLongestFrame = 0.1f;
+
+volatile std::sig_atomic_t isSignalled = 0;
+
+class FramePacer {
+public:
+    /// Sleeps until the next frame is due, and gives the seconds since the previous one.
+    float Wait() {
+        const auto period = std::chrono::round<Clock::duration>(std::chrono::duration<float>(Runtime::kFrameTime));
+        _due = std::max(_due + period, Clock::now() - period);
+        std::this_thread::sleep_until(_due);
+        const Clock::time_point previous = std::exchange(_last, Clock::now());
+        return std::min(std::chrono::duration<float>(_last - previous).count(), kLongestFrame);
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    Clock::time_point _last = Clock::now();
+    Clock::time_point _due = _last;
+};
+
+}  // namespace
+
+Runtime::Runtime(World& world, RuntimeOptions options)
+    : _world(world), _options(std::move(options)), _drawList(std::make_unique<DrawList>()) {
+    Input::Reset();
+    if (_options.windowed) {
+        // Caught from here on, so that a signal during start-up is a proper quit too.
+        for (int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { isSignalled = 1; });
+        _window = std::make_unique<Window>(_options);
+    }
+    Screen::SetSize(_window ? _window->PixelSize() : _options.size);
+}
+
+Runtime::~Runtime() = default;
+
+void Runtime::Step(float seconds) {
+    _world.Step(seconds, [this] {
+        if (beforeFrame) Guarded(beforeFrame);
+        Input::BeginFrame();
+        TouchRouter::Dispatch();
+    });
+}
+
+int Runtime::Run() {
+    if (!_options.windowed) throw Error("playing in real time needs a window");
+    for (FramePacer pacer; !_world.IsQuitRequested();) {
+        const float seconds = pacer.Wait();
+        if (!_window->PumpEvents() || isSignalled) break;
+        _world.SetPaused(_window->IsMinimised());
+        if (_window->IsMinimised()) continue;
+
+        Screen::SetSize(_window->PixelSize());
+        Step(seconds);
+        const Ref<TextInput> field = TextInput::Focused();
+        _window->SetTextField(field ? inspect::ScreenRect(field->GetNode()) : std::nullopt);
+        Draw();
+        _window->GetRenderer().Present();
+    }
+    _world.DeliverQuit();
+    return _world.ExitCode();
+}
+
+void Runtime::SaveScreenshot(const std::string& path) {
+    if (!_window) _window = std::make_unique<Window>(_options);
+    Draw();
+    _window->GetRenderer().SavePng(path);
+}
+
+void Runtime::Draw() {
+    GlyphAtlas::Get().Trim();
+    DrawCameras(*_drawList);
+    _window->GetRenderer().Draw(*_drawList, GlyphAtlas::Get());
+}
+
+}  // namespace velmora
