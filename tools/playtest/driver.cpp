@@ -43,7 +43,7 @@ std::string WhyNotShown(const std::string& query) {
 Driver::Driver(const DriverOptions& options) : _monkeyDice(~options.session.platform.simulation.value().seed) {
     SetTableOverlay(options.tablesFolder);
     _session = std::make_unique<Session>(options.session);
-    Step();
+    Step(2);  // one frame loads the scene, the next starts it
 }
 
 Driver::~Driver() = default;

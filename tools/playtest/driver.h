@@ -21,7 +21,7 @@ class Driver {
 public:
     static constexpr double kDefaultPatience = 30;
 
-    /// Returns with the first scene loaded.
+    /// Returns with the first scene started.
     explicit Driver(const DriverOptions& options);
     ~Driver();
 

@@ -16,6 +16,7 @@ protected:
     Sound() {
         setenv("ALSOFT_DRIVERS", "null", 1);
         if (GetParam()) world.Shared<Speakers>().output = OpenAudioDevice();
+        EXPECT_EQ(world.Shared<Speakers>().output->NewVoice(FindAudioClip("sfx_buy")) != nullptr, GetParam());
         source->SetClip("sfx_buy");
         source->onFinished = [this] { ++finishes; };
     }
