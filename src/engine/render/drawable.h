@@ -12,7 +12,7 @@ class Schema;
 
 class Drawable : public Component {
 public:
-    /// In the world a higher order lies on top. UI cameras go by panel depth and tree order instead.
+    /// In the world a higher order lies on top. In the UI it only orders figures that follow one another.
     int sortingOrder = 0;
 
     /// Must change nothing that the game can see: a run without a window never calls it.

@@ -19,9 +19,10 @@ constexpr float kFullTurn = 360;
 }  // namespace
 
 VELMORA_COMPONENT(Particles, burst, rate, duration, life, area, angle, speed, gravity, drag, spin, size, endSize, color,
-                  additive, trails, unscaledTime, sortingOrder);
+                  additive, trails, unscaledTime);
 
 void Particles::Describe(Schema<Particles>& schema) {
+    schema.Field("order", &Drawable::sortingOrder);
     schema.Property<std::string>("sprite", &Particles::SetSprites);
 }
 

@@ -5,6 +5,8 @@
 #include <SDL_opengl.h>
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "engine/assets/atlas.h"
 #include "engine/base/error.h"
 #include "engine/render/draw_list.h"
@@ -19,20 +21,10 @@ constexpr int kBytesPerPixel = 4;
 constexpr int kDeepestMipmap = 2;
 /// Stays on the sharper level for longer.
 constexpr float kMipmapBias = -0.75f;
+/// Beyond this, the pages that have gone undrawn the longest give their textures back.
+constexpr int64_t kTextureBudget = 128 << 20;
 
 static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex));
-
-struct UploadedPage {
-    std::weak_ptr<SDL_Renderer> renderer;
-    SDL_Texture* plain = nullptr;
-    SDL_Texture* grey = nullptr;
-
-    ~UploadedPage() {
-        for (SDL_Texture* texture : {plain, grey}) {
-            if (texture && !renderer.expired()) SDL_DestroyTexture(texture);
-        }
-    }
-};
 
 SDL_BlendMode Premultiplied() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -58,6 +50,23 @@ Function* GlFunction(const char* name) {
 
 }  // namespace
 
+struct Renderer::UploadedPage {
+    std::weak_ptr<SDL_Renderer> renderer;
+    SDL_Texture* plain = nullptr;
+    SDL_Texture* grey = nullptr;
+    int64_t bytes = 0;
+    int64_t lastDraw = 0;
+
+    ~UploadedPage() { Release(); }
+
+    void Release() {
+        for (SDL_Texture* texture : {std::exchange(plain, nullptr), std::exchange(grey, nullptr)}) {
+            if (texture && !renderer.expired()) SDL_DestroyTexture(texture);
+        }
+        bytes = 0;
+    }
+};
+
 Renderer::Renderer(SDL_Window* window, bool waitsForDisplay) {
     // SDL's software renderer crashes on our triangles, so nothing but OpenGL is ever tried.
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
@@ -73,6 +82,8 @@ Renderer::Renderer(SDL_Window* window, bool waitsForDisplay) {
 }
 
 void Renderer::Draw(const DrawList& list, GlyphAtlas& glyphs) {
+    KeepWithinBudget();
+    ++_draws;
     UploadGlyphs(glyphs);
     SDL_RenderSetClipRect(_renderer.get(), nullptr);
     SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
@@ -120,7 +131,9 @@ SDL_Texture* Renderer::Resolve(const Texture& texture) {
         fresh->renderer = _renderer;
         page.uploaded = fresh;
         uploaded = fresh.get();
+        _pages.push_back(fresh);
     }
+    uploaded->lastDraw = _draws;
     SDL_Texture*& variant = texture.grey ? uploaded->grey : uploaded->plain;
     if (!variant) {
         std::string pixels = page.Decode();
@@ -128,8 +141,25 @@ SDL_Texture* Renderer::Resolve(const Texture& texture) {
         variant = CreateTexture(page.width, page.height);
         SDL_UpdateTexture(variant, nullptr, pixels.data(), page.width * kBytesPerPixel);
         AddMipmaps(variant);
+        uploaded->bytes += std::ssize(pixels);
     }
     return variant;
+}
+
+// What the last frame drew always stays, however much it is.
+void Renderer::KeepWithinBudget() {
+    std::erase_if(_pages, [](const auto& page) { return page.expired(); });
+    int64_t total = 0;
+    for (const auto& page : _pages) total += page.lock()->bytes;
+    if (total <= kTextureBudget) return;
+
+    std::ranges::sort(_pages, {}, [](const auto& page) { return page.lock()->lastDraw; });
+    for (const auto& entry : _pages) {
+        const auto page = entry.lock();
+        if (total <= kTextureBudget || page->lastDraw == _draws) return;
+        total -= page->bytes;
+        page->Release();
+    }
 }
 
 SDL_Texture* Renderer::CreateTexture(int width, int height) {

@@ -26,6 +26,9 @@ public:
     void Present();
 
 private:
+    struct UploadedPage;
+
+    void KeepWithinBudget();
     SDL_Texture* Resolve(const Texture& texture);
     SDL_Texture* CreateTexture(int width, int height);
     void AddMipmaps(SDL_Texture* texture);
@@ -33,6 +36,8 @@ private:
 
     /// Shared, so that a page which outlives the renderer can tell that its textures have gone with it.
     std::shared_ptr<SDL_Renderer> _renderer;
+    std::vector<std::weak_ptr<UploadedPage>> _pages;
+    int64_t _draws = 0;
     std::vector<SDL_Texture*> _glyphPages;
     std::vector<int> _quadIndices;
 };

@@ -36,10 +36,21 @@ public:
         Visit(Node::Root(), {.view = _camera.View(), .clip = _viewport});
         std::ranges::stable_sort(
             _staged, [](const Staged& a, const Staged& b) { return a.rank != b.rank ? a.rank < b.rank : a.z > b.z; });
+        if (_camera.isUi) SortFigures();
         return std::move(_staged);
     }
 
 private:
+    /// Figures with no widget between them go by their own order, so that a part can lie behind its parent.
+    void SortFigures() {
+        for (auto first = _staged.begin(); first != _staged.end();) {
+            const auto end = std::find_if(first, _staged.end(),
+                                          [&](const Staged& item) { return item.widget || item.rank != first->rank; });
+            std::ranges::stable_sort(first, end, {}, [](const Staged& item) { return item.drawable->sortingOrder; });
+            first = std::max(end, first + 1);
+        }
+    }
+
     void Visit(const Node& node, Staged context) {
         if (_camera.Sees(node) && !AddComponents(node, context)) return;
         for (const auto& child : node.ChildList()) {

@@ -21,10 +21,11 @@ std::shared_ptr<const Rig> LoadRig(const std::string& path) {
 
 }  // namespace
 
-VELMORA_COMPONENT(Skeleton, timeScale, color, flipX, flipY, additive, rigScale, sortingOrder);
+VELMORA_COMPONENT(Skeleton, timeScale, color, flipX, flipY, additive, rigScale);
 
 // In a scene, `skin` and `animation` come after `rig`.
 void Skeleton::Describe(Schema<Skeleton>& schema) {
+    schema.Field("order", &Drawable::sortingOrder);
     schema.Property<std::string>("rig", [](Skeleton& self, const std::string& path) { self.SetRig(LoadRig(path)); });
     schema.Property<std::string>("skin", [](Skeleton& self, const std::string& name) {
         if (!self.HasSkin(name)) throw Error(fmt::format("there is no skin \"{}\"", name));

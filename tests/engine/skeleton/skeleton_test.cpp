@@ -1,7 +1,9 @@
 #include "engine/skeleton/skeleton.h"
 
 #include "engine/assets/atlas.h"
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/stage.h"
 #include "engine/world_test.h"
 
 namespace velmora {
@@ -149,6 +151,16 @@ TEST_F(SkeletonTest, DrawsThePartsOfItsSkinWhileInView) {
     EXPECT_EQ(vertices(), 2 * onePart);
     node->SetLocalX(50);
     EXPECT_EQ(vertices(), 0u);
+}
+
+TEST_F(SkeletonTest, OnAScreenAPartCanLieBehindItsParent) {
+    const auto camera = Node::Create("Camera")->Add<Camera>();
+    camera->isUi = true;
+    const auto part = Node::Create("Part", node)->Add<Skeleton>();
+    skeleton->sortingOrder = 1;
+    const auto staged = Stage(*camera);
+    ASSERT_EQ(staged.size(), 2u);
+    EXPECT_EQ(staged.front().drawable, &*part);
 }
 
 TEST(Rig, RefusesTruncatedBytesAndWildIndices) {
