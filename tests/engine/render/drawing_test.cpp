@@ -1,0 +1,87 @@
+#include <SDL2/SDL_image.h>
+
+#include "engine/assets/atlas.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/sprite_mesh.h"
+#include "engine/render/stage.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/ui_test.h"
+#include "engine/ui/widget.h"
+
+namespace velmora {
+
+/// A solid square 100 wide. Like a figure, it is no widget.
+struct Swatch : Drawable {
+    Color tint;
+    bool additive = false;
+
+    void Draw(DrawList& list) override {
+        list.AddQuad({}, GetNode().LocalToWorld(), Rect::Around({0, 0}, {100, 100}), {}, tint, additive);
+    }
+};
+VELMORA_COMPONENT(Swatch, tint, additive);
+
+namespace {
+
+using DrawingTest = UiTest;
+
+TEST_F(DrawingTest, EachModeCoversItsShareOfTheRectangle) {
+    const SpriteFrame frame{.uv = {0, 0, 1, 1}, .size = {40, 40}, .slice = {10, 10, 10, 10}};
+    struct Case {
+        SpriteStyle style;
+        Vec2 size;
+        size_t quads;
+        float area;
+    };
+    const Case cases[] = {
+        {{}, {100, 50}, 9, 5000},
+        {{}, {8, 50}, 6, 400},
+        {{.fillAmount = 0.5f}, {100, 50}, 6, 2500},
+        {{.mode = ImageMode::Fit}, {100, 50}, 1, 2500},
+        {{.mode = ImageMode::Tiled}, {100, 50}, 6, 5000},
+        {{.mode = ImageMode::Tiled}, {1e6, 40}, 48, 1920 * 40},
+        {{.fillDirection = FillDirection::Clockwise, .fillAmount = 0.75f}, {100, 50}, 6, 3750},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(&test - cases);
+        DrawList list;
+        list.SetContext({}, Screen::Bounds(), 1);
+        DrawSprite(list, frame, {}, {{0, 0}, test.size}, test.style);
+        float area = 0;
+        for (size_t first = 0; first < list.Vertices().size(); first += 4) {
+            const auto quad = list.Vertices().subspan(first, 4);
+            const Vec2 a = quad[2].position - quad[0].position, b = quad[3].position - quad[1].position;
+            area += std::abs(a.x * b.y - a.y * b.x) / 2;
+        }
+        EXPECT_EQ(list.Vertices().size() / 4, test.quads);
+        EXPECT_NEAR(area, test.area, 1);
+        EXPECT_EQ(list.Batches().size(), 1u);
+    }
+}
+
+TEST_F(DrawingTest, TheScreenshotShowsOrderAlphaClippingAndAddedLight) {
+    Load(R"(<Panel depth="1"><Swatch tint="#00FF00"/></Panel><Swatch tint="#FF0000"/>
+            <Panel alpha=".5" at="200 0"><Swatch tint="#0000FF"/></Panel>
+            <Panel clip="true" size="100 40" at="400 30"><Swatch/></Panel>
+            <Swatch at="600 0" tint="#FF0000"/><Swatch at="600 0" tint="#00FF00" additive="true"/>
+            <Label at="0 300" literal="I" fontSize="200" color="#FF00FF" outline="20" outlineColor="#00FFFF"/>)");
+    const std::string path = testing::TempDir() + "velmora-drawing-" + std::to_string(getpid()) + ".png";
+    runtime.SaveScreenshot(path);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(IMG_Load(path.c_str()), SDL_FreeSurface);
+    std::remove(path.c_str());
+    ASSERT_TRUE(picture);
+
+    const std::pair<glm::ivec2, std::array<int, 3>> cases[] = {
+        {{0, 0}, {0, 255, 0}},     {{200, 0}, {0, 0, 128}},   {{400, 30}, {255, 255, 255}}, {{400, 0}, {0, 0, 0}},
+        {{600, 0}, {255, 255, 0}}, {{0, 300}, {255, 0, 255}}, {{28, 300}, {0, 255, 255}},
+    };
+    for (const auto& [point, rgb] : cases) {
+        const auto* pixel = static_cast<uint8_t*>(picture->pixels) + (540 - point.y) * picture->pitch +
+                            (960 + point.x) * picture->format->BytesPerPixel;
+        EXPECT_EQ((std::array<int, 3>{pixel[0], pixel[1], pixel[2]}), rgb) << point.x << " " << point.y;
+    }
+    EXPECT_THROW(runtime.SaveScreenshot("/nonexistent/shot.png"), Error);
+}
+
+}  // namespace
+}  // namespace velmora
