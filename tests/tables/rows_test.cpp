@@ -1,0 +1,156 @@
+// How each table turns its cells into records.
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "core/my_strings.h"
+#include "engine/base/strings.h"
+#include "support/tables_test.h"
+#include "tables/file/csv_reader.h"
+#include "tables/file/table_sheet.h"
+#include "tables/rows/achieve_info.h"
+#include "tables/rows/buff_reward_info.h"
+#include "tables/rows/char_info.h"
+#include "tables/rows/common_constants.h"
+#include "tables/rows/skill_info.h"
+#include "tables/rows/stage_info.h"
+
+namespace velmora {
+namespace {
+
+using namespace testing;
+
+/// A sheet of the shipped table's first row, with some cells changed.
+TableSheet FirstRowWith(const char* fileName, const std::map<std::string, std::string>& changes) {
+    const auto lines = Split(test::ShippedTableText(fileName), '\n');
+    auto grid = CSVReader::SplitCsvGrid(lines[0] + "\n" + lines[1]);
+    for (const auto& [column, cell] : changes) grid[1].at(std::ranges::find(grid[0], column) - grid[0].begin()) = cell;
+    for (std::string& cell : grid[1]) cell = Contains(cell, ",") ? '"' + cell + '"' : cell;
+    return TableSheet(fileName, lines[0] + "\n" + Join(grid[1], ","));
+}
+
+TEST(Rows, EnumerationsKeepTheNumbersThatSavesHold) {
+    EXPECT_EQ(ParseEnum<BuffType>("MagShield"), BuffType{47});
+    EXPECT_EQ(ParseEnum<BuffType>("Detect"), BuffType{49});
+    EXPECT_EQ(ParseEnum<BuffType>("PuzzleMpSpUp"), BuffType{174});
+    EXPECT_EQ(ParseEnum<TargetType>("Sprinter"), TargetType{27});
+    EXPECT_EQ(ParseEnum<SkillType>("LowestPriority"), SkillType{99});
+    EXPECT_EQ(ParseEnum<RewardType>("CharGradeFixTicket1"), RewardType{51});
+}
+
+TEST(Rows, CharacterSlotsLeaveNoGapsAndEmptyOnesAreNotRead) {
+    const CharInfo info = ReadCharRows(FirstRowWith(MyStrings::CharTableFileName, {
+                                                                                      {"AbilityBuffType1", "None"},
+                                                                                      {"AbilityBuffValue1", "junk"},
+                                                                                      {"AbilityBuffType2", "Evade"},
+                                                                                      {"AbilityBuffTarget2", "Me"},
+                                                                                      {"AbilityBuffValue2", "2.5"},
+                                                                                      {"LvSkillBuffType15", "Blood"},
+                                                                                      {"TranscendMat1", "None"},
+                                                                                      {"TranscendBuffType1_1", "junk"},
+                                                                                      {"TranscendMat2", "a, b,,c"},
+                                                                                      {"TranscendBuffType2_1", "None"},
+                                                                                      {"TranscendBuffType2_2", "Hp"},
+                                                                                      {"TranscendMat3", "d"},
+                                                                                      {"TranscendBuffType3_1", "None"},
+                                                                                      {"TranscendBuffType3_2", "None"},
+                                                                                  }))[0];
+
+    EXPECT_THAT(info.AbilityBuffInfoList.at(0), FieldsAre(BuffType::Evade, TargetType::Me, 2.5));
+    EXPECT_EQ(info.CharLvSkillBuffInfoList.back().BuffType, BuffType::Blood);
+    EXPECT_THAT(info.TranscendMat1List, IsEmpty());
+    EXPECT_THAT(info.TranscendMat2List, ElementsAre("a", " b", "", "c"));
+    ASSERT_THAT(info.TranscendBuffInfoList, SizeIs(2));
+    EXPECT_THAT(info.TranscendBuffInfoList[0].BuffInfoList, ElementsAre(Field(&BuffInfo::BuffType, BuffType::Hp)));
+    EXPECT_THAT(info.TranscendBuffInfoList[1].BuffInfoList, IsEmpty());
+    EXPECT_EQ(info.EvolveChar, info.CharId);
+}
+
+TEST(Rows, SkillEffectsLeaveNoGaps) {
+    const SkillInfo skill = ReadSkillRows(FirstRowWith(MyStrings::SkillTableFileName, {
+                                                                                          {"SkillAtkPosType", "OrgPos"},
+                                                                                          {"SkillType1", "Stun"},
+                                                                                          {"SkillType2", "None"},
+                                                                                          {"Range2", "junk"},
+                                                                                          {"SkillType3", "Heal"},
+                                                                                          {"Range3", "7"},
+                                                                                      }))[0];
+    EXPECT_EQ(skill.AtkPosType, AtkPosType::OrgPos);
+    ASSERT_THAT(skill.SkillItemList, SizeIs(2));
+    EXPECT_EQ(skill.SkillItemList[1].SkillType, SkillType::Heal);
+    EXPECT_EQ(skill.SkillItemList[1].Range, 7);
+    EXPECT_THROW(ReadSkillRows(FirstRowWith(MyStrings::SkillTableFileName, {{"SkillType2", ""}})), TableError);
+}
+
+TEST(Rows, AbsentEnemyGroupsAreSkippedButAnAbsentBossIsRead) {
+    const WaveInfo wave = ReadWaveRows(FirstRowWith(MyStrings::WaveTableFileName, {
+                                                                                      {"E1_CharId", "None"},
+                                                                                      {"E1_Count", ""},
+                                                                                      {"E2_CharId", "None"},
+                                                                                      {"E3_CharId", "None"},
+                                                                                      {"E4_CharId", "None"},
+                                                                                      {"E5_CharId", "None"},
+                                                                                      {"E6_CharId", "imp"},
+                                                                                      {"E6_Start", "1.5"},
+                                                                                      {"E6_Interval", "2"},
+                                                                                      {"E6_Count", "3"},
+                                                                                      {"E6_Lv", "4"},
+                                                                                      {"E6_Shield", "MagShield"},
+                                                                                      {"E6_New", "1"},
+                                                                                  }))[0];
+    EXPECT_THAT(wave.EnemySpawnInfoList, ElementsAre(FieldsAre("imp", 1.5f, 2.0f, 3, 4, CharShieldType::MagShield, 1)));
+    EXPECT_THROW(ReadStageRows(FirstRowWith(MyStrings::StageTableFileName, {{"Boss_CharId", "None"}, {"Boss_Lv", ""}})),
+                 TableError);
+}
+
+TEST(Rows, ConstantsBindByExactName) {
+    const CommonConstants constants = ReadConstants(TableSheet("t", R"(Value,Name
+1,MaxStage
+600,MaxStage
+junk,maxstage
+7,InitMP 
+10,MaxCharMp
+"0.5 , 2",AtkSpeedTypeMin
+"""a"", b",DefaultCharId
+"""a"", b",StartChar
+"""Bronze"", 7",PvPSeasonStartGroupSilver
+"2,2",DungeonBossRewardGetRateLv2
+1,DungeonBossRewardGetRateLv1
+)"));
+    EXPECT_EQ(constants.MaxStage, 600);
+    EXPECT_EQ(constants.InitMP, 0);
+    EXPECT_EQ(constants.MaxCharMp, 10.0f);
+    EXPECT_THAT(constants.AtkSpeedTypeMin, ElementsAre(0.5f, 2.0f));
+    EXPECT_THAT(constants.DefaultCharId, ElementsAre("a", "b"));
+    EXPECT_THAT(constants.StartChar, ElementsAre("\"a\"", "b"));
+    EXPECT_THAT(constants.PvPSeasonStartGroupSilver, ElementsAre(PvPGroup::Bronze, PvPGroup::Legend));
+    EXPECT_THAT(constants.DungeonBossRewardGetRateLvList, ElementsAre(ElementsAre(2, 2), ElementsAre(1)));
+
+    for (std::string row : {"MaxStage,10.5", "PvPSeasonStartGroupSilver,bronze", "RaidOpenUserLv,x"}) {
+        EXPECT_THROW(ReadConstants(TableSheet("t", "Name,Value\n" + row)), TableError) << row;
+    }
+}
+
+TEST(Rows, BuffRewardsAreReadByPositionAndSkippedRowsStillCount) {
+    const auto rewards =
+        ReadBuffRewardRows(TableSheet("t", "any header\na,,,Cash\nb,,,Honor\nc,l,i,GameSpeed,Atk,5,6,1.5,v,7,s"));
+    EXPECT_THAT(rewards,
+                ElementsAre(FieldsAre("c", "l", "i", BuffGroup::GameSpeed, BuffType::Atk, 5, 6, 1.5f, "v", 7, "s", 3)));
+    EXPECT_THROW(ReadBuffRewardRows(TableSheet("t", "header\na,,,GameSpeed")), TableError);
+}
+
+TEST(Rows, AchievementsJoinTheirGroupWhereverTheyStand) {
+    const auto groups = ReadAchieveGroups(TableSheet("t",
+                                                     "AchieveId,Group,SubIndex,IconId,AchieveType,AchieveClearValue,"
+                                                     "RewardType,RewardValue,GooglePlayAchieveId,GameCenterAchieveId\n"
+                                                     "1,20000,1,0,CharAccu,5,Cash,1,None,x\n"
+                                                     "2,10000,1,0,StageClearAccu,5,Cash,1,None,x\n"
+                                                     "3,20000,2,0,AdAccu,9,Cash,1,none,x"));
+    const auto goal = [](int id) { return Field(&AchieveInfo::AchieveId, id); };
+    EXPECT_THAT(groups, ElementsAre(FieldsAre(20000, AchieveType::CharAccu, ElementsAre(goal(1), goal(3)),
+                                              ElementsAre(goal(3))),
+                                    FieldsAre(10000, AchieveType::StageClearAccu, ElementsAre(goal(2)), IsEmpty())));
+}
+
+}  // namespace
+}  // namespace velmora

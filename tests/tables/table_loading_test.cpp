@@ -1,0 +1,78 @@
+// The road from a baked bundle to a ready table.
+#include <fstream>
+
+#include "core/my_asset_bundle_manager.h"
+#include "engine/assets/archive.h"
+#include "engine/assets/data_folder.h"
+#include "support/platform_test.h"
+#include "tables/all_tables.h"
+#include "tables/file/aes.h"
+#include "tables/gift_table.h"
+#include "tables/wave_table.h"
+
+namespace velmora {
+namespace {
+
+using namespace testing;
+
+class TableLoading : public test::PlatformTest {
+protected:
+    ~TableLoading() override {
+        SetDataFolder(_shippedData);
+        SetTableOverlay({});
+    }
+
+private:
+    const std::string _shippedData = DataFolder();
+};
+
+TEST_F(TableLoading, AllBakedTablesLoadInsideTheCallAndSevenReportReady) {
+    CreateAllTables();
+
+    EXPECT_EQ(TableLoadError(), std::nullopt);
+    EXPECT_THAT(TableKinds(), SizeIs(20));
+    EXPECT_EQ(std::ranges::count_if(TableKinds(), [](const TableKind& kind) { return kind.Find()->isReady; }), 7);
+    EXPECT_THAT(GiftTable::instance->giftList, Not(IsEmpty()));
+    EXPECT_FALSE(MyAssetBundleManager::GetAssetBundle(MyAssetBundleManager::GetLocalBundleUrl("res_data_0108"), 1));
+}
+
+TEST_F(TableLoading, AFailedLoadLeavesNoRowsAndSaysWhy) {
+    const AES cipher(Services().settings.Text("tables.key"), Services().settings.Text("tables.iv"));
+    const std::pair<std::optional<Archive::Entries>, const char*> cases[] = {
+        {std::nullopt, "Failed to load AssetBundle!"},
+        {Archive::Entries{{"other.txt", "text"}}, "missing from its bundle"},
+        {Archive::Entries{{"res_data_0108.txt", "plain, text"}}, "not Base64"},
+        {Archive::Entries{{"res_data_0108.txt", cipher.Encrypt("GiftId,RewardType,RewardValue\na,Gold,1\nb,Gold,x")}},
+         "row 3, column \"RewardValue\""},
+    };
+    SetDataFolder(folder.Path());
+    for (const auto& [entries, problem] : cases) {
+        if (entries) Archive::Write(MyAssetBundleManager::GetLocalBundleUrl("res_data_0108"), *entries);
+        const auto table = Node::Create("GiftTable")->Add<GiftTable>();
+
+        EXPECT_THAT(TableLoadError(), Optional(AllOf(StartsWith("res_data_0108.txt"), HasSubstr(problem))));
+        EXPECT_THAT(TakeErrors(), ElementsAre(table->LoadError()));
+        EXPECT_THAT(table->giftList, IsEmpty());
+        table->GetNode().Destroy();
+        Scheduler::Run(MyAssetBundleManager::StartUnloadAllAssetBundle());
+    }
+}
+
+TEST_F(TableLoading, AnOverlayReplacesOnlyTheFilesThatItHolds) {
+    std::ofstream(folder.Path() + "/res_data_0108.csv") << "GiftId,RewardType,RewardValue\nonly,Gold,1\n";
+    SetTableOverlay(folder.Path());
+    CreateAllTables();
+
+    EXPECT_EQ(GiftTable::instance->GetRandomGift().GiftId, "only");
+    EXPECT_TRUE(WaveTable::instance->isReady);
+}
+
+TEST_F(TableLoading, AMalformedUpdateKeepsTheOldRows) {
+    const auto table = Node::Create("GiftTable")->Add<GiftTable>();
+    table->UpdateTable("GiftId,RewardType,RewardValue\nnew,Gold,1");
+    EXPECT_THROW(table->UpdateTable("GiftId,RewardType,RewardValue\nnewer,Gold,1\nbad"), Error);
+    EXPECT_THAT(table->giftList, ElementsAre(Field(&GiftInfo::GiftId, "new")));
+}
+
+}  // namespace
+}  // namespace velmora

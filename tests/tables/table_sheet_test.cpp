@@ -1,0 +1,143 @@
+#include "tables/file/table_sheet.h"
+
+#include <gmock/gmock.h>
+
+#include "core/my_strings.h"
+#include "engine/base/random.h"
+#include "support/tables_test.h"
+#include "tables/file/csv_reader.h"
+#include "tables/file/table_file.h"
+#include "tables/rows/daily_info.h"
+
+namespace velmora {
+namespace {
+
+using namespace testing;
+using Texts = std::vector<std::string>;
+
+TEST(CsvReader, KeepsTheHabitsOfTheFormat) {
+    const std::pair<const char*, Texts> cases[] = {
+        {"a,b", {"a", "b"}},
+        {",a,,b,", {"", "a", "", "b"}},
+        {"a\r", {"a", ""}},
+        {"", {}},
+        {" a ,\"1, 2\",c", {" a ", "1, 2", "c"}},
+        {R"("say ""hi""",b)", {R"(say "hi")", "b"}},
+        {R"("",a""b)", {"\"", "a\"b"}},
+        {R"("a"b,c)", {"a", "b", "c"}},
+        {R"("a,b)", {"\"a", "b"}},
+        {R"("a""b,c)", {"a", "\"b", "c"}},
+    };
+    for (const auto& [line, cells] : cases) EXPECT_THAT(CSVReader::SplitCsvGrid(line), ElementsAre(cells)) << line;
+    EXPECT_THAT(CSVReader::GetStringArray(CSVReader::SplitCsvGrid("a,b\nc\n")), ElementsAre("a|b|", "c||", "||"));
+}
+
+template <class T>
+T Converted(const std::string& cell) {
+    return TableSheet("t", "A,B\n" + cell + ",end").Rows()[0]["A"];
+}
+
+TEST(TableSheet, ConvertsCells) {
+    EXPECT_EQ(Converted<int>(" +12 "), 12);
+    EXPECT_EQ(Converted<float>("0.9"), 0.9f);
+    EXPECT_EQ(Converted<double>("-1.5e2"), -150);
+    EXPECT_TRUE(Converted<bool>("-2"));
+    EXPECT_FALSE(Converted<bool>("0"));
+    EXPECT_EQ(Converted<std::string>(" a b "), " a b ");
+    EXPECT_EQ(Converted<RewardType>("NormalCharChest"), RewardType{43});
+    EXPECT_THAT(Converted<std::vector<int>>("\"1, 2 ,3\""), ElementsAre(1, 2, 3));
+    EXPECT_THAT(Converted<Texts>(""), ElementsAre(""));
+
+    for (const char* cell : {"", "1.0", "1e3", "12x", "2147483648", "+-1"})
+        EXPECT_THROW(Converted<int>(cell), TableError) << cell;
+    for (const char* cell : {"", "nan", "inf", "1e39", "\"1,5\""})
+        EXPECT_THROW(Converted<float>(cell), TableError) << cell;
+    for (const char* cell : {"", "none", " Gold", "1"}) EXPECT_THROW(Converted<RewardType>(cell), TableError) << cell;
+    for (const char* cell : {"", "\"1,,2\"", "\"1,2,\""})
+        EXPECT_THROW(Converted<std::vector<int>>(cell), TableError) << cell;
+}
+
+TEST(TableSheet, FindsColumnsByNameAndIsLenient) {
+    const TableSheet sheet("t", "First,Twice,Extra,Twice,Last\r\n1,2,3,4,5\r\n1|2,3\r");
+    const auto rows = sheet.Rows();
+    EXPECT_EQ(rows[0]["Last"].Text(), "5");
+    EXPECT_EQ(rows[0]["Twice"].Text(), "4");
+    EXPECT_EQ(rows[0]["Missing"].Text(), "1");
+    EXPECT_EQ(rows[1]["Extra"].Text(), "3") << "a bar moves the later cells along";
+    EXPECT_EQ(rows[1]["Last"].Text(), "");
+}
+
+TEST(TableSheet, AnErrorNamesFileRowAndColumn) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a,Gold,1\nb,Gold,ten", R"(gifts.txt, row 3, column "RewardValue": "ten")"},
+        {"a,Silver,1", R"(gifts.txt, row 2, column "RewardType": "Silver")"},
+        {"a,Gold,1\na,Cash,2", R"(gifts.txt, row 3, column "GiftId": "a" is the id of an earlier row)"},
+        {"a,Gold,1\n", R"(gifts.txt, row 3, column "RewardType")"},
+    };
+    for (const auto& [rows, message] : cases) {
+        const TableSheet sheet("gifts.txt", std::string("GiftId,RewardType,RewardValue\n") + rows);
+        EXPECT_THAT([&] { ReadGiftRows(sheet); }, ThrowsMessage<TableError>(StartsWith(message)));
+    }
+}
+
+void CheckSource(std::string_view fileName, const std::string& source) {
+    const auto isIt = [&](const TableFile& file) { return file.fileName == fileName; };
+    CheckTableSource(*std::ranges::find_if(TableFiles(), isIt), "source.csv", source);
+}
+
+TEST(TableSource, WhatTheGameWouldMisreadIsRefused) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Name,Value,Note\nMaxStage,1,a|b", R"(row 2, column "Note": a cell cannot hold "|")"},
+        {"Name,Value\n\nMaxStage,1", "row 2, column \"Name\": the line is empty"},
+        {"Name,Value\nMaxStage,1\n\n", "row 3, column \"Name\": the line is empty"},
+        {"Name,Worth\nStartChar,a", "the column \"Value\" is missing"},
+        {"Name,Value,Value\nMaxStage,1,2", "named twice"},
+        {"Name,Value\nStarTime,1,2", "longer than the header"},
+        {"Name,Note,Value,More\nStartChar,a", "the row ends"},
+        {"Name,Value\nMaxStages,1", "not the name of a constant"},
+    };
+    for (const auto& [source, message] : cases) {
+        EXPECT_THAT([&] { CheckSource(MyStrings::CommonTableFileName, source); },
+                    ThrowsMessage<TableError>(HasSubstr(message)));
+    }
+    EXPECT_NO_THROW(
+        CheckSource(MyStrings::GiftTableFileName, "\xEF\xBB\xBFGiftId,RewardType,RewardValue,Note\r\na,Gold,1,\r\n"));
+}
+
+void Mutate(std::string& text, RandomGenerator& random) {
+    static const Texts kPieces{",", "\"", "\"\"", "|",           "\n",   "\r",  "-",
+                               ".", " ",  "None", "99999999999", "\xFF", {'\0'}};
+    const int at = random.Range(0, static_cast<int>(text.size()));
+    switch (random.Range(0, 3)) {
+        case 0: text.erase(at, random.Range(1, 40)); break;
+        case 1: text.resize(at); break;
+        default: text.insert(at, kPieces[random.Range(0, static_cast<int>(kPieces.size()))]);
+    }
+}
+
+// Anything but a TableError, a crash included, fails this.
+TEST(TableSource, MutatedTextIsReadOrGivesAnError) {
+    constexpr int kTrials = 150;
+    constexpr std::size_t kSampleLength = 3000;
+    RandomGenerator random(7);
+    for (const TableFile& file : TableFiles()) {
+        std::string sample = test::ShippedTableText(file.fileName);
+        sample = sample.substr(0, sample.find('\n', kSampleLength));
+        int errors = 0;
+        for (int trial = 0; trial < kTrials; ++trial) {
+            std::string text = sample;
+            for (int count = random.Range(1, 4); count > 0; --count) Mutate(text, random);
+            try {
+                file.Check(TableSheet(file.fileName, text,
+                                      trial % 3 ? TableSheet::Reading::Lenient : TableSheet::Reading::Strict));
+            } catch (const TableError& error) {
+                EXPECT_THAT(error.what(), StartsWith(std::string(file.fileName) + ", row "));
+                ++errors;
+            }
+        }
+        EXPECT_GT(errors, 0) << file.fileName;
+    }
+}
+
+}  // namespace
+}  // namespace velmora
