@@ -1,0 +1,34 @@
+// Moves the profile and the hero list between GameData and the preference store. A missing record is made anew; a
+// damaged one is first copied into the data folder, so that nothing the player had is ever written over.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/singleton.h"
+
+namespace velmora {
+
+class MyLocalDataManager : public Singleton<MyLocalDataManager> {
+public:
+    /// In this order: a new profile's team comes from the stored heroes. They throw, and leave the record alone, when
+    /// a damaged one cannot be kept aside.
+    void LoadCharList();
+    void LoadUserInfo();
+    /// The files that damaged records were kept in since the last call.
+    std::vector<std::string> TakeKeptAsideFiles();
+
+    /// Both records and the last-run stamp in one transaction. False when the write failed.
+    static bool SaveAll();
+    static void SaveUserInfoToLocalDB();
+    static void SaveCharListToLocalDB();
+    static void SaveDefalutCharListToLocalDB();
+    static void SaveDefalutUserInfoToLocalDB();
+
+private:
+    void KeepAside(const char* key);
+
+    std::vector<std::string> _keptAsideFiles;
+};
+
+}  // namespace velmora
