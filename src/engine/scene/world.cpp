@@ -93,6 +93,7 @@ void World::Step(float seconds, const std::function<void()>& input) {
     RunPhase(Component::kAnimate, &Component::OnAnimate);
     RunPhase(Component::kLate, &Component::OnLateUpdate);
     Guarded([this] { AdvanceSceneLoad(); });
+    RunStarts();  // Nothing is drawn before it has started.
     _graveyard.clear();
 }
 
