@@ -427,10 +427,10 @@ TEST_F(ShippedTables, DailyRewardsMissionsAndAchievementsAreComplete) {
         for (const auto& reward : mission.RewardList) CheckReward(reward);
     }
 
-    // The best Easy stage and the heroes owned cannot grow for ever.
+    // Only the best Easy stage has an end; the hero counter counts every copy.
     const std::tuple<int, AchieveType, int> ladders[] = {
         {10000, AchieveType::StageClearAccu, kStagesPerDifficulty},
-        {20000, AchieveType::CharAccu, CharTable::kHeroCount},
+        {20000, AchieveType::CharAccu, INT_MAX},
         {30000, AchieveType::CharLvUpAccu, INT_MAX},
         {40000, AchieveType::CharEnhanceAccu, INT_MAX},
         {50000, AchieveType::CapsuleAccu, INT_MAX},
