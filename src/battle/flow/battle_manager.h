@@ -1,14 +1,14 @@
 // The one battle object, which lives for the whole run. It holds the state of the running battle and leads it from its
 // load to its end. It has no frame step: all its work is done in calls and routines, and every routine that loads or
-// spawns carries the tag "SpawnStage", so that one stop ends them all.
+// spawns carries the tag "SpawnStage", so that one stop ends them all. What the fighters use of it (the sides, the
+// searches, the speed, spawning) is its base BattleField.
 #pragma once
-
-#include <memory>
 
 #include "battle/flow/battle_loader.h"
 #include "battle/flow/battle_statistics.h"
 #include "battle/flow/regen_ledger_unused.h"
 #include "battle/flow/spell_caster.h"
+#include "battle/units/battle_field.h"
 #include "engine/base/date_time.h"
 #include "engine/scene/instance.h"
 #include "tables/rows/stage_info.h"
@@ -16,31 +16,18 @@
 namespace velmora {
 
 class BattleFollowCamera;
-class CharBase;
 class StageCastle;
-struct PvPUserInfo;
 
-class BattleManager : public Persistent<BattleManager> {
+class BattleManager : public Persistent<BattleManager>, public BattleField {
 public:
-    static constexpr int kDefaultBattleTextLayer = 7000;
-
     /// A battle is being started or is running.
     bool isReady = false;
-    bool IsBattleDone = true;
     /// The board may resolve matches.
     bool IsPuzzleReady = false;
-    /// The attack boosts of a retried stage.
-    bool IsUnitAtkPower3X = false;
-    bool IsUnitAtkPower5X = false;
-    velmora::BattleType BattleType = velmora::BattleType::Stage;
-    /// The sorting order of the next damage text.
-    int BattleTextLayer = kDefaultBattleTextLayer;
     /// When the battle's clock started; each pause moves it later.
     DateTime StageInitTime;
     std::vector<WaveInfo> WaveInfoList;
     int CurrWaveIndex = 0;
-    /// The matched opponent; null before the first match of a run.
-    std::shared_ptr<PvPUserInfo> otherPvPUserInfo;
 
     /// Found once the main scene exists.
     Ref<StageCastle> unitStageCastle, enemyStageCastle;
@@ -54,7 +41,6 @@ public:
     /// Infinite while the battle is paused.
     float GetTimeWithBattleSpeed(float time) const;
     float GetTimeWithBattleSpeedLimit2x(float time) const;
-    Ref<CharBase> GetMyCamp(bool isUnit) const;
     void NotifyStageStart();
 
     // Starting. These two are all that a start or retry button needs: they mark the battle ready and not done, load it,
@@ -92,8 +78,6 @@ public:
     bool IsInInvincible() const { return _spells.IsRunning(UserSkillType::Invincible); }
     bool IsInFear() const { return _spells.IsRunning(UserSkillType::Fear); }
     bool IsInHeal() const { return _spells.IsRunning(UserSkillType::Heal); }
-    /// Along x alone, the bound included. False for no fighter.
-    static bool IsEnemyCharBaseInDamageRange(Vec3 pos, Ref<CharBase> charBase, float range);
     static Ref<Node> SpawnIceHardEfItem(Vec3 pos, Ref<Node> parentTr, float localScale, CharSize size, int order);
     static void DespawnIceHardEfItem(Ref<Node> tr);
 
