@@ -27,23 +27,23 @@ void ChooseDriver(bool windowed) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
 }
 
-}  // namespace
-
-Window::Video::Video(bool windowed) {
+/// It stays up for the rest of the run, because OpenGL drivers lose memory each time they are unloaded.
+void StartVideo(bool windowed) {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return;
     ChooseDriver(windowed);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error(fmt::format("cannot open the display: {}", SDL_GetError()));
+    if (SDL_GL_LoadLibrary(nullptr) != 0) throw Error(fmt::format("OpenGL is needed: {}", SDL_GetError()));
     SDL_StopTextInput();
 }
 
-Window::Video::~Video() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
+}  // namespace
 
-Window::Window(const RuntimeOptions& options) : _video(options.windowed), _window(nullptr, SDL_DestroyWindow) {
+Window::Window(const RuntimeOptions& options) : _window(nullptr, SDL_DestroyWindow) {
+    StartVideo(options.windowed);
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (options.windowed) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.windowed && options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

@@ -29,15 +29,8 @@ public:
     Renderer& GetRenderer() { return *_renderer; }
 
 private:
-    /// Keeps the video system running.
-    struct Video {
-        explicit Video(bool windowed);
-        ~Video();
-    };
-
     Vec2 PointSize() const;
 
-    Video _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<Renderer> _renderer;
     std::optional<Rect> _textField;
