@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/sound/sound_types.h"
+#include "engine/base/random.h"
 #include "engine/scene/instance.h"
 
 namespace velmora {
@@ -32,12 +33,13 @@ private:
     void OnStart() override;
     void PrepareSfxPool();
     void CreateSoundPool(const std::string& clip, int count, int limitAmount);
-    /// False when the pool gave no copy.
+    /// False when the pool gave no copy. A name that is no sound plays nothing.
     bool SpawnSound(const std::string& clip, float pitch);
 
     /// By BgmType.
     std::array<Ref<AudioSource>, 2> bgm;
     Ref<Pool> pool_audio;
+    RandomGenerator _pitches;
     BgmType _currentBgmType = BgmType::Stage;
 };
 

@@ -55,6 +55,8 @@ void MoveToHidePosX(Ref<Node> node);
 void ButtonScale(Ref<Node> node, float speed, float size);
 
 bool IsEvolveCharId(std::string_view charId);
+/// Empty when there is none.
+Template FindBundledTemplate(const std::string& bundle, const std::string& name);
 /// Empty, with a line in the log, when there is none.
 Template GetCharPrefab(const std::string& charId);
 void MoveToUrl(const std::string& url);
@@ -70,6 +72,10 @@ std::string GetOpponentCountryFlagSpriteName(const std::string& code);
 /// Each character outside ASCII counts as "?", as the server expects.
 std::string GetMd5Sum(std::string_view text);
 std::string MyEscapeURL(std::string_view text);
+/// Escaped.
+std::string GetInquiryEmailBodyForKO();
+std::string GetInquiryEmailBodyForJA();
+std::string GetInquiryEmailBodyForEN();
 /// Opens the support mail, in Korean, Japanese or English.
 void ComposeEmail();
 

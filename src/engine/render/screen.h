@@ -20,11 +20,16 @@ public:
     static float UiUnitsPerPixel() { return std::max(kDesignSize.x / Size().x, kDesignSize.y / Size().y); }
     static Vec2 UiSize() { return Size() * UiUnitsPerPixel(); }
 
+    /// The most frames a second that a window shows.
+    static int FrameRate() { return _frameRate; }
+    static void SetFrameRate(int framesPerSecond) { _frameRate = std::max(framesPerSecond, 1); }
+
     /// The frame loop calls this.
     static void SetSize(glm::ivec2 pixels) { _size = {std::max(pixels.x, 1), std::max(pixels.y, 1)}; }
 
 private:
     static inline glm::ivec2 _size{1280, 720};
+    static inline int _frameRate = 60;
 };
 
 }  // namespace velmora

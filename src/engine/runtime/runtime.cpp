@@ -28,7 +28,8 @@ class FramePacer {
 public:
     /// Sleeps until the next frame is due, and gives the seconds since the previous one.
     float Wait() {
-        const auto period = std::chrono::round<Clock::duration>(std::chrono::duration<float>(Runtime::kFrameTime));
+        const auto period =
+            std::chrono::round<Clock::duration>(std::chrono::duration<double>(1.0 / Screen::FrameRate()));
         _due = std::max(_due + period, Clock::now() - period);
         std::this_thread::sleep_until(_due);
         const Clock::time_point previous = std::exchange(_last, Clock::now());

@@ -1,0 +1,89 @@
+#include "core/notice/simple_notice.h"
+#include "core/popups/popup_credit.h"
+#include "core/popups/popup_manager.h"
+#include "engine/scene/world.h"
+#include "support/game_test.h"
+#include "tables/rows/reward.h"
+
+namespace velmora {
+namespace {
+
+class PopupHubTest : public test::GameTest {
+protected:
+    PopupHubTest() {
+        Start();
+        Play("wait-for Lobby\n wait 2");
+    }
+
+    static PopupManager& Hub() { return *PopupManager::instance; }
+
+    CloseCallback Record(std::string name) {
+        return [this, name](bool answer) { answers += name + (answer ? "+ " : "- "); };
+    }
+    void Ask(const std::string& text, PopupMsgBoxType type, CloseCallback callback) {
+        PopupManager::ShowPopupMsgBox(MsgBoxTitleType::Notice, text, {}, type, std::move(callback));
+    }
+
+    std::string answers;
+};
+
+TEST_F(PopupHubTest, APopupHasOneEntryAndRemovesItsOwn) {
+    Hub().ShowPopupCredit(Record("first"));
+    Hub().ShowPopupCredit(Record("credits"));
+    Hub().ShowPopupHelp(Record("help"));
+    EXPECT_EQ(Hub().DumpPopupStack(), "DumpPopupStack: , PopupHelp, PopupCredit");
+    PopupCredit::instance->OnCloseButtonClick();
+    EXPECT_EQ(Hub().DumpPopupStack(), "DumpPopupStack: , PopupHelp");
+    Play("back");
+    EXPECT_EQ(answers, "credits+ help+ ");
+    EXPECT_TRUE(Hub().IsRootPopup());
+}
+
+TEST_F(PopupHubTest, TheLatestPopupTakesTheTouchesAndAnAnswerMayReopenIt) {
+    Hub().ShowPopupHelp();
+    Hub().ShowPopupCredit([](bool) { Hub().ShowPopupCredit(); });
+    Play("wait 0.3\n tap PopupCredit/Close\n wait 0.3\n tap PopupCredit/Close\n tap PopupHelp/Close");
+    EXPECT_TRUE(Hub().IsRootPopup());
+}
+
+TEST_F(PopupHubTest, ADisplacedMessageIsAnsweredAsTheBackKeyWould) {
+    Ask("Question", PopupMsgBoxType::twoButton, Record("question"));
+    Ask("Notice", PopupMsgBoxType::oneButton, [&](bool answer) {
+        Record("notice")(answer);
+        Ask("Last", PopupMsgBoxType::twoButton, Record("last"));
+    });
+    EXPECT_EQ(Hub().GetPopupStack().size(), 1u);
+    Play("back\n wait 0.3\n expect MsgBox/Text Last\n tap MsgBox/Yes");
+    EXPECT_EQ(answers, "question- notice+ last+ ");
+    EXPECT_TRUE(Hub().IsRootPopup());
+}
+
+TEST_F(PopupHubTest, TheBackKeyWaitsForTheBlockerAndThenAsksBeforeQuitting) {
+    Hub().ShowPopupCredit();
+    Hub().ShowLoading();
+    Play("back");
+    EXPECT_FALSE(Hub().IsRootPopup());
+    Hub().HideLoading();
+    Play("back\n back\n wait-for QuitBox/Quit 1\n back");
+    EXPECT_TRUE(Hub().IsRootPopup());
+    EXPECT_FALSE(World::Get().IsQuitRequested());
+}
+
+TEST_F(PopupHubTest, TheHelpStopsAtItsEndsAndAlwaysStartsAtTheFront) {
+    Hub().ShowPopupHelp();
+    Play(
+        "wait 0.3\n tap BattleHelp/Next\n tap BattleHelp/Next\n wait-for FieldPage 0\n tap TipsTab\n tap "
+        "Tips/Previous");
+    for (int tip = 0; tip < 25; ++tip) Play("tap Tips/Next");
+    Play("expect Tips/Page 23 / 23\n tap BattleTab\n wait-for BoardPage 0\n tap TipsTab\n expect Tips/Page 1 / 23");
+}
+
+TEST_F(PopupHubTest, TickerLinesAreWordedAndColouredByTheirKind) {
+    EXPECT_EQ(ComposeNotice(NoticeTickerType::GoldGet, "50", ""), "[FFCA3BFF]Gold 50[-]");
+    EXPECT_EQ(ComposeNotice(NoticeTickerType::RareCapsule, "2", ""), "[3385FFFF]Rare Capsule x2[-]");
+    SimpleNotice::instance->DelayedAddSimpleNoticeWithRewardType(RewardType::Soul, "1", "", true, 0.5f);
+    Play("wait 0.7\n expect Ticker Reward collected!");
+}
+
+}  // namespace
+}  // namespace velmora
