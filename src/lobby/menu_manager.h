@@ -1,0 +1,94 @@
+// The root of the lobby. The lobby shares its scene with the battle, so it is parked off screen while one runs. It
+// opens the lobby's screens, starts battles and comes back from them, and at each entry rolls the day over and
+// refreshes the red dots. The screens themselves are reached through their own `instance`.
+#pragma once
+
+#include "engine/routine/routine.h"
+#include "engine/scene/instance.h"
+
+namespace velmora {
+
+class Image;
+class TextInput;
+
+class MenuManager : public SingleInstance<MenuManager> {
+public:
+    /// The lobby, and not a battle, is the active screen.
+    bool IsMenu = true;
+    /// The fail screen's video retry has been taken since the last win or return to the lobby.
+    bool IsAdRetry = false;
+    bool IsFirstYoutube = false;
+    /// Opens every stage, and the fighters' debug panels. Nothing turns it on.
+    bool IsAdmin() const { return _isAdmin; }
+
+    Ref<Image> bgMenuSprite;
+    Ref<Node> googleSubMenuObj, iosSubMenuObj, pvpLockSpriteObj;
+    Ref<Node> startArrowObj1, startArrowObj2, startArrowObj3;
+    Ref<Node> tutorialManagerObj, firstRecallArrowObj;
+    /// The red dots, which CommonData switches.
+    Ref<Node> charUpgradeableTickerObj, charUpgradeableTicker2Obj, charUpgradeableTicker3Obj, dailyRewardTickerObj,
+        packageShopFreeTickerObj, chestShopFreeTickerObj, adTickerObj;
+
+    void HideMenuManager();
+    /// Sets the lobby up at once, and a second later moves it in and `go` out.
+    void ShowMenuManager(Ref<Node> go);
+    /// The whole way back from a battle: the transition screen, an empty field, the lobby, its figures and its music.
+    void ReturnFromBattle();
+    /// Shows the transition screen, and half a second later leaves the lobby for the matched opponent.
+    void PvPStart();
+    /// Swaps the lobby for the battle screen and forgets the cached stats; the caller then starts the battle.
+    void LeaveForBattle();
+
+    /// Refreshes the missions' red dot.
+    void MissionCheck();
+    /// What shop and reward gold is multiplied by.
+    static int GetBestStageGoldValue();
+
+    void ShowStageInfo();
+    void ShowCharSetting();
+    void ShowLaboratory();
+    /// Hands the store its products and, when online, starts it.
+    void InitIAP();
+
+private:
+    void OnStart() override { StartRoutine(StartUp()); }
+    Routine StartUp();
+    void InitMenu();
+    Routine _InitMenu();
+    void DailyCheck();
+    Routine SetMenuPosition(Ref<Node> go);
+    Routine _DelayedTestStart();
+
+    void ShowPvPChannel();
+    Routine StartProcessPvPEntry();
+    void ShowDailyReward();
+    void ShowMission();
+    void ShowSetting();
+    void ShowShop_Money();
+    void ShowShop_Package();
+    void ShowShop_Chest();
+
+    // The service buttons, in menu_services.cpp.
+    void OnShowPlatformUI();
+    void OnShowPlatformAchieve();
+    void OnShowPlatformLeaderBoard();
+    void OnYouTubeButtonClick();
+    void OnShareButtonClick();
+
+    // The hidden test panel, and handlers that no button has; in lobby_unused.cpp.
+    void BattleStart();
+    void GetTestMoney();
+    void GetTestAllChar();
+    void ResetGameData();
+    void GoGacha();
+    void NoneBtn();
+    void ShowTarvonelMoreGames() {}
+    void OnGetAdCashButtonClick() {}
+
+    Ref<Node> LobbyCharManagerObj, BgSpriteObj, GachaManagerObj, MenuTestButtonsParentObj;
+    Ref<Node> googleConetentsObj, iosContentsObj, YouTubeRewardObj, shareRewardObj;
+    Ref<TextInput> stageInput, GoldInput, CashInput;
+    bool _isAdmin = false;
+};
+
+}  // namespace velmora

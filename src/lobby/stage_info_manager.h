@@ -1,0 +1,71 @@
+// The stage select: one chapter of one difficulty as a road of twenty stages, with the chapter's star rewards and the
+// enemies of the chosen stage. A stage battle leaves the lobby from here. The window saves when it closes.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/popups/popup.h"
+#include "engine/routine/routine.h"
+#include "tables/rows/stage_info.h"
+
+namespace velmora {
+
+class ChapterItem;
+class CharMiniEnemyItem;
+class ColorTabBtn;
+class Grid;
+class Image;
+class Label;
+class StarRewardItem;
+
+VELMORA_ENUM(MoveChapterType, Prev, Next);
+
+class StageInfoManager : public Popup<StageInfoManager> {
+public:
+    /// The chapter shown.
+    int CurrChapter = 1;
+    Ref<ChapterItem> CurrentSeletChapterItem;
+    /// The enemy groups of the running stage that the player has not been introduced to.
+    std::vector<EnemySpawnInfo> NewStageEnemyList;
+
+    /// Also that of the stage being played.
+    DifficultyType CurrDifficultyType() const { return _currDifficultyType; }
+
+    void InitStageInfo(CloseCallback callback);
+    void OnCloseButtonClick() { DestroyMe(); }
+    void CloseStageInfoManager() { DestroyMe(); }
+
+    void ChangeStageDifficuity(DifficultyType type);
+    void MoveChapter(MoveChapterType type);
+    void ShowStageEnemy(const std::vector<EnemySpawnInfo>& groups);
+
+    /// Shows the transition screen, and half a second later starts the current stage.
+    void BattleStart();
+    /// Adds the current stage's unseen enemies to NewStageEnemyList.
+    void SetNewStageEnemyList();
+    static StageInfo GetBestStage();
+
+private:
+    void DestroyMe();
+    void ShowChapter();
+    void ShowChapterItem(int chapter);
+    void DestroyChapterItem();
+    void ShowStageStarReward(int chapter, DifficultyType type);
+    void FindChapterRewardInOtherStage();
+    void CheckDifficultyUnlock();
+    void OnStarInfoButtonClick();
+    void BattleReady();
+    Routine DelayedBattleStart();
+
+    Ref<Grid> chapterGrid;
+    Ref<Label> chapterLabel, currentStarLabel;
+    Ref<Image> prevSprite, nextSprite;
+    Ref<Node> prevRewardNoticeSprite, nextRewardNoticeSprite;
+    std::vector<Ref<CharMiniEnemyItem>> stageEnemyChars;
+    std::vector<Ref<StarRewardItem>> starRewards;
+    std::array<Ref<ColorTabBtn>, 3> difficultyTabButtons;
+    DifficultyType _currDifficultyType = DifficultyType::Easy;
+};
+
+}  // namespace velmora
