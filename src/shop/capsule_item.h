@@ -1,15 +1,13 @@
 // A capsule that an enemy dropped, on its flight to the battle screen's counter. It was counted when it dropped.
 #pragma once
 
-#include "engine/base/reflect.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
+#include "puzzle/capsule_type.h"
 
 namespace velmora {
 
 class Image;
-
-VELMORA_ENUM(CapsuleType_P, None, Normal, Rare, SRare, URare);
 
 class CapsuleItem : public Component {
 public:
