@@ -8,7 +8,6 @@ namespace velmora {
 class Image;
 class Label;
 class ProgressBar;
-class TweenAlpha;
 
 class StageBossAppear : public SingleInstance<StageBossAppear> {
 public:
@@ -21,11 +20,10 @@ public:
 private:
     void OnShowBossCharInfo();
 
-    Ref<Node> pivotObj;
+    Ref<Node> pivotObj, talk;
     Ref<Image> bossImage;
     Ref<Label> nameLabel, hpLabel, bossTalkLabel;
     Ref<ProgressBar> hpBar;
-    Ref<TweenAlpha> talkTween;
 };
 
 }  // namespace velmora

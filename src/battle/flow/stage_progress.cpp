@@ -1,0 +1,48 @@
+#include "battle/flow/stage_progress.h"
+
+#include <utility>
+
+#include "core/list_helper.h"
+#include "core/my_strings.h"
+#include "tables/rows/common_constants.h"
+
+namespace velmora {
+
+bool RecordClear(GD_UserInfo& profile, const ClearStageInfo& clear) {
+    ClearStageInfo* old = ListHelper::FindBy(profile.ClearStageInfoList, &ClearStageInfo::StageId, clear.StageId);
+    if (!old) {
+        profile.ClearStageInfoList.push_back(clear);
+        return true;
+    }
+    if (clear.Star >= old->Star) *old = clear;
+    return false;
+}
+
+bool AdvanceStage(GD_UserInfo& profile, DifficultyType difficulty, bool isLastStage, int maxStage) {
+    profile.CurrStage = std::min(profile.CurrStage + (isLastStage ? 0 : 1), maxStage);
+    const auto reach = [stage = profile.CurrStage](int& current, int& best) {
+        current = stage;
+        return std::exchange(best, std::max(best, stage)) < stage;
+    };
+    switch (difficulty) {
+        case DifficultyType::Easy: return reach(profile.CurrStage_Easy, profile.BestStage_Easy);
+        case DifficultyType::Hard: return reach(profile.CurrStage_Hard, profile.BestStage_Hard);
+        case DifficultyType::Hell: return reach(profile.CurrStage_Hell, profile.BestStage_Hell);
+        default: return false;
+    }
+}
+
+std::vector<std::string> FirstSpellResearch(const GD_UserInfo& profile, const CommonConstants& constants, int stageNum) {
+    std::vector<std::string> ids;
+    const auto offer = [&](int openStage, const char* enhance, const char* decrease) {
+        const auto idOf = [](const LabUserBuffInfo& research) { return research.LabBuff.BuffId; };
+        if (stageNum < openStage || ListHelper::FindBy(profile.LabSpellBuffs, idOf, enhance)) return;
+        ids.insert(ids.end(), {enhance, decrease});
+    };
+    offer(constants.InvincibleOpenStage, MyStrings::spell_invincible_enhance, MyStrings::spell_invincible_decrease);
+    offer(constants.FearOpenStage, MyStrings::spell_fear_enhance, MyStrings::spell_fear_decrease);
+    offer(constants.HealOpenStage, MyStrings::spell_heal_enhance, MyStrings::spell_heal_decrease);
+    return ids;
+}
+
+}  // namespace velmora
