@@ -22,9 +22,10 @@ public:
 
 private:
     void OnLoad() override;
-    void OnStart() override;
+    void OnCreate() override;
     Routine FirstFill();
 
+    /// Every one in the scene, found at the first fill.
     std::vector<Ref<PopupMoney>> PopupMoneyArray;
 };
 

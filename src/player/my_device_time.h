@@ -12,6 +12,7 @@ public:
     /// Takes the stored anchor at once, and checks it a moment later. A repeated call does nothing.
     void Init();
 
+    /// Before Init, the device's own time.
     static DateTime DateTimeNow();
     /// Milliseconds since boot.
     static std::int64_t GetElapsedTime();

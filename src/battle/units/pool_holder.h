@@ -1,5 +1,6 @@
-// What the five pool holders share. The game master creates each from its template (content/scenes/startup/), and a
-// pool exists for as long as its holder does. Spawn and despawn through `Pool_UI::Get()` and its twins.
+// What the five pool holders share. The game master creates each from its template
+// (content/scenes/kit/game_master.xml), and a pool exists for as long as its holder does. Spawn and despawn through
+// `Pool_UI::Get()` and its twins.
 #pragma once
 
 #include <string>

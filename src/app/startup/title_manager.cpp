@@ -1,0 +1,208 @@
+#include "app/startup/title_manager.h"
+
+#include "app/game_master.h"
+#include "battle/flow/battle_manager.h"
+#include "core/my_strings.h"
+#include "core/popups/popup_manager.h"
+#include "core/popups/popup_manager_for_title.h"
+#include "core/texts.h"
+#include "core/utils/my_utils.h"
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/label.h"
+#include "engine/ui/progress_bar.h"
+#include "online/gdpr_popup_type.h"
+#include "online/my_auth_manager.h"
+#include "platform/services.h"
+#include "player/game_data.h"
+#include "player/my_local_data_manager.h"
+#include "player/pp_manager.h"
+#include "tables/all_tables.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kHeldBackProgress = 0.9f;
+/// The scene's load fills the bar from here on, and this much is shown as full.
+constexpr float kSceneLoadFrom = 0.6f;
+constexpr float kNearlyFull = 0.98f;
+
+std::string LoadingText(TitleLoadingType type) {
+    switch (type) {
+        case TitleLoadingType::Prepare: return Tr("UITitle/DOWNLOAD_Ready");
+        case TitleLoadingType::UserInfo: return Tr("UITitle/DOWNLOAD_Progress2");
+        case TitleLoadingType::Team: return Tr("UITitle/DOWNLOAD_Progress3");
+        case TitleLoadingType::Patch: return Tr("UITitle/DOWNLOAD_Progress4");
+        case TitleLoadingType::ReadySoon: return Tr("UITitle/DOWNLOAD_Progress5");
+        default: return {};
+    }
+}
+
+/// Opens a popup and waits for its answer. Anything but yes quits the game, and then this never ends.
+Routine RequireYes(std::function<void(CloseCallback)> open) {
+    const auto isAccepted = std::make_shared<bool>(false);
+    open([isAccepted](bool isYes) {
+        *isAccepted = isYes;
+        if (!isYes) World::Get().RequestQuit();
+    });
+    co_await Until([isAccepted] { return *isAccepted; });
+}
+
+Routine Tell(std::string text, MsgBoxTitleType title) {
+    const auto isClosed = std::make_shared<bool>(false);
+    PopupManager::ShowPopupMsgBox(title, text, {}, PopupMsgBoxType::oneButton, [isClosed](bool) { *isClosed = true; });
+    co_await Until([isClosed] { return *isClosed; });
+}
+
+/// The player is not ready yet, so quitting saves nothing.
+Routine GiveUp(std::string reason) {
+    co_await Tell(Tr("UITitle/MS_CannotStart", reason), MsgBoxTitleType::Error);
+    World::Get().RequestQuit(EXIT_FAILURE);
+}
+
+/// Why the records could not be loaded.
+std::optional<std::string> LoadPlayer() {
+    try {
+        MyLocalDataManager::Instance()->LoadCharList();
+        MyLocalDataManager::Instance()->LoadUserInfo();
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        ReportError(error.what());
+        return error.what();
+    }
+}
+
+void StartSignIn() {
+    const Ref<MyAuthManager> auth = MyAuthManager::Instance();
+    auth->Init();
+    if (platform::Current().device.IsNetworkReachable() && PPManager::IsPlatformSignIn())
+        auth->SignInWithFailover([](bool) {});
+}
+
+}  // namespace
+
+VELMORA_COMPONENT(TitleManager, loadingDescLabel, versionLabel, lodingSlider);
+
+void TitleManager::OnCreate() {
+    Log::SetEnabled(false);
+    PPManager::GetOptionLanguage();
+}
+
+void TitleManager::OnStart() {
+    StartRoutine(StartUp());
+}
+
+Routine TitleManager::StartUp() {
+    versionLabel->SetText("V." + platform::Current().device.AppVersion());
+    UpdateProgressBar(0);
+    loadingDescLabel->SetText(LoadingText(TitleLoadingType::Prepare));
+    StartRoutine(GrowDots());
+    co_await NextFrame();
+    co_await NextFrame();
+    co_await Until([] { return static_cast<bool>(PopupManagerForTitle::instance); });
+    co_await AskConsent();
+
+    if (!GameMaster::instance) Template::Named(MyStrings::GameMasterPrefab).Instantiate();
+    co_await Until([] { return GameMaster::instance->isReady || TableLoadError(); });
+    if (const auto error = TableLoadError()) {
+        co_await GiveUp(*error);
+    } else {
+        co_await ProcessGetInfo();
+    }
+}
+
+Routine TitleManager::GrowDots() {
+    while (!lodingSlider->GetNode().ActiveInHierarchy()) {
+        const std::string& text = loadingDescLabel->Text();
+        loadingDescLabel->SetText(Contains(text, "....") ? ReplaceAll(text, "....", ".") : text + ".");
+        co_await Seconds(1);
+    }
+}
+
+Routine TitleManager::AskConsent() {
+    if (MyUtils::IsKoreaLanguage() && !PPManager::IsEULAOn()) {
+        co_await RequireYes(
+            [](CloseCallback answer) { PopupManagerForTitle::instance->ShowPopupEULA_Tarvonel(std::move(answer)); });
+        PPManager::SetEULAState(true);
+        PPManager::Flush();
+    }
+    if (MyUtils::IsGDPRCountry() && !PPManager::IsAgreeGDPR()) {
+        co_await RequireYes([](CloseCallback answer) {
+            PopupManagerForTitle::instance->ShowPopupGDPR_Tarvonel(GDPRPopupType::TitleSceneInit, std::move(answer));
+        });
+        PPManager::SetAgreeGDPR(true);
+        PPManager::Flush();
+    }
+}
+
+Routine TitleManager::ProcessGetInfo() {
+    loadingDescLabel->SetText(Tr("UITitle/DOWNLOAD_Loading"));
+    lodingSlider->SetActive(true);
+    UpdateProgressBarWithDispatcher(0.2f);
+    if (const auto error = LoadPlayer()) {
+        co_await GiveUp(*error);
+        co_return;
+    }
+    if (const auto files = MyLocalDataManager::Instance()->TakeKeptAsideFiles(); !files.empty()) {
+        co_await Tell(Tr("UITitle/MS_SaveDamaged", Join(files, ", ")), MsgBoxTitleType::Alert);
+    }
+
+    UpdateProgressBarWithDispatcher(0.3f);
+    SetLoadingText(TitleLoadingType::Team);
+    Post([this] { PrepareTeam(); });
+    GameData::instance->isReady = true;
+    LoadNextScene();
+    StartSignIn();
+}
+
+void TitleManager::PrepareTeam() {
+    GameData::instance->UpdateLocalUserInfo();
+    Scheduler::Run(BattleManager::instance->_StagePrepareAllCharPoolAsync([self = Ref(this)](bool) {
+        if (!self) return;
+        self->_isStageCharPoolReady = true;
+        self->UpdateProgressBarWithDispatcher(0.4f);
+        self->SetLoadingText(TitleLoadingType::ReadySoon);
+    }));
+}
+
+// The shown value feeds back into itself, so the bar fills within a second whatever the real progress is.
+Routine TitleManager::AsynchronousLoadScene(std::string scene) {
+    PPManager::Flush();
+    const std::shared_ptr<SceneLoad> load = World::Get().LoadSceneAsync(std::move(scene), false);
+    float timer = 0, shown = 0;
+    while (!load->allowActivation) {
+        co_await NextFrame();
+        timer += Time::Delta();
+        const bool isLoaded = load->progress >= kHeldBackProgress;
+        shown = Lerp(shown, isLoaded ? 1 : load->progress, timer) * (1 - kSceneLoadFrom) + kSceneLoadFrom;
+        UpdateProgressBar(isLoaded && shown >= kNearlyFull ? 1 : shown);
+        if (!isLoaded && shown >= load->progress) timer = 0;
+        load->allowActivation = isLoaded && shown >= 1 && _isStageCharPoolReady;
+    }
+}
+
+void TitleManager::UpdateProgressBar(float value) {
+    lodingSlider->SetValue(value);
+}
+
+void TitleManager::UpdateProgressBarWithDispatcher(float value) {
+    Post([this, value] { UpdateProgressBar(value); });
+}
+
+void TitleManager::SetLoadingText(TitleLoadingType type) {
+    Post([this, type] { loadingDescLabel->SetText(LoadingText(type)); });
+}
+
+void TitleManager::LoadNextScene() {
+    Post([this] { StartRoutine(AsynchronousLoadScene(MyStrings::scMain)); });
+}
+
+/// The action lapses with the title.
+void TitleManager::Post(std::function<void()> action) {
+    World::Post([self = Ref(this), action = std::move(action)] {
+        if (self) action();
+    });
+}
+
+}  // namespace velmora

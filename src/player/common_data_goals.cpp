@@ -1,0 +1,97 @@
+#include "core/list_helper.h"
+#include "core/my_strings.h"
+#include "engine/base/error.h"
+#include "online/my_auth_manager.h"
+#include "player/balance.h"
+#include "player/common_data.h"
+#include "player/game_data.h"
+#include "player/my_device_time.h"
+#include "player/pp_manager.h"
+#include "tables/achieve_table.h"
+#include "tables/daily_mission_table_p.h"
+
+namespace velmora::CommonData {
+namespace {
+
+constexpr int kCollected = -1;
+
+/// Null for AllClear, which only the other missions move.
+int* ActionCounter(CurrentDailyMission& counters, MissionType type) {
+    switch (type) {
+        case MissionType::StageClear: return &counters.StageClear;
+        case MissionType::CharLvUp: return &counters.CharLvUp;
+        case MissionType::CharEnhance: return &counters.CharEnhance;
+        case MissionType::ChestOpen: return &counters.ChestOpen;
+        case MissionType::MasteryLvUp: return &counters.MasteryLvUp;
+        case MissionType::CampUpgrade: return &counters.CampUpgrade;
+        case MissionType::LabBuffUpgrade: return &counters.LabBuffUpgrade;
+        default: return nullptr;
+    }
+}
+
+/// The stamp must not reach the device without the reset. The caller may be halfway through a purchase, so the reset is
+/// made in the stored profile and the one in memory is left for its next save point.
+void StartMissionDay() {
+    AllDailyMissionReset();
+    PPManager::Transaction([] {
+        if (auto stored = PPManager::GetUserInfo()) {
+            stored->CurrentDailyMissionValue = {};
+            PPManager::SetUserInfo(*stored);
+        }
+        PPManager::SetUserDayTimeByMission(MyDeviceTime::DateTimeNow());
+    });
+}
+
+void RecordReached(int group, int value) {
+    const std::vector<AchieveInfo>* goals = AchieveTable::instance->GetGroup(group);
+    if (!goals) throw Error("There is no achievement group " + std::to_string(group));
+    std::vector<std::string>& reached = GameData::instance->userInfo.GetPlatformAchieveList;
+    for (const AchieveInfo& goal : *goals) {
+        const std::string id = std::to_string(goal.AchieveId);
+        if (goal.AchieveClearValue > value || ListHelper::Contains(reached, id)) continue;
+        if (goal.GooglePlayAchieveId != MyStrings::None)
+            MyAuthManager::Instance()->UpdateAchievement(goal.GooglePlayAchieveId);
+        reached.push_back(id);
+    }
+}
+
+}  // namespace
+
+bool CheckMissionDay() {
+    return MyDeviceTime::DateTimeNow().Date() != PPManager::GetUserDayTimeByMission().Date();
+}
+
+void AllDailyMissionReset() {
+    GameData::instance->userInfo.CurrentDailyMissionValue = {};
+}
+
+void CheckClearDailyMission(MissionType type) {
+    if (CheckMissionDay()) StartMissionDay();
+
+    CurrentDailyMission& counters = GameData::instance->userInfo.CurrentDailyMissionValue;
+    int* count = ActionCounter(counters, type);
+    const auto* mission =
+        ListHelper::FindBy(DailyMissionTable_P::instance->deilyMissionList, &DailyMissionInfo_P::MissionType, type);
+    if (!count || !mission || *count == kCollected || *count >= mission->MissionClearValue) return;
+    ++*count;
+    if (*count >= mission->MissionClearValue && counters.AllClear != kCollected) ++counters.AllClear;
+}
+
+void CheckClearAchieve(AchieveType type, int cnt) {
+    GD_UserInfo& profile = GameData::instance->userInfo;
+    CurrentAchieve& totals = profile.CurrentAchieveValue;
+    const auto raised = [cnt](int& total) {
+        AddToBalance(total, cnt);
+        return total;
+    };
+    switch (type) {
+        case AchieveType::StageClearAccu: return RecordReached(10000, profile.BestStage_Easy);
+        case AchieveType::CharAccu: return RecordReached(20000, raised(totals.CharAccu));
+        case AchieveType::CharLvUpAccu: return RecordReached(30000, raised(totals.CharLvUpAccu));
+        case AchieveType::CharEnhanceAccu: return RecordReached(40000, raised(totals.CharEnhanceAccu));
+        case AchieveType::CapsuleAccu: return RecordReached(50000, raised(totals.CapsuleAccu));
+        default: return;
+    }
+}
+
+}  // namespace velmora::CommonData

@@ -1,0 +1,60 @@
+#include "core/notice/simple_notice.h"
+#include "core/texts.h"
+#include "online/my_auth_manager.h"
+#include "online/my_cloud_save_manager.h"
+#include "player/common_data.h"
+#include "player/game_data.h"
+#include "player/my_device_time.h"
+#include "player/my_local_data_manager.h"
+#include "player/new_player.h"
+#include "player/user_game_data.h"
+#include "tables/common_table.h"
+
+namespace velmora::CommonData {
+namespace {
+
+bool IsPlayerLoaded() {
+    return GameData::instance && GameData::instance->isReady;
+}
+
+/// The date goes into the copy at once, but into the player's own profile only when the copy has been written.
+void CopyToCloud() {
+    const std::string now = MyDeviceTime::DateTimeNow().ToString();
+    std::string& lastBackupDate = GameData::instance->userInfo.lastBackupDate;
+    const std::string previous = std::exchange(lastBackupDate, now);
+    const std::string document = WriteUserGameData();
+    lastBackupDate = previous;
+
+    MyCloudSaveManager::instance->SaveToCloud(document, [now](bool isWritten) {
+        if (!isWritten || !IsPlayerLoaded()) return;
+        GameData::instance->userInfo.lastBackupDate = now;
+        SaveUserInfoInLocal();
+    });
+}
+
+}  // namespace
+
+bool SaveUserInfoInLocal() {
+    if (!IsPlayerLoaded()) return false;
+    const bool isSaved = MyLocalDataManager::SaveAll();
+    if (!isSaved && SimpleNotice::instance) SimpleNotice::instance->AddNotice(Tr("NoticeTicker/SaveFailed"));
+    return isSaved;
+}
+
+void AutoSave() {
+    if (!IsPlayerLoaded()) return;
+    SaveUserInfoInLocal();
+    if (MyAuthManager::Instance()->IsAuthenticated()) CopyToCloud();
+}
+
+// A difficulty that has been begun counts every stage number below its best, those of the easier ones included.
+int GetMaxLevelByStage() {
+    const GD_UserInfo& profile = GameData::instance->userInfo;
+    const auto gained = [](int difficulty, int bestStage, int firstStage) {
+        return bestStage > firstStage ? CommonTable::instance->StageClearMaxLvUp.at(difficulty) * (bestStage - 1) : 0;
+    };
+    return CommonTable::instance->InitMaxLvUp + gained(0, profile.BestStage_Easy, kFirstEasyStage) +
+           gained(1, profile.BestStage_Hard, kFirstHardStage) + gained(2, profile.BestStage_Hell, kFirstHellStage);
+}
+
+}  // namespace velmora::CommonData

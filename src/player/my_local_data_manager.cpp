@@ -1,0 +1,87 @@
+#include "player/my_local_data_manager.h"
+
+#include "app/game_master.h"
+#include "engine/base/error.h"
+#include "online/my_tarvonel_utils.h"
+#include "platform/services.h"
+#include "player/game_data.h"
+#include "player/my_device_time.h"
+#include "player/new_player.h"
+#include "player/pp_manager.h"
+#include "player/save_checks.h"
+
+namespace velmora {
+
+void MyLocalDataManager::LoadCharList() {
+    if (!PPManager::GetCharList()) {
+        if (PPManager::IsExistCharList()) KeepAside(PPManager::kCharListKey);
+        SaveDefalutCharListToLocalDB();
+    }
+    GameData::instance->charList = PPManager::GetCharList().value();
+}
+
+void MyLocalDataManager::LoadUserInfo() {
+    const bool isNew = !PPManager::GetUserInfo();
+    if (isNew) {
+        if (PPManager::IsExistUserInfo()) KeepAside(PPManager::kUserInfoKey);
+        SaveDefalutUserInfoToLocalDB();
+    }
+    GameData& data = *GameData::instance;
+    data.userInfo = PPManager::GetUserInfo().value();
+    Mend(data.userInfo, data.charList);
+    data.userInfo.MP = data.userInfo.SP = 0;
+    data.userInfo.AP = 0;
+    data.isReadyUserInfo = true;
+    if (isNew && GameMaster::instance) GameMaster::instance->UpdateAllyBuffInfoList();
+}
+
+std::vector<std::string> MyLocalDataManager::TakeKeptAsideFiles() {
+    if (const auto store = PPManager::TakeDamagedStoreName()) _keptAsideFiles.push_back(*store);
+    return std::exchange(_keptAsideFiles, {});
+}
+
+void MyLocalDataManager::KeepAside(const char* key) {
+    platform::Files& files = platform::Current().files;
+    const std::string name = files.UnusedName(std::string(key) + ".damaged");
+    if (!files.Write(name, PPManager::GetRecordText(key))) {
+        throw Error(std::string(key) + " is damaged, and cannot be copied to " + files.FullPath(name));
+    }
+    _keptAsideFiles.push_back(name);
+}
+
+bool MyLocalDataManager::SaveAll() {
+    return PPManager::Transaction([] {
+        SaveUserInfoToLocalDB();
+        SaveCharListToLocalDB();
+        PPManager::Flush();
+    });
+}
+
+void MyLocalDataManager::SaveUserInfoToLocalDB() {
+    PPManager::SetUserInfo(GameData::instance->userInfo);
+}
+
+void MyLocalDataManager::SaveCharListToLocalDB() {
+    PPManager::SetCharList(GameData::instance->charList);
+}
+
+void MyLocalDataManager::SaveDefalutCharListToLocalDB() {
+    PPManager::SetCharList(StartingHeroes(MyDeviceTime::DateTimeNow()));
+}
+
+void MyLocalDataManager::SaveDefalutUserInfoToLocalDB() {
+    const DateTime now = MyDeviceTime::DateTimeNow();
+    const GD_UserInfo profile =
+        NewProfile(PPManager::GetCharList().value_or(std::vector<GD_Char>()), MyTarvonelUtils::GetTarvonel12UUID(),
+                   platform::Current().device.AppVersion(), now);
+    PPManager::Transaction([&] {
+        PPManager::SetUserDayTimeByShop(now);
+        PPManager::SetUserDayTimeByReward(now);
+        PPManager::SetUserDayTimeByMission(now);
+        PPManager::SetUserAddCashTime(now.AddDays(-1));
+        PPManager::SetUserCurrentMonth(now.Month());
+        PPManager::SetUserInfo(profile);
+    });
+}
+
+}  // namespace velmora

@@ -1,0 +1,19 @@
+// What a profile and a hero list must satisfy before the game plays with them, wherever they were read from.
+#pragma once
+
+#include <vector>
+
+namespace velmora {
+
+struct GD_Char;
+struct GD_UserInfo;
+
+/// False for JSON that parses but is no such record, as "{}" does.
+bool IsSound(const GD_UserInfo& profile);
+bool IsSound(const std::vector<GD_Char>& heroes);
+
+/// Team slots that name no hero of the list become "Blank", and a team emptied by that gets the first heroes. A waiting
+/// time whose stamp does not parse is over.
+void Mend(GD_UserInfo& profile, const std::vector<GD_Char>& heroes);
+
+}  // namespace velmora
