@@ -158,17 +158,11 @@ private:
     friend class FighterMind;
     friend class LastingEffects;
 
-    void OnUpdate() override {
-        if (_field) KeepInStep();
-    }
-    void OnDisable() override {
-        if (_field) LeaveField();
-    }
+    void OnUpdate() override;
+    void OnDisable() override;
 
     // char_base.cpp
-    void KeepInStep();
-    void LeaveField();
-    BattleField& Field() const { return *_field; }
+    static BattleField& Field();
     /// A routine of this life. It takes no step while the battle is paused, so it may divide by the speed.
     RoutineHandle Run(Routine routine);
     Seconds BattleSeconds(float seconds) const { return Seconds(seconds / _newMoveSpeed); }
@@ -177,8 +171,8 @@ private:
     void ReturnAttachments();
     void SetState(FSM_State state);
     void AnimEvent(std::string_view event);
-    void StartSkillCoolTime();
-    void Slide(float dx) { MoveTo(Position() + Vec3(dx, 0, 0)); }
+    void OnSkillEvent(bool isFirst);
+    void SlideBack(float distance) { MoveTo(Position() - Vec3(distance * CharDirection(), 0, 0)); }
     void ReportPlace();
     void SetStealth(bool isStealth);
     void SwitchSide(bool isConfusionBeginning);
@@ -186,6 +180,7 @@ private:
     bool IsBehind(float x) const;
 
     // char_base_spawn.cpp
+    std::optional<int> ResearchCampLevel() const;
     void Dress();
     void ComputeSpawnStats();
     void ChooseSkill();
@@ -201,7 +196,6 @@ private:
     void ShootSkill();
     Routine ShootVolley();
     void Fire(Ref<CharBase> target, Vec3 from, bool isSkill, BulletAnimOpt option = {});
-    Routine FinishAtkCopy(float seconds);
 
     // char_base_damage.cpp
     bool IsImmuneToBlows() const;
@@ -222,19 +216,19 @@ private:
     Routine Teleport(SkillItem item);
     Routine Split(SkillItem item);
     void ProcessSkillCast();
+    Vec3 EffectPos(SkillType type, bool isBoss) const;
     Ref<Node> SpawnSkillTypeEff(const SkillItem& item, bool isAutoDestroy, bool isThisParent, bool isBoss = false);
     void FlashEffect(SkillType type, std::string_view effectName);
     void DespawnSkillTypeEff(Ref<Node> effect);
 
     // char_base_spells.cpp
-    bool IsLivingHero() const { return _isUnit && !IsCamp() && !IsDie(); }
-    bool IsLivingEnemy() const { return !_isUnit && !IsCamp() && !IsDie(); }
-    void TakeDirectDamage(double amount);
+    bool IsLivingHero() const { return _isOnField && _isUnit && !IsCamp() && !IsDie(); }
+    bool IsLivingEnemy() const { return _isOnField && !_isUnit && !IsCamp() && !IsDie(); }
     void Thaw();
 
     // char_base_death.cpp
     bool CheckResurrect();
-    void BeginDying();
+    void LeaveTheFight();
     Routine Fall();
     Routine Die();
     Routine Resurrect();
@@ -248,8 +242,6 @@ private:
     FighterTeamBuffs _teamBuffs;
     std::vector<RoutineHandle> _routines;
 
-    /// Null until the first Init: the lobby shows the same figures. The field outlives its fighters' lives.
-    BattleField* _field = nullptr;
     CharInfo _charInfo;
     GD_Char _gd_Char;
     SkillInfo _currSkillInfo;
@@ -262,6 +254,8 @@ private:
     float _listedX = 0;
     Ref<Node> _freezeHardTr;
 
+    /// From Init until it is despawned. The lobby shows the same figures, and never sets this.
+    bool _isOnField = false;
     bool _isUnit = false;
     bool _isClone = false;
     bool _isEnemyExistBack = false;

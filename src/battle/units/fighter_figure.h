@@ -16,8 +16,8 @@ class Skeleton;
 
 class FighterFigure {
 public:
-    /// Starts a life: the figure is in its setup pose and plays nothing.
-    void Attach(Node& node);
+    /// Starts a life: the figure is in its setup pose and plays nothing. The first call's handler gets all its events.
+    void Attach(Node& node, std::function<void(const std::string&)> onEvent);
     void DressAsFighter(bool isEvolved);
     void DressAsStageCamp();
     /// The camp that research builds up, the player's or the opponent's.
@@ -34,7 +34,6 @@ public:
     void SetMirrored(bool mirrored);
     float Alpha() const;
     void SetAlpha(float alpha);
-    Skeleton& Body() const { return *_body; }
 
     Vec3 CurrPos() const;
     Vec3 CenterPos() const;
@@ -51,8 +50,6 @@ public:
     void RemoveHpBar();
 
 private:
-    Vec3 Point(std::initializer_list<std::string_view> slots) const;
-
     Ref<Skeleton> _body;
     /// The body, and a camp's parts.
     std::vector<Ref<Skeleton>> _skeletons;

@@ -41,7 +41,6 @@ public:
     /// Ends the dying and walks on.
     void Revive();
     void EnterDeath();
-    void Stop() { _routine.Stop(); }
 
     /// The animation of that state has reached its end.
     void OnAnimCompleted(FSM_State state) { _completedState = state; }
@@ -49,23 +48,27 @@ public:
     void SetStandingStill(bool isStill) { _isStopMoveForWalk = isStill; }
 
     /// The taunter while a taunt lasts.
-    Ref<CharBase> Taunter();
-    bool IsCanUseSkillWithAtkDelay();
+    Ref<CharBase> Taunter() const;
 
 private:
+    void Restart(FSM_State state);
     Routine Live();
     Routine Idle();
     Routine Walk();
+    /// Plays the animation once, and goes idle after it.
     Routine Act(FSM_State state, std::string_view animation);
-    Routine Stagger();
 
+    float GetNewAtkDelay() const;
     void CountDown();
     void GuardAsCamp();
     /// True when the choice is acted on at once, and not in the next frame.
     bool ChooseAfterWaiting();
     bool ChooseWhileWalking();
     FSM_State ChooseAction();
+    bool IsCanUseSkillWithAtkDelay();
+    /// Makes the nearest enemy in range the target, or nobody.
     bool Aim(float range, bool includeCamps);
+    Ref<CharBase> TaunterInRange() const;
     bool IsEnemyCampInReach() const;
     void FaceTarget();
     void TakeStep();

@@ -50,6 +50,7 @@ private:
 
     void BeginDebuff(const SkillItem& item, Ref<CharBase> source);
     void BeginConfusion();
+    /// Gives the ticket of its picture.
     int Record(const SkillItem& item, bool isBoss = false);
     void StartCountdown(SkillType type, int picture);
     Routine Finish(SkillType type, int picture);
