@@ -42,6 +42,7 @@ std::string WhyNotShown(const std::string& query) {
 
 Driver::Driver(const DriverOptions& options) : _monkeyDice(~options.session.platform.simulation.value().seed) {
     SetTableOverlay(options.tablesFolder);
+    WritePreparedSave(options.save, options.session.platform);
     _session = std::make_unique<Session>(options.session);
     Step(2);  // one frame loads the scene, the next starts it
 }

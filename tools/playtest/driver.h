@@ -8,6 +8,7 @@
 
 #include "app/session.h"
 #include "engine/base/random.h"
+#include "playtest/prepared_saves.h"
 
 namespace velmora::playtest {
 
@@ -15,6 +16,8 @@ struct DriverOptions {
     SessionOptions session{.platform = {.simulation = platform::Simulation{}}};
     /// Plain CSV files here take the place of the shipped tables.
     std::string tablesFolder;
+    /// The player to start as, if the data folder has none yet.
+    PreparedSave save = PreparedSave::none;
 };
 
 class Driver {

@@ -65,6 +65,10 @@ int main(int argc, char** argv) {
     app.add_option("--tables", options.tablesFolder, "Take the plain CSV files here in place of the shipped tables")
         ->type_name("DIR")
         ->check(CLI::ExistingDirectory.description(""));
+    app.add_option_function<std::string>(
+           "--save", [&options](const std::string& name) { options.save = ParseEnum<playtest::PreparedSave>(name); },
+           "Start as a prepared player, if the data folder has none: early, mid or late")
+        ->type_name("NAME");
     app.add_option("script", script, "The script, or - for standard input")->required();
 
     return RunProgram(app, argc, argv, [&] { return playtest::Play(options, script); });
