@@ -26,7 +26,7 @@ constexpr char kBattleVolume[] = "Option_BattleSFX_Volumn";
 constexpr char kUiVolume[] = "Option_UISFX_Volumn";
 constexpr char kLanguage[] = "Option_Language";
 constexpr char kSpeed[] = "User_Speed";
-constexpr char kCameraStopped[] = "User_CameraFollow";
+constexpr char kCameraFollows[] = "User_CameraFollow";
 constexpr char kShopDay[] = "User_DayTimeByShop";
 constexpr char kAdBonusSteps[] = "UserCotAdCashRewardList";
 constexpr char kLastRun[] = "LastRunTime";
@@ -201,10 +201,10 @@ void PPManager::SetUserSpeed(float speed) {
 }
 
 bool PPManager::GetUserCameraFollow() {
-    return Int(kCameraStopped, 1) == 0;
+    return Int(kCameraFollows, 1) == 0;
 }
-void PPManager::SetUserCameraFollow(int isStopped) {
-    SetInt(kCameraStopped, isStopped);
+void PPManager::SetUserCameraFollow(int follows) {
+    SetInt(kCameraFollows, follows);
 }
 
 int PPManager::GetFirstRecallChar() {

@@ -64,9 +64,9 @@ public:
     // Battle.
     static float GetUserSpeed();
     static void SetUserSpeed(float speed);
-    /// True while the camera follows; but the setter takes 1 for "stopped" and 0 for "follows".
+    /// True while the camera is stopped; but the setter takes 1 for "follows", the default, and 0 for "stopped".
     static bool GetUserCameraFollow();
-    static void SetUserCameraFollow(int isStopped);
+    static void SetUserCameraFollow(int follows);
     static int GetFirstRecallChar();
     static void SetFirstRecallChar(int value);
     static int GetStageAuto();

@@ -8,8 +8,6 @@
 
 namespace velmora {
 
-class Label;
-
 class TutorialManager : public SingleInstance<TutorialManager> {
 public:
     /// When the scene gives both camps, the enemy's is brought into view for the tutorial's length.
@@ -26,7 +24,6 @@ private:
     void ShowPage(int step);
 
     std::vector<Ref<Node>> TurorialObg1, TurorialObg2;
-    Ref<Label> nextButtonLabel;
     int _tutorialStep = 1;
 };
 

@@ -1,0 +1,110 @@
+#include "puzzle/battle_toggles.h"
+
+#include <algorithm>
+
+#include "battle/flow/battle_follow_camera.h"
+#include "battle/flow/battle_manager.h"
+#include "battle/flow/shake_effect.h"
+#include "core/sound/sound_manager.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/image.h"
+#include "player/game_data.h"
+#include "player/pp_manager.h"
+#include "puzzle/battle_clock.h"
+#include "puzzle/puzzle_manager.h"
+#include "tables/stage_table.h"
+
+namespace velmora {
+namespace {
+
+bool AreLocked() {
+    return BattleManager::instance->IsBattleDone || PuzzleManager::instance->IsLoading;
+}
+
+bool HasMasteredStage(const GD_UserInfo& user) {
+    const std::string& stageId = StageTable::instance->GetStageInfoSimple(user.CurrStage).StageId;
+    const auto record = std::ranges::find(user.ClearStageInfoList, stageId, &ClearStageInfo::StageId);
+    return record != user.ClearStageInfoList.end() && record->Star == kMostStars;
+}
+
+void ShowState(Image& button, bool isOn, const char* onSprite, const char* offSprite) {
+    button.SetSprite(isOn ? onSprite : offSprite);
+    button.GetNode().Get<ShakeEffect>()->isDisable = isOn;
+}
+
+}  // namespace
+
+VELMORA_COMPONENT(BattleToggles, speedButton, autoButton, cameraFollowButton, OnSpeedUpButtonClick, OnAutoButtonClick,
+                  OnCameraFollowButtonClick);
+
+void BattleToggles::Restore() {
+    PuzzleManager::instance->Speed = PPManager::GetUserSpeed();
+    UpdateSpeedUpUI();
+    SetAutoButton();
+    PuzzleManager::instance->IsCameraFollow = PPManager::GetUserCameraFollow();
+    UpdateCameraFollowUI();
+}
+
+void BattleToggles::OnSpeedUpButtonClick() {
+    if (AreLocked()) return;
+    float& speed = PuzzleManager::instance->Speed;
+    if (speed == PuzzleManager::kNormalSpeed) {
+        speed = PuzzleManager::kFastSpeed;
+    } else if (speed == PuzzleManager::kFastSpeed) {
+        speed = PuzzleManager::kNormalSpeed;
+    }
+    PlayClick();
+    UpdateSpeedUpUI();
+}
+
+void BattleToggles::UpdateSpeedUpUI() {
+    const float speed = PuzzleManager::instance->Speed;
+    ShowState(*speedButton, speed != PuzzleManager::kNormalSpeed, "ico_double_speed", "ico_speed");
+    PPManager::SetUserSpeed(speed);
+    BattleManager::instance->ChangeBattleSpeed(speed);
+}
+
+void BattleToggles::SetAutoButton() {
+    const bool isPvP = BattleManager::instance->IsPvP();
+    const bool isOffered = isPvP || HasMasteredStage(GameData::instance->userInfo);
+    PuzzleManager::instance->IsAuto = isOffered && (isPvP ? PPManager::GetPvPAuto() : PPManager::GetStageAuto()) == 1;
+    ShowAutoButton(isOffered);
+    UpdateAutoUI();
+}
+
+void BattleToggles::ShowAutoButton(bool isShown) {
+    autoButton->SetActive(isShown);
+}
+
+void BattleToggles::OnAutoButtonClick() {
+    if (AreLocked()) return;
+    bool& isAuto = PuzzleManager::instance->IsAuto;
+    isAuto = !isAuto;
+    if (BattleManager::instance->IsPvP()) {
+        PPManager::SetPvPAuto(isAuto);
+    } else {
+        PPManager::SetStageAuto(isAuto);
+    }
+    PlayClick();
+    UpdateAutoUI();
+}
+
+void BattleToggles::UpdateAutoUI() {
+    ShowState(*autoButton, PuzzleManager::instance->IsAuto, "ico_auto_a", "ico_auto_n");
+}
+
+void BattleToggles::OnCameraFollowButtonClick() {
+    if (AreLocked()) return;
+    PuzzleManager::instance->IsCameraFollow = !PuzzleManager::instance->IsCameraFollow;
+    PlayClick();
+    UpdateCameraFollowUI();
+}
+
+void BattleToggles::UpdateCameraFollowUI() {
+    const bool isStopped = PuzzleManager::instance->IsCameraFollow;
+    ShowState(*cameraFollowButton, !isStopped, "ico_camera_a", "ico_camera_n");
+    PPManager::SetUserCameraFollow(!isStopped);
+    BattleFollowCamera::instance->IsForceStopCameraFollow = isStopped;
+}
+
+}  // namespace velmora
