@@ -1,13 +1,10 @@
 #include "player/money_manager.h"
 
-#include "core/popups/popup_manager.h"
 #include "core/popups/popup_money.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/label.h"
-#include "platform/services.h"
 #include "player/game_data.h"
-#include "shop/my_iap_manager.h"
-#include "tables/rows/shop_info.h"
+#include "shop/open_shop.h"
 
 namespace velmora {
 namespace {
@@ -15,18 +12,6 @@ namespace {
 void ShowBalances(Ref<Label> gold, Ref<Label> gems) {
     if (gold) gold->SetText(std::to_string(GameData::instance->userInfo.Gold));
     if (gems) gems->SetText(std::to_string(GameData::instance->GetTotalCash()));
-}
-
-void OpenMoneyShop(ShopTabType tab) {
-    if (!platform::Current().device.IsNetworkReachable() || MyIAPManager::instance->IsReady()) {
-        return PopupManager::instance->ShowShopManager_Money(tab);
-    }
-    PopupManager::instance->ShowLoading();
-    MyIAPManager::instance->LoadProductInfoFromServer([hub = PopupManager::instance, tab](bool) {
-        if (!hub) return;
-        hub->HideLoading();
-        hub->ShowShopManager_Money(tab);
-    });
 }
 
 }  // namespace
@@ -56,11 +41,11 @@ void MoneyManager::UpdateMoney() {
 }
 
 void MoneyManager::OnGoldPlusButtonClick() {
-    OpenMoneyShop(ShopTabType::GoldShop);
+    OpenShop(ShopTabType::GoldShop);
 }
 
 void MoneyManager::OnCashPlusButtonClick() {
-    OpenMoneyShop(ShopTabType::CashShop);
+    OpenShop(ShopTabType::CashShop);
 }
 
 }  // namespace velmora

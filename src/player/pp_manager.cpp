@@ -28,6 +28,7 @@ constexpr char kLanguage[] = "Option_Language";
 constexpr char kSpeed[] = "User_Speed";
 constexpr char kCameraFollows[] = "User_CameraFollow";
 constexpr char kShopDay[] = "User_DayTimeByShop";
+constexpr char kGrantedTransactions[] = "IAP_GrantedTransactions";
 constexpr char kAdBonusSteps[] = "UserCotAdCashRewardList";
 constexpr char kLastRun[] = "LastRunTime";
 constexpr char kFirstSummon[] = "User_First_Recall_Char";
@@ -321,6 +322,13 @@ int PPManager::GetUserGotAdCashRewardCount() {
 }
 void PPManager::SetUserGotAdCashRewardCount(int count) {
     SetInt(kAdGemsTaken, count);
+}
+
+std::vector<std::string> PPManager::GetGrantedTransactions() {
+    return FindJson<std::vector<std::string>>(kGrantedTransactions).value_or(std::vector<std::string>());
+}
+void PPManager::SetGrantedTransactions(const std::vector<std::string>& ids) {
+    SetJson(kGrantedTransactions, ids);
 }
 
 std::vector<int> PPManager::GetUserGotAdCashRewardList() {

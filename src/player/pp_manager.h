@@ -98,6 +98,10 @@ public:
     static bool GetUserDailyShopRefreshFree();
     static void SetUserDailyShopRefreshFree(bool isUsed);
 
+    /// The store's transactions whose goods are in the profile.
+    static std::vector<std::string> GetGrantedTransactions();
+    static void SetGrantedTransactions(const std::vector<std::string>& ids);
+
     // Rewarded videos.
     static DateTime GetUserAddCashTime();
     static void SetUserAddCashTime(DateTime time);

@@ -8,7 +8,7 @@
 
 namespace velmora {
 
-void MyAnalytics::Init() {
+void MyAnalytics::InitAnalyticsBackend() {
     if (isReady) return;
     platform::Current().analytics.CheckDependencies([self = Ref(this)](bool isAvailable) {
         self->isReady = isAvailable;
@@ -23,11 +23,16 @@ void MyAnalytics::StageClear(const StageInfo& stage, bool isClear) {
 }
 
 void MyAnalytics::PvPClear(PvPChannelId channel, bool isWin) {
+    if (channel == PvPChannelId::None) return;
     Send("pvp_battle_result", {{"pvp_channel", EnumName(channel)}, {"win_result", isWin ? "win" : "lose"}});
 }
 
 void MyAnalytics::LaunchWithLocalNotification(const std::string& kind) {
     Send("local_noti_open", {{"local_noti_type", kind}});
+}
+
+void MyAnalytics::SpendVirtualCurrency(std::string_view id, ItemType paidWith, int amount) {
+    if (const auto type = TryParseEnum<CurrencySpendType>(id)) SpendVirtualCurrency(*type, paidWith, amount);
 }
 
 void MyAnalytics::Send(std::string event, platform::Analytics::Parameters parameters) const {

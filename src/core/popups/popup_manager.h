@@ -8,8 +8,8 @@
 
 namespace velmora {
 
+class ChestShopItem;
 struct CharInfo;
-struct ChestShopItem;
 struct GD_Char;
 enum class ChestBoxInfoType : int;
 enum class GDPRPopupType : int;

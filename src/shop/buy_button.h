@@ -1,0 +1,27 @@
+// The button of a shop row, which shows a price. It stays pressable when it looks unavailable.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/ref.h"
+#include "player/common_data.h"
+
+namespace velmora {
+
+class Image;
+class Label;
+
+struct BuyButton {
+    Ref<Image> purchaseButton, purchaseSprite;
+    Ref<Label> purchaseLabel;
+
+    /// `icon` is a sprite's name without its "_n" or "_d"; with none the text takes the whole button.
+    void ShowPrice(std::string text, std::string icon = {});
+    /// `sprite` and `type` are the look while it is available; otherwise it is grey.
+    void ShowAvailable(bool isAvailable, const char* sprite, LabelType type = LabelType::Normal);
+
+private:
+    std::string _purchaseSpriteName;
+};
+
+}  // namespace velmora

@@ -1,0 +1,31 @@
+// The base of a shop's tab: a list of pooled rows that is built when the tab is shown and torn down when it is left.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/instance.h"
+#include "heroes/pooled_list.h"
+
+namespace velmora {
+
+template <class T>
+class ShopPage : public SingleInstance<T> {
+public:
+    Ref<PooledList> list;
+
+protected:
+    /// Replaces the rows by a copy of the template for each table row.
+    template <class Item, class Info>
+    void Build(std::string_view templateName, const std::vector<Info>& rows, void (Item::*fill)(const Info&)) {
+        list->Clear();
+        for (const Info& row : rows) (*list->Add<Item>(templateName).*fill)(row);
+    }
+};
+
+/// The rows of the list that `row` is in, itself included.
+template <class Item>
+std::vector<Ref<Item>> RowsBeside(const Item& row) {
+    return row.GetNode().Parent()->template GetAllInChildren<Item>();
+}
+
+}  // namespace velmora
