@@ -1,0 +1,117 @@
+#include "app/game_master.h"
+
+#include <fstream>
+
+#include "battle/flow/battle_manager.h"
+#include "core/popups/popup_money.h"
+#include "core/sound/sound_manager.h"
+#include "engine/ui/label.h"
+#include "player/common_data.h"
+#include "player/game_data.h"
+#include "player/money_manager.h"
+#include "player/my_device_time.h"
+#include "player/new_player.h"
+#include "player/pp_manager.h"
+#include "support/game_test.h"
+
+namespace velmora {
+namespace {
+
+using testing::HasSubstr;
+
+class GameRun : public test::GameTest {
+protected:
+    void StartInLobby() {
+        options.save = playtest::PreparedSave::early;
+        Start();
+        Play("wait-for Lobby\n wait 0.2");
+    }
+    static void RecordKill() {
+        BattleManager::instance->UpdateBattleStas(BattleType::Stage, {.objectId = "squire", .unitKill = 1});
+    }
+};
+
+TEST_F(GameRun, PausingSavesEverythingAndSchedulesOneReminderForNoonTomorrow) {
+    options.session.platform.simulation->now = DateTime(2026, 3, 1, 18, 30);
+    StartInLobby();
+    GameData::instance->userInfo.Gold = 4321;
+    RecordKill();
+    const std::int64_t untilNoon = GameMaster::GetTomorrowPM12Sec();
+    EXPECT_NEAR(untilNoon, 63000, 5);
+    for (const bool isPaused : {true, false, true}) World::Get().SetPaused(isPaused);
+
+    const std::string reminders = Services().files.Read("reminders.jsonl").value();
+    EXPECT_THAT(reminders, HasSubstr(std::to_string(untilNoon)));
+    EXPECT_EQ(reminders.find("86400"), reminders.rfind("86400"));
+    game->Kill();
+    StartInLobby();
+    EXPECT_EQ(GameData::instance->userInfo.Gold, 4321);
+    EXPECT_EQ(PPManager::GetStageBattleStas().size(), 1u);
+}
+
+TEST_F(GameRun, QuittingSavesTheStatisticsButNotBeforeTheyWereLoaded) {
+    StartInLobby();
+    RecordKill();
+    Start();
+    game->WaitUntil([] { return GameData::instance && GameData::instance->isReady; }, "no player");
+    StartInLobby();
+    ASSERT_EQ(PPManager::GetStageBattleStas().size(), 1u);
+    EXPECT_EQ(PPManager::GetStageBattleStas()[0].unitKill, 1);
+}
+
+TEST_F(GameRun, ARestartBuildsAllAnewAndKeepsTheClockAndThePlayer) {
+    StartInLobby();
+    const Ref<MyDeviceTime> clock = MyDeviceTime::Instance();
+    std::vector<int> topLevelNodes;
+    for (const int gold : {11, 22, 33}) {
+        const Ref<GameMaster> master = GameMaster::instance;
+        const Ref<SoundManager> sound = SoundManager::instance;
+        GameData::instance->userInfo.Gold = gold;
+        CommonData::SaveUserInfoInLocal();
+        master->RestartScene();
+        Play("wait-for Title\n wait-for Lobby\n wait 0.2");
+        EXPECT_FALSE(master || sound);
+        EXPECT_TRUE(clock && SoundManager::instance);
+        EXPECT_EQ(GameData::instance->userInfo.Gold, gold);
+        topLevelNodes.push_back(Node::Root().ChildCount());
+    }
+    EXPECT_EQ(topLevelNodes[1], topLevelNodes[2]);
+}
+
+TEST_F(GameRun, ATeamMemberWithoutARowStopsNothingAndKeepsItsRecord) {
+    StartInLobby();
+    GameData::instance->charList.push_back(NewHero("retired", {}));
+    GameData::instance->userInfo.Team1[4] = "retired";
+    StartInLobby();
+    StartInLobby();
+    EXPECT_TRUE(GameData::instance->IsExistGDCharFromCharId("retired"));
+}
+
+TEST_F(GameRun, TheBalancesReachEveryPopup) {
+    StartInLobby();
+    GD_UserInfo& profile = GameData::instance->userInfo;
+    profile.Gold = 1234567;
+    profile.Cash = 20;
+    profile.FreeCash = 15;
+    MoneyManager::instance->UpdateMoney();
+    EXPECT_EQ(MoneyManager::instance->goldLabel->Text(), "1234567");
+    const auto popups = Node::Root().GetAllInChildren<PopupMoney>(true);
+    EXPECT_FALSE(popups.empty());
+    for (const Ref<PopupMoney>& popup : popups) EXPECT_EQ(popup->cashLabel->Text(), "35");
+}
+
+TEST_F(GameRun, ABrokenTableIsShownAndEndsTheStartBeforeAnySaveIsTouched) {
+    const test::TempFolder tables;
+    std::ofstream(tables.Path() + "/res_data_0012.csv") << "StageId\n\"unclosed";
+    options.tablesFolder = tables.Path();
+    Start();
+    EXPECT_THROW(game->Wait(5), Error);
+    game->WaitFor("MsgBox/Ok");
+    EXPECT_THAT(game->Dump(), HasSubstr("res_data_0012"));
+    EXPECT_FALSE(PPManager::IsExistUserInfo());
+    EXPECT_THAT([this] { Play("wait 0.5\n tap MsgBox/Ok"); }, testing::ThrowsMessage<Error>(HasSubstr("exit code 1")));
+    EXPECT_FALSE(game->IsRunning());
+}
+
+}  // namespace
+}  // namespace velmora
