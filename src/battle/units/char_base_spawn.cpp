@@ -1,6 +1,7 @@
 // The start of a fighter's life: its look, its numbers and its skill.
 #include "battle/units/battle_field.h"
 #include "battle/units/battle_links.h"
+#include "battle/units/buff_sums.h"
 #include "battle/units/built_in_skills.h"
 #include "battle/units/char_base.h"
 #include "battle/units/damage_rules.h"
@@ -39,18 +40,13 @@ double OpponentCampResearch(const PvPUserInfo& opponent, std::string_view buffId
 
 /// What the team lends, and what an evolved hero gives itself.
 double SumBuffs(BuffType type, const AllyBuffInfo& team, const CharInfo& info, const GD_Char& hero) {
-    double sum = 0;
-    const auto add = [&](const std::vector<BuffInfo>& buffs, bool onlyOwn) {
-        for (const BuffInfo& buff : buffs) {
-            if (buff.BuffType == type && (!onlyOwn || buff.BuffTarget == TargetType::Me)) sum += buff.BuffValue;
-        }
-    };
-    add(team.evolveBuffInfoList, false);
-    add(team.transcendBuffInfoList, false);
+    const auto isAny = [](TargetType) { return true; };
+    const auto isOwn = [](TargetType target) { return target == TargetType::Me; };
+    double sum = SumOfBuffs(team.evolveBuffInfoList, type, isAny) + SumOfBuffs(team.transcendBuffInfoList, type, isAny);
     if (!info.IsEvolve) return sum;
-    add(info.AbilityBuffInfoList, true);
+    sum += SumOfBuffs(info.AbilityBuffInfoList, type, isOwn);
     for (int stage = 0; stage < hero.Transcend && stage < std::ssize(info.TranscendBuffInfoList); ++stage) {
-        add(info.TranscendBuffInfoList[stage].BuffInfoList, true);
+        sum += SumOfBuffs(info.TranscendBuffInfoList[stage].BuffInfoList, type, isOwn);
     }
     return sum;
 }

@@ -68,10 +68,11 @@ Ref<Node> Pool::TakeInactive(std::string_view templateName, Ref<Node> parent) {
 
     Ref<Node> copy;
     for (; !copy && !stock.waiting.empty(); stock.waiting.pop_back()) copy = stock.waiting.back();
-    if (!copy) {
-        // Copies that were destroyed while out are forgotten here, where their replacement is made.
+    if (!copy) copy = stock.source.InstantiateInactive(NodeRef());
+    if (_spawned.size() >= 2 * _spawnedAtLastSweep) {
+        // Copies that were destroyed while out are forgotten here, seldom enough for a spawn to stay cheap.
         std::erase_if(_spawned, [](const auto& entry) { return !entry.second.copy; });
-        copy = stock.source.InstantiateInactive(NodeRef());
+        _spawnedAtLastSweep = _spawned.size();
     }
     _spawned[copy->Id()] = {copy, &stock};
     if (parent) copy->SetParent(parent);

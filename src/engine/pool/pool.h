@@ -73,6 +73,7 @@ private:
     std::map<std::string, Stock, std::less<>> _stocks;
     /// By node id.
     std::map<int, Loan> _spawned;
+    size_t _spawnedAtLastSweep = 0;
 };
 
 }  // namespace velmora
