@@ -1,0 +1,187 @@
+#include "lobby/stage_clear_info.h"
+#include "online/pvp_user_info.h"
+#include "player/pp_manager.h"
+#include "puzzle/game_money_get_eff.h"
+#include "puzzle/game_money_info.h"
+#include "puzzle/puzzle_test.h"
+#include "puzzle/recall_character_item.h"
+#include "puzzle/summon_decks.h"
+#include "tables/char_table.h"
+#include "tables/common_table.h"
+
+namespace velmora::test {
+namespace {
+
+class BattleControls : public PuzzleTest {
+protected:
+    static const CommonTable& Table() { return *CommonTable::instance; }
+    static RecallCharacterItem& FirstCard() { return *Puzzle().Decks().ActiveDeck().front(); }
+    static int BattleSeconds() {
+        return StageClearInfo::instance->TotalMinute * 60 + StageClearInfo::instance->TotalSecond;
+    }
+
+    Ref<CharBase> SummonAndTouchHero() {
+        Play("tap Card1\n wait 1.5");
+        const Ref<CharBase> hero = Battle().GetFirstPosUnit();
+        game->Tap(inspect::FlipY(Camera::Main()->WorldToScreen(hero->GetCenterPos())));
+        return hero;
+    }
+};
+
+TEST_F(BattleControls, ACardPaysAndCoolsDownAndWorksDuringTheStartWait) {
+    EnterLobby();
+    MenuManager::instance->LeaveForBattle();
+    Battle().StartStageBattle();
+    Play("wait 3\n tap Card1\n tap Card1");
+    const CharInfo& row = CharTable::instance->GetCharInfo(Profile().Team1[0]);
+    EXPECT_TRUE(Puzzle().IsLoading);
+    EXPECT_EQ(Profile().MP, Table().InitMP - row.MP);
+    EXPECT_EQ(Puzzle().testPopulation, row.Population);
+
+    game->Wait(row.CharInterval / Puzzle().Speed - 0.3);
+    EXPECT_TRUE(FirstCard().IsRunCoolTime());
+    game->Wait(0.4);
+    EXPECT_FALSE(FirstCard().IsRunCoolTime());
+
+    Profile().MP = row.MP - 1;
+    game->Tap("Card1");
+    EXPECT_EQ(Puzzle().testPopulation, row.Population);
+
+    // The cap is only shown.
+    Puzzle().AddPopulation(1000);
+    Profile().MP = row.MP;
+    game->Tap("Card1");
+    EXPECT_EQ(Puzzle().testPopulation, 1000 + 2 * row.Population);
+}
+
+TEST_F(BattleControls, OnlyAFlickChangesTheDeck) {
+    EnterLobby();
+    std::swap(Profile().Team1[1], Profile().Team1[5]);
+    StartStage(1);
+    const Vec2 card = inspect::FlipY(Camera::Ui()->WorldToScreen(FirstCard().GetNode().Position()));
+    game->Drag(card, card - Vec2(0, 100));
+    EXPECT_EQ(Puzzle().Decks().ActiveDeckNum(), 1);
+    game->Drag(card, {card.x, 0});
+    EXPECT_EQ(Puzzle().Decks().ActiveDeckNum(), 2);
+    EXPECT_EQ(Puzzle().testPopulation, 0);
+    Play("wait 0.5\n tap Card6");
+    EXPECT_GT(Puzzle().testPopulation, 0);
+}
+
+TEST_F(BattleControls, ManaUpgradesRaiseTheCeilingUntilTheLastStep) {
+    EnterStage(1);
+    Profile().MP = Table().InitMaxMPUp - 5;
+    game->Tap("ManaUpgrade/Buy");
+    EXPECT_EQ(Puzzle().maxUpStep, 0);
+
+    for (int press = 0; press <= Table().MaxMPStep; ++press) {
+        Profile().MP = Table().InitMaxMPUp + press * Table().IncMaxMPUp;
+        game->Tap("ManaUpgrade/Buy");
+        EXPECT_EQ(Profile().MP < 1, press < Table().MaxMPStep);
+    }
+    game->Expect("ManaUpgrade/Price", "MAX");
+    Profile().MP = 9999;
+    Play("wait 0.1\n expect Mana 250/250");
+}
+
+TEST_F(BattleControls, TheClockFollowsTheSpeedSkipsPausesAndEndsTheBattle) {
+    EnterStage(1);
+    Play("wait 9.6\n tap PauseButton\n wait 30\n back\n wait 0.1");
+    EXPECT_EQ(BattleSeconds(), 13);
+    Play("tap SpeedButton\n wait 2");
+    EXPECT_EQ(BattleSeconds(), 18);
+    EXPECT_EQ(StageClearInfo::instance->ClearStar, 3);
+    EXPECT_EQ(PPManager::GetUserSpeed(), PuzzleManager::kFastSpeed);
+
+    Play("clock 70\n wait 0.2");
+    EXPECT_EQ(StageClearInfo::instance->ClearStar, 2);
+    Play("clock 120\n wait 0.2");
+    EXPECT_TRUE(Puzzle().stageFailInfoObj->ActiveSelf());
+}
+
+TEST_F(BattleControls, AutomaticModeIsOfferedOnlyAfterThreeStarsAndTheCameraFollowsAtFirst) {
+    EnterLobby();
+    PPManager::SetStageAuto(1);
+    StartStage(1);
+    EXPECT_FALSE(Puzzle().IsAuto);
+    EXPECT_FALSE(game->IsOnScreen("AutoButton"));
+    EXPECT_FALSE(Puzzle().IsCameraFollow);
+
+    game->Tap("CameraButton");
+    FellCamp(false);
+    WaitForEnd();
+    Puzzle().stageClearInfoObj->SetActive(false);
+    StartStage(1);
+    EXPECT_TRUE(Puzzle().IsAuto);
+    EXPECT_TRUE(Puzzle().IsCameraFollow);
+}
+
+TEST_F(BattleControls, AForcedSkillIsPaidOnlyWhenTheHeroObeys) {
+    EnterStage(1);
+    const Ref<CharBase> hero = SummonAndTouchHero();
+    EXPECT_THAT(game->Dump(), testing::Not(testing::HasSubstr("{0}")));
+    Play("tap SkillPanel/Force\n tap SkillPanel/Force");
+    EXPECT_EQ(hero->State(), FSM_State::SkillState);
+    EXPECT_EQ(Profile().AP, Table().InitAP - 50);
+}
+
+TEST_F(BattleControls, TheSkillPanelClosesWhenItsHeroLeavesTheField) {
+    EnterStage(1);
+    const Ref<CharBase> hero = SummonAndTouchHero();
+    ASSERT_TRUE(game->IsOnScreen("SkillPanel"));
+    // Its object comes back from the pool as another fighter within the frame.
+    Battle().RemoveCharFromTeam(true, hero, false);
+    hero->DestroyMe();
+    Battle().SpawnMyUnit(GameData::instance->GetGDCharFromObjectId(Profile().Team1[0]));
+    game->Step();
+    EXPECT_FALSE(game->IsOnScreen("SkillPanel"));
+}
+
+TEST_F(BattleControls, CoinsPayOneByOneInABattleAndAtOnceAfterIt) {
+    EnterStage(1);
+    const int gold = Profile().Gold;
+    GameMoneyGetEff::instance->ShowGold({20, 20, 0}, 3, 2.9);
+    game->Wait(1.2);
+    EXPECT_EQ(Profile().Gold, gold);
+    game->Wait(0.8);
+    EXPECT_EQ(Profile().Gold, gold + 6);
+    game->Expect("TopBar/Gold", "6");
+
+    Battle().LoseBattle();
+    GameMoneyGetEff::instance->ShowGold({20, 20, 0}, 3, 2.9);
+    game->Wait(0.2);
+    EXPECT_EQ(Profile().Gold, gold + 6 + 8);
+
+    Profile().Cash = 3, Profile().FreeCash = 10;
+    GameMoneyInfo::instance->DecreaseCash(5);
+    EXPECT_EQ(std::pair(Profile().Cash, Profile().FreeCash), std::pair(0, 8));
+}
+
+TEST_F(BattleControls, ABattleThatIsLostUnderTheTutorialDoesNotStartLater) {
+    EnterLobby();
+    Profile().IsTutorial = false;
+    MenuManager::instance->LeaveForBattle();
+    Battle().StartStageBattle();
+    game->WaitFor("Tutorial/Next");
+    FellCamp(true);
+    WaitForEnd();
+    EXPECT_FALSE(game->IsOnScreen("Tutorial/Next"));
+    Profile().IsTutorial = true;
+    game->Wait(7);
+    EXPECT_FALSE(Puzzle().isReady);
+}
+
+TEST_F(BattleControls, ThePvPOpponentSummonsAndGrowsStronger) {
+    EnterLobby();
+    Battle().otherPvPUserInfo = std::make_shared<PvPUserInfo>(
+        PvPUserInfo{.platformUserId = "rival", .pvpTeam = Profile().Team1, .charList = GameData::instance->charList});
+    MenuManager::instance->LeaveForBattle();
+    Battle().StartPvPBattle();
+    WaitForBoard();
+    game->WaitUntil([] { return Battle().enemySummonCount >= 2; }, "the opponent does not summon");
+    EXPECT_GT(GameData::instance->pvpEnemyStateInfo.PuzzleAddAtk, 0);
+    EXPECT_TRUE(game->IsOnScreen("AutoButton"));
+}
+
+}  // namespace
+}  // namespace velmora::test
