@@ -23,8 +23,8 @@ constexpr Color kAffordableColor = Color::FromRgba(0x6DA4FFFF);
 
 }  // namespace
 
-VELMORA_COMPONENT(RecallCharacterItem, _face, _faceBg, coverCoolTimeSlider, coolTimeSlider, mpLabel, _levelLabel,
-                  effGlowSprite, touchLabel, recallEffPivot, _shortShade, ClickBtnRecall, OnDrag);
+VELMORA_COMPONENT(RecallCharacterItem, _face, coverCoolTimeSlider, coolTimeSlider, mpLabel, _levelLabel, effGlowSprite,
+                  touchLabel, recallEffPivot, _shortShade, ClickBtnRecall, OnDrag);
 
 void RecallCharacterItem::Init(const GD_Char& hero) {
     const CharInfo& row = CharTable::instance->GetCharInfo(hero.CharId);
@@ -34,7 +34,6 @@ void RecallCharacterItem::Init(const GD_Char& hero) {
     _interval = row.CharInterval;
 
     _face->SetSprite(PortraitSpriteName(row));
-    _faceBg->SetSprite(Format("img_frame_bg_0{0}", row.Grade));
     _levelLabel->SetText(Format("Lv.{0}", hero.Level));
     mpLabel->SetText(ToText(_needMp));
     ShowCooling(1);

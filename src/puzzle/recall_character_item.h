@@ -30,7 +30,7 @@ private:
     void ShowShortage(bool isShort);
     void ShowGlow(bool isGlowing);
 
-    Ref<Image> _face, _faceBg, coverCoolTimeSlider;
+    Ref<Image> _face, coverCoolTimeSlider;
     Ref<ProgressBar> coolTimeSlider;
     Ref<Label> mpLabel, _levelLabel;
     Ref<Node> effGlowSprite, touchLabel, recallEffPivot, _shortShade;
