@@ -56,9 +56,7 @@ void SaveEverything() {
 
 void HideMenusOfSignedOutPlayer() {
     if (!MenuManager::instance || MyAuthManager::Instance()->IsAuthenticated()) return;
-    for (const Ref<Node>& menu : {MenuManager::instance->googleSubMenuObj, MenuManager::instance->iosSubMenuObj}) {
-        if (menu) menu->SetActive(false);
-    }
+    MenuManager::instance->googleSubMenuObj->SetActive(false);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace velmora {
 
 class CampSkinUtils;
 class LobbyCharBase;
+class LobbyCharCollider;
 class LobbyCharTalk;
 struct CharInfo;
 
@@ -32,12 +33,11 @@ private:
     Routine StartUp();
     Routine _ShowLobbyChars();
     void Place(Ref<Node> figure, const CharInfo& row, int spot);
-    void ShowCampLevel();
     void OnCampBoxButtonClick();
 
     Ref<Node> spawnPivotTr, talkPivotTr;
     Ref<CampSkinUtils> campSkinUtils;
-    std::vector<Ref<Node>> charPosPivots, shadows;
+    std::vector<Ref<LobbyCharCollider>> charPosPivots;
     std::vector<Figure> _figures;
     RoutineHandle _showRoutine;
 };

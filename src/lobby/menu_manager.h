@@ -17,19 +17,16 @@ public:
     bool IsMenu = true;
     /// The fail screen's video retry has been taken since the last win or return to the lobby.
     bool IsAdRetry = false;
-    bool IsFirstYoutube = false;
     /// Opens every stage, and the fighters' debug panels. Nothing turns it on.
     bool IsAdmin() const { return _isAdmin; }
 
     Ref<Image> bgMenuSprite;
-    Ref<Node> googleSubMenuObj, iosSubMenuObj, pvpLockSpriteObj;
-    Ref<Node> startArrowObj1, startArrowObj2, startArrowObj3;
-    Ref<Node> tutorialManagerObj, firstRecallArrowObj;
+    Ref<Node> googleSubMenuObj, pvpLockSpriteObj;
     /// The red dots, which CommonData switches.
     Ref<Node> charUpgradeableTickerObj, charUpgradeableTicker2Obj, charUpgradeableTicker3Obj, dailyRewardTickerObj,
         packageShopFreeTickerObj, chestShopFreeTickerObj, adTickerObj;
 
-    void HideMenuManager();
+    void HideMenuManager() { SetShown(false); }
     /// Sets the lobby up at once, and a second later moves it in and `go` out.
     void ShowMenuManager(Ref<Node> go);
     /// The whole way back from a battle: the transition screen, an empty field, the lobby, its figures and its music.
@@ -41,12 +38,16 @@ public:
 
     /// Refreshes the missions' red dot.
     void MissionCheck();
+    /// Shows the arrows to the first battle, and the badges of the one-time rewards, for as long as they apply.
+    void ShowHints();
     /// What shop and reward gold is multiplied by.
     static int GetBestStageGoldValue();
 
     void ShowStageInfo();
     void ShowCharSetting();
     void ShowLaboratory();
+    /// Opens the promotional video; the first visit earns gems.
+    void OnYouTubeButtonClick();
     /// Hands the store its products and, when online, starts it.
     void InitIAP();
 
@@ -56,23 +57,23 @@ private:
     void InitMenu();
     Routine _InitMenu();
     void DailyCheck();
+    void SetShown(bool isShown);
     Routine SetMenuPosition(Ref<Node> go);
     Routine _DelayedTestStart();
 
-    void ShowPvPChannel();
-    Routine StartProcessPvPEntry();
     void ShowDailyReward();
     void ShowMission();
     void ShowSetting();
+
+    // The service buttons, in menu_services.cpp.
+    void ShowPvPChannel();
+    Routine StartProcessPvPEntry();
     void ShowShop_Money();
     void ShowShop_Package();
     void ShowShop_Chest();
-
-    // The service buttons, in menu_services.cpp.
     void OnShowPlatformUI();
     void OnShowPlatformAchieve();
     void OnShowPlatformLeaderBoard();
-    void OnYouTubeButtonClick();
     void OnShareButtonClick();
 
     // The hidden test panel, and handlers that no button has; in lobby_unused.cpp.
@@ -86,7 +87,7 @@ private:
     void OnGetAdCashButtonClick() {}
 
     Ref<Node> LobbyCharManagerObj, BgSpriteObj, GachaManagerObj, MenuTestButtonsParentObj;
-    Ref<Node> googleConetentsObj, iosContentsObj, YouTubeRewardObj, shareRewardObj;
+    Ref<Node> startArrowObj1, startArrowObj2, startArrowObj3, YouTubeRewardObj, shareRewardObj;
     Ref<TextInput> stageInput, GoldInput, CashInput;
     bool _isAdmin = false;
 };

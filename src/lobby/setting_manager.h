@@ -8,6 +8,7 @@
 
 namespace velmora {
 
+class Grid;
 class Image;
 class Label;
 
@@ -48,6 +49,7 @@ private:
     Ref<Label> userIdLabel, versionLabel, languageButtonLabel, platformSignInInfoLabel, backupDateLabel;
     Ref<Image> bgmSprite, effectSoundSprite, bgmToggle, effectSoundToggle;
     Ref<Node> GDPRBtnObj;
+    Ref<Grid> linkGrid;
 };
 
 }  // namespace velmora

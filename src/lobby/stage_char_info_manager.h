@@ -49,7 +49,7 @@ private:
     std::vector<Ref<Node>> teamSlots;
     Ref<Grid> enemyTeamGrid;
     Ref<Label> stageLabel, difficultyLabel, teamPowerLabel, enemyTeamPowerLabel, tipLabel, stageBossLevelLabel;
-    Ref<Node> tipObj, stageBossObj, bossPowerSpriteObj, stageEnemyCampObj;
+    Ref<Node> tipObj, stageBossObj, stageEnemyCampObj;
     Ref<Image> stageBossSprite, stageEnemyCampSprite, nextButton, prevButton;
     bool _hasPaged = false;
     bool _isStageCharInfoManagerActive = false;

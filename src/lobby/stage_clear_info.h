@@ -17,6 +17,8 @@ class AdButton;
 class Grid;
 class Label;
 class RewardIcon;
+enum class AdWatchResult : int;
+enum class CapsuleType_P : int;
 
 class StageClearInfo : public SingleInstance<StageClearInfo> {
 public:
@@ -45,12 +47,17 @@ public:
     void GoMenu();
 
 private:
-    void ShowStars();
+    void ShowSummary();
     void ShowLoot(int earned, int bonus);
-    void SetSpecialReward();
+    /// Grants it on a first clear, and gives the hero that it brought for the first time, if any.
+    std::vector<GD_Char> SetSpecialReward();
     void SetStageCapsuleReward();
+    /// Empty when the capsule held nothing.
+    Ref<Node> CreateRewardCapsule(CapsuleType_P grade);
     void InitStageClearReward();
+    void OfferAdGold(int gold);
     void OnAdButtonClick();
+    void OnAdWatched(AdWatchResult result);
     void OnStarInfoButtonClick();
     Routine _ShowPopupReview();
     Routine StartBattle(int stageNum, float musicDelay);
@@ -58,8 +65,10 @@ private:
 
     Ref<Node> effPivot, effParticle, firstClearTickerObj, nextButtonObj, quickButtonsObj, clearRewardButtons;
     std::array<Ref<Node>, 3> stars;
-    Ref<Label> stageLabel, difficultyLabel, playTimeLabel;
-    Ref<Grid> lootGrid, capsuleGrid;
+    Ref<Label> stageLabel, difficultyLabel, playTimeLabel, goldLabel;
+    std::array<Ref<Label>, 4> capsuleCountLabels;
+    Ref<Grid> lootGrid;
+    Ref<Node> capsuleRow;
     Ref<RewardIcon> specialReward;
     Ref<Node> noneSpecialRewardLabel, completeLabel, highlightObj;
     Ref<AdButton> adButton;

@@ -12,6 +12,7 @@ namespace velmora {
 
 class AdButton;
 class Label;
+enum class AdWatchResult : int;
 
 class StageFailInfo : public SingleInstance<StageFailInfo> {
 public:
@@ -25,6 +26,7 @@ public:
 
 private:
     void OnShowAdRetryButtonClick();
+    void OnAdWatched(AdWatchResult result);
     void OnAtk2XRetryButtonClick();
     Routine Restart();
 

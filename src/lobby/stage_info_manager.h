@@ -44,23 +44,25 @@ public:
     void BattleStart();
     /// Adds the current stage's unseen enemies to NewStageEnemyList.
     void SetNewStageEnemyList();
+    /// Nothing calls it.
     static StageInfo GetBestStage();
 
 private:
     void DestroyMe();
-    void ShowChapter();
-    void ShowChapterItem(int chapter);
+    void SaveAndClose();
+    void ShowChapter(int chapter);
+    void ShowLandscape();
+    void ShowChapterItem();
     void DestroyChapterItem();
-    void ShowStageStarReward(int chapter, DifficultyType type);
+    void ShowStageStarReward();
     void FindChapterRewardInOtherStage();
-    void CheckDifficultyUnlock();
     void OnStarInfoButtonClick();
     void BattleReady();
     Routine DelayedBattleStart();
 
     Ref<Grid> chapterGrid;
     Ref<Label> chapterLabel, currentStarLabel;
-    Ref<Image> prevSprite, nextSprite;
+    Ref<Image> landscape, prevSprite, nextSprite;
     Ref<Node> prevRewardNoticeSprite, nextRewardNoticeSprite;
     std::vector<Ref<CharMiniEnemyItem>> stageEnemyChars;
     std::vector<Ref<StarRewardItem>> starRewards;

@@ -22,6 +22,11 @@ public:
     void SignIn(std::function<void(bool)> callback);
     void SignInWithFailover(std::function<void(bool)> callback) { SignIn(std::move(callback)); }
 
+    void SignOut();
+    void SetPvPGuestInfo();
+    void ShowAchievementsUI();
+    void ShowLeaderboardUI();
+
     /// These do nothing unless the player is signed in.
     void UpdateLeaderboard(const std::string& leaderboardId, std::int64_t score);
     void UpdateAchievement(const std::string& achievementId);

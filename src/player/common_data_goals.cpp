@@ -5,6 +5,7 @@
 #include "player/balance.h"
 #include "player/common_data.h"
 #include "player/game_data.h"
+#include "player/mission_counter.h"
 #include "player/my_device_time.h"
 #include "player/pp_manager.h"
 #include "tables/achieve_table.h"
@@ -13,20 +14,10 @@
 namespace velmora::CommonData {
 namespace {
 
-constexpr int kCollected = -1;
-
 /// Null for AllClear, which only the other missions move.
 int* ActionCounter(CurrentDailyMission& counters, MissionType type) {
-    switch (type) {
-        case MissionType::StageClear: return &counters.StageClear;
-        case MissionType::CharLvUp: return &counters.CharLvUp;
-        case MissionType::CharEnhance: return &counters.CharEnhance;
-        case MissionType::ChestOpen: return &counters.ChestOpen;
-        case MissionType::MasteryLvUp: return &counters.MasteryLvUp;
-        case MissionType::CampUpgrade: return &counters.CampUpgrade;
-        case MissionType::LabBuffUpgrade: return &counters.LabBuffUpgrade;
-        default: return nullptr;
-    }
+    const auto counter = MissionCounter(type);
+    return counter && type != MissionType::AllClear ? &(counters.*counter) : nullptr;
 }
 
 /// The stamp must not reach the device without the reset. The caller may be halfway through a purchase, so the reset is
@@ -72,9 +63,9 @@ void CheckClearDailyMission(MissionType type) {
     int* count = ActionCounter(counters, type);
     const auto* mission =
         ListHelper::FindBy(DailyMissionTable_P::instance->deilyMissionList, &DailyMissionInfo_P::MissionType, type);
-    if (!count || !mission || *count == kCollected || *count >= mission->MissionClearValue) return;
+    if (!count || !mission || *count == kMissionCollected || *count >= mission->MissionClearValue) return;
     ++*count;
-    if (*count >= mission->MissionClearValue && counters.AllClear != kCollected) ++counters.AllClear;
+    if (*count >= mission->MissionClearValue && counters.AllClear != kMissionCollected) ++counters.AllClear;
 }
 
 void CheckClearAchieve(AchieveType type, int cnt) {

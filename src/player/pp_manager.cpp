@@ -352,6 +352,13 @@ int PPManager::GetUserTeamPower() {
 void PPManager::SetUserTeamPower(int power) {
     SetInt(kTeamPower, power);
 }
+std::optional<int> PPManager::FindUserTeamPower() {
+    return Store().HasKey(kTeamPower) ? std::optional(Int(kTeamPower)) : std::nullopt;
+}
+void PPManager::DeleteUserTeamPower() {
+    Store().DeleteKey(kTeamPower);
+    Store().Save();
+}
 
 int PPManager::GetUserPvPPoint() {
     return Int(kPvPPoints);

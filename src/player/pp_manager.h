@@ -117,6 +117,9 @@ public:
     // PvP. Each channel, Bronze to Challenge, keeps its last matched opponent.
     static int GetUserTeamPower();
     static void SetUserTeamPower(int power);
+    /// Nothing while no power has been stored; unlike the getter it stores none.
+    static std::optional<int> FindUserTeamPower();
+    static void DeleteUserTeamPower();
     static int GetUserPvPPoint();
     static void SetUserPvPPoint(int points);
     static std::optional<PvPUserInfo> GetPvPOtherUser(PvPChannelId channel);

@@ -15,9 +15,9 @@
 
 namespace velmora {
 
-class FrameRateCounter : public Label {
+class FrameRateCounter : public Component {
     void OnUpdate() override {
-        if (Time::UnscaledDelta() > 0) SetText(Format("{0:f0} FPS", 1 / Time::UnscaledDelta()));
+        if (Time::UnscaledDelta() > 0) GetNode().Get<Label>()->SetText(Format("{0:f0} FPS", 1 / Time::UnscaledDelta()));
     }
 };
 VELMORA_COMPONENT(FrameRateCounter);

@@ -1,0 +1,109 @@
+#include "lobby/daily_reward_manager.h"
+
+#include "core/texts.h"
+#include "engine/scene/schema.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "lobby/daily_rules.h"
+#include "lobby/menu_manager.h"
+#include "lobby/reward_icon.h"
+#include "player/common_data.h"
+#include "player/game_data.h"
+#include "player/money_manager.h"
+#include "player/my_device_time.h"
+#include "player/pp_manager.h"
+#include "tables/daily_reward_table.h"
+#include "tables/rows/achieve_info.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr float kSecondsBetweenNotices = 0.3f;
+
+}  // namespace
+
+VELMORA_COMPONENT(DailyRewardItem, dayLabel, bgSprite, flagSprite, getButtonObj, glowObj, rewardIcons,
+                  OnGetButtonClick);
+VELMORA_COMPONENT(DailyRewardManager, rewardSetLabel, dailyRewardItems, OnCloseButtonClick);
+
+void DailyRewardItem::SetDailyRewardItem(const DailyRewardInfo& row) {
+    const GD_UserInfo& profile = GameData::instance->userInfo;
+    _row = row;
+    const bool isClaimed = IsDailyRewardClaimed(profile, row);
+    dayLabel->SetText(Tr("UIDailyReward/DAILYREWARD_LBL_Day", row.Day));
+    CommonData::ChangeLabel(dayLabel, LabelSize::Small, isClaimed ? LabelType::Disable : LabelType::Normal, true);
+    bgSprite->SetSprite(isClaimed ? "img_bg_05_d" : "img_bg_05_n");
+    flagSprite->SetSprite(isClaimed ? "img_longflag_01_d" : "img_longflag_01_n");
+    for (const auto& offer : {getButtonObj, glowObj}) offer->SetActive(IsDailyRewardClaimable(profile, row));
+
+    const std::vector<Reward> rewards = RewardsOf(row);
+    for (size_t index = 0; index < rewardIcons.size(); ++index) {
+        rewardIcons[index]->SetActive(index < rewards.size());
+        if (index >= rewards.size()) continue;
+        rewardIcons[index]->Show(rewards[index]);
+        rewardIcons[index]->SetTaken(isClaimed);
+    }
+}
+
+void DailyRewardItem::OnGetButtonClick() {
+    // A copy, because the claim may put the next set on the board.
+    DailyRewardManager::instance->GetDailyRewardItem(DailyRewardInfo(_row));
+}
+
+bool DailyRewardManager::CalcDay() {
+    const DateTime now = MyDeviceTime::DateTimeNow();
+    if (now.Date() == PPManager::GetUserDayTimeByReward().Date()) return false;
+    AdvanceRewardDay(GameData::instance->userInfo);
+    // The stamp without the unlocked day would lose that day.
+    PPManager::Transaction([now] {
+        PPManager::SetUserDayTimeByReward(now);
+        CommonData::SaveUserInfoInLocal();
+    });
+    return true;
+}
+
+void DailyRewardManager::InitDailyReward(CloseCallback callback) {
+    BeginPopup(std::move(callback));
+    ShowDailyReward();
+}
+
+void DailyRewardManager::ShowDailyReward() {
+    const int set = GameData::instance->userInfo.CurrentDailyRewardSet;
+    rewardSetLabel->SetText(Tr("UIDailyReward/DAILYREWARD_LBL_Set", set));
+    const auto rows = DailyRewardTable::instance->GetDailyRewardListFromRewardSet(set);
+    for (size_t day = 0; day < dailyRewardItems.size(); ++day) {
+        dailyRewardItems[day]->SetActive(day < rows.size());
+        if (day < rows.size()) dailyRewardItems[day]->SetDailyRewardItem(rows[day]);
+    }
+}
+
+void DailyRewardManager::GetDailyRewardItem(const DailyRewardInfo& row) {
+    GameData& data = *GameData::instance;
+    if (!IsDailyRewardClaimable(data.userInfo, row)) return;
+    std::vector<GD_Char> newHeroes;
+    int heroCopies = 0;
+    float delay = 0;
+    for (const Reward& reward : RewardsOf(row)) {
+        if (GrantReward(reward)) newHeroes.push_back(data.GetGDCharFromObjectId(reward.charId));
+        if (reward.type == RewardType::CharId) heroCopies += reward.amount;
+        AnnounceReward(reward, delay);
+        delay += kSecondsBetweenNotices;
+    }
+    RecordDailyClaim(data.userInfo, row);
+    if (heroCopies > 0) CommonData::CheckClearAchieve(AchieveType::CharAccu, heroCopies);
+    MoneyManager::instance->UpdateMoney();
+    ShowDailyReward();
+    ShowNewHeroes(newHeroes);
+}
+
+void DailyRewardManager::DestroyMe() {
+    CommonData::CheckDailyReward();
+    MenuManager::instance->MissionCheck();
+    CommonData::CheckCharUpgradeable();
+    CommonData::CheckFreeProducts();
+    CommonData::SaveUserInfoInLocal();
+    EndPopup();
+}
+
+}  // namespace velmora

@@ -1,0 +1,47 @@
+// The board of seven daily rewards. It saves when it closes.
+#pragma once
+
+#include <vector>
+
+#include "core/popups/popup.h"
+#include "tables/rows/daily_info.h"
+
+namespace velmora {
+
+class Image;
+class Label;
+class RewardIcon;
+
+/// One day. It shows as many of its rewards as it has icons, and grants them all.
+class DailyRewardItem : public Component {
+public:
+    void SetDailyRewardItem(const DailyRewardInfo& row);
+
+private:
+    void OnGetButtonClick();
+
+    Ref<Label> dayLabel;
+    Ref<Image> bgSprite, flagSprite;
+    Ref<Node> getButtonObj, glowObj;
+    std::vector<Ref<RewardIcon>> rewardIcons;
+    DailyRewardInfo _row;
+};
+
+class DailyRewardManager : public Popup<DailyRewardManager> {
+public:
+    /// On a new calendar day, unlocks that day's reward, saves, and answers true.
+    static bool CalcDay();
+
+    void InitDailyReward(CloseCallback callback);
+    void GetDailyRewardItem(const DailyRewardInfo& row);
+    void OnCloseButtonClick() { DestroyMe(); }
+
+private:
+    void ShowDailyReward();
+    void DestroyMe();
+
+    Ref<Label> rewardSetLabel;
+    std::vector<Ref<DailyRewardItem>> dailyRewardItems;
+};
+
+}  // namespace velmora

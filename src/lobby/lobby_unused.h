@@ -1,0 +1,45 @@
+// What a player cannot reach: the lobby's hidden test panel, and widgets that no scene uses.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/instance.h"
+#include "player/sort_type.h"
+
+namespace velmora {
+
+class Label;
+
+/// The test panel's save button and its fixed PvP opponent. The panel's other buttons are MenuManager's.
+class MenuContents : public SingleInstance<MenuContents> {
+public:
+    void GameDataSave();
+    void TestCreatePvPDummy();
+
+private:
+    Ref<Label> SaveLabel;
+};
+
+/// Leaves its parent, a full-screen view, for the lobby.
+class GoMenuButton : public Component {
+public:
+    void GoMenu();
+};
+
+/// Switches the texts at once, and stores nothing.
+class LangChangeBtn : public Component {
+public:
+    std::string langCode;
+
+    void ChangeLanguage();
+};
+
+/// Sorts the roster by attack or by health.
+class TestSortBtn : public Component {
+public:
+    SortType type{};
+
+    void TestSort();
+};
+
+}  // namespace velmora

@@ -1,0 +1,24 @@
+#include "lobby/tab_btn.h"
+
+#include "engine/scene/schema.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "player/common_data.h"
+
+namespace velmora {
+
+VELMORA_COMPONENT(TabBtn, nameLabel, tabSprite, isInitTab, OnClick);
+
+void TabBtn::SelectTab() {
+    for (const Ref<Node>& sibling : GetNode().Parent()->Children()) {
+        if (const auto tab = sibling->Get<TabBtn>()) tab->ShowChosen(tab == this);
+    }
+}
+
+void TabBtn::ShowChosen(bool isChosen) {
+    tabSprite->SetSprite(isChosen ? "btn_tab_01" : "btn_tab_02_n");
+    CommonData::ChangeLabel(nameLabel, LabelSize::Small, isChosen ? LabelType::TabPoint : LabelType::TabNormal,
+                            isChosen);
+}
+
+}  // namespace velmora
