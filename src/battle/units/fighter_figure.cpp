@@ -9,7 +9,7 @@
 #include "core/my_strings.h"
 #include "engine/pool/pool.h"
 #include "engine/skeleton/skeleton.h"
-#include "engine/ui/widget.h"
+#include "engine/ui/image.h"
 
 namespace velmora {
 namespace {
@@ -17,6 +17,7 @@ namespace {
 constexpr std::string_view kCurrPos = "CurrPos";
 constexpr std::string_view kHitPos = "HitPos";
 constexpr std::string_view kAtkPos = "AtkPos";
+constexpr Vec2 kShadowPerWidth{0.8f, 0.22f};
 constexpr float kHpBarDrop = 1;
 constexpr float kHpBarDepth = -0.2f;
 
@@ -38,6 +39,13 @@ void FighterFigure::DressAsFighter(bool isEvolved) {
     SkeletonUtils::SetSkeletonLayer(_body->NodeRef(), MyStrings::Layer_Default, _orderInLayer);
     SkeletonUtils::SetSkin(_body, isEvolved ? MyStrings::skin_evolve : MyStrings::skin_normal);
     SkeletonUtils::SetIdleHighAnimIfPossible(_body->NodeRef());
+
+    if (!_shadow) {
+        _shadow = Template::Named("FighterShadow").Instantiate(_body->NodeRef())->Get<Image>();
+        _shadow->SetSize(kShadowPerWidth * _body->Bounds().Size().x);
+    }
+    _shadow->sortingOrder = BattleUtils::defaultBgEffSkeletonLayer + 1;
+    _shadow->SetAlpha(Alpha());
 }
 
 void FighterFigure::DressAsStageCamp() {
@@ -100,6 +108,7 @@ float FighterFigure::Alpha() const {
 
 void FighterFigure::SetAlpha(float alpha) {
     _body->color.a = alpha;
+    if (_shadow) _shadow->SetAlpha(alpha);
 }
 
 Vec3 FighterFigure::CurrPos() const {

@@ -12,6 +12,7 @@ namespace velmora {
 
 class CampSkinUtils;
 class HPBar;
+class Image;
 class Skeleton;
 
 class FighterFigure {
@@ -55,6 +56,8 @@ private:
     std::vector<Ref<Skeleton>> _skeletons;
     Ref<CampSkinUtils> _campSkinUtils;
     Ref<HPBar> _hpBar;
+    /// Camps have none.
+    Ref<Image> _shadow;
     int _orderInLayer = 0;
 };
 

@@ -4,6 +4,8 @@
 #include "battle/units/built_in_skills.h"
 #include "battle/units/skill_utils.h"
 #include "engine/pool/pool.h"
+#include "online/pvp_user_info.h"
+#include "player/game_data.h"
 #include "tables/char_table.h"
 #include "tables/common_table.h"
 
@@ -34,6 +36,32 @@ protected:
     }
     static CharInfo Row(std::string_view charId) { return CharTable::instance->GetCharInfo(charId); }
 };
+
+TEST_F(FighterTest, WhatEachKindOfFighterAddsToItsStatsAtSpawn) {
+    const auto spawn = [](bool isUnit, std::string_view charId, const std::string& owner) {
+        Spawn(isUnit, charId, 0);
+        const GD_Char record{.objectId = "None", .Level = 1};
+        return Field().SpawnChar(isUnit, record, Row(charId), Vec3(0), false, 50, 20, 1, owner, false)->currCharStat();
+    };
+    const CharInfo goblin = Row("E_goblin"), camp = Row("camp");
+    Field().IsUnitAtkPower3X = Field().IsUnitAtkPower5X = true;
+    EXPECT_DOUBLE_EQ(spawn(false, "E_goblin", "StageEnemy").Hp, goblin.Hp * 1.5);
+    EXPECT_DOUBLE_EQ(spawn(false, "E_goblin", "StageEnemy").Atk, goblin.Atk * 1.2);
+    EXPECT_DOUBLE_EQ(spawn(true, "E_goblin", "me").Atk, goblin.Atk * 3);
+
+    // The same research is a percent for the player's camp, and a flat amount for the opponent's.
+    const LabUserBuffInfo research{
+        {.BuffId = "camp_atk", .LabBuffDetailsInfoList = {{.InitBuffValue = 10, .IncBuffValue = 5}}}, 3};
+    GameData::instance->LabBuffs(BuffCat::Camp) = {research};
+    Field().IsUnitAtkPower3X = Field().IsUnitAtkPower5X = false;
+    Field().BattleType = BattleType::PvP;
+    Field().otherPvPUserInfo = std::make_shared<PvPUserInfo>(
+        PvPUserInfo{.platformUserId = "rival", .labCampBuffs = {research, {{.BuffId = "camp_hp"}, 9}}});
+    EXPECT_DOUBLE_EQ(spawn(true, "camp", "me").Atk, camp.Atk * 1.2);
+    EXPECT_DOUBLE_EQ(spawn(false, "camp", "rival").Atk, camp.Atk + 20);
+    EXPECT_DOUBLE_EQ(spawn(false, "camp", "rival").Hp, camp.Hp);
+    EXPECT_DOUBLE_EQ(spawn(false, "E_goblin", "rival").Hp, goblin.Hp);
+}
 
 TEST_F(FighterTest, SpecialBlows) {
     const Ref<CharBase> hero = SpawnDummy(true, 0), foe = SpawnDummy(false, 5);
