@@ -3,6 +3,7 @@
 #include "core/list_helper.h"
 #include "core/my_strings.h"
 #include "player/new_player.h"
+#include "tables/char_table.h"
 
 namespace velmora {
 namespace {
@@ -36,8 +37,10 @@ bool IsSound(const std::vector<GD_Char>& heroes) {
 
 void Mend(GD_UserInfo& profile, const std::vector<GD_Char>& heroes) {
     profile.Team1.resize(kTeamSlots, MyStrings::Blank);
-    MendTeam(profile.Team1, heroes);
-    MendTeam(profile.Team2, heroes);
+    const auto playable =
+        ListHelper::Where(heroes, [](const GD_Char& hero) { return CharTable::instance->IsExistChar(hero.CharId); });
+    MendTeam(profile.Team1, playable);
+    MendTeam(profile.Team2, playable);
     for (std::string* stamp : {&profile.GiftTime, &profile.AdCashTime, &profile.AdShopTime, &profile.lastBackupDate}) {
         if (!DateTime::TryParse(*stamp)) *stamp = DateTime().ToString();
     }

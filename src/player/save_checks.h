@@ -12,8 +12,8 @@ struct GD_UserInfo;
 bool IsSound(const GD_UserInfo& profile);
 bool IsSound(const std::vector<GD_Char>& heroes);
 
-/// Team slots that name no hero of the list become "Blank", and a team emptied by that gets the first heroes. A waiting
-/// time whose stamp does not parse is over.
+/// Team slots that name no hero of the list, or one that the character table lacks, become "Blank"; a team emptied by
+/// that gets the first heroes. A waiting time whose stamp does not parse is over.
 void Mend(GD_UserInfo& profile, const std::vector<GD_Char>& heroes);
 
 }  // namespace velmora
