@@ -23,7 +23,7 @@ constexpr float kSecondsBetweenNotices = 0.3f;
 
 }  // namespace
 
-VELMORA_COMPONENT(DailyRewardItem, dayLabel, bgSprite, flagSprite, getButtonObj, glowObj, rewardIcons,
+VELMORA_COMPONENT(DailyRewardItem, dayLabel, bgSprite, flagSprite, getButtonObj, glowObj, lockObj, rewardIcons,
                   OnGetButtonClick);
 VELMORA_COMPONENT(DailyRewardManager, rewardSetLabel, dailyRewardItems, OnCloseButtonClick);
 
@@ -35,7 +35,10 @@ void DailyRewardItem::SetDailyRewardItem(const DailyRewardInfo& row) {
     CommonData::ChangeLabel(dayLabel, LabelSize::Small, isClaimed ? LabelType::Disable : LabelType::Normal, true);
     bgSprite->SetSprite(isClaimed ? "img_bg_05_d" : "img_bg_05_n");
     flagSprite->SetSprite(isClaimed ? "img_longflag_01_d" : "img_longflag_01_n");
-    for (const auto& offer : {getButtonObj, glowObj}) offer->SetActive(IsDailyRewardClaimable(profile, row));
+    const bool isClaimable = IsDailyRewardClaimable(profile, row);
+    getButtonObj->SetActive(isClaimable);
+    glowObj->SetActive(isClaimable);
+    lockObj->SetActive(!isClaimed && !isClaimable);
 
     const std::vector<Reward> rewards = RewardsOf(row);
     for (size_t index = 0; index < rewardIcons.size(); ++index) {

@@ -22,7 +22,7 @@ private:
 
     Ref<Label> dayLabel;
     Ref<Image> bgSprite, flagSprite;
-    Ref<Node> getButtonObj, glowObj;
+    Ref<Node> getButtonObj, glowObj, lockObj;
     std::vector<Ref<RewardIcon>> rewardIcons;
     DailyRewardInfo _row;
 };

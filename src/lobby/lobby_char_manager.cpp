@@ -21,7 +21,7 @@ namespace velmora {
 
 namespace {
 
-constexpr float kCharScale = 24;
+constexpr float kCharScale = 20;
 constexpr float kBackRowScale = 0.9f;
 /// By spot. In each half the first two stand in the front row; the second half faces the first.
 constexpr int kDrawOrders[kTeamSlots] = {20, 19, 16, 15, 18, 17, 14, 13};
