@@ -1,5 +1,5 @@
 // The hero screen: one hero, enemy or boss on three tabs (details, evolving and transcending, skills). For the
-// player's own heroes it pages through the team or the roster. It is parked out of sight rather than deactivated.
+// player's own heroes it pages through the team or the roster.
 #pragma once
 
 #include "core/popups/popup.h"
@@ -50,7 +50,7 @@ public:
     Ref<CharDetail> charDetail;
     Ref<CharUpgrade> charUpgrade;
     Ref<CharLevelSkill> charLevelSkill;
-    Ref<Node> charInfoPivot, newCharPivot, CharButtonsObj, charDetailButtons, upgradeableTicker;
+    Ref<Node> charInfoPivot, newCharPivot, CharButtonsObj, charDetailButtons, notOwnedObj, upgradeableTicker;
     Ref<Grid> charDetailObj;
     std::array<Ref<TabBtn>, 3> TabBtns;
     Ref<Image> PrevCharBtnObj, NextCharBtnObj;
@@ -59,7 +59,6 @@ private:
     /// In the order of TabBtns.
     enum Tab { kDetailTab, kUpgradeTab, kLevelSkillTab };
 
-    void HidePopup() override;
     void InitCharInfoDetails();
     void ShowTab(Tab tab);
     void RemoveCharInfo();

@@ -13,11 +13,11 @@ namespace velmora {
 
 class CharItem;
 class CharSortBtn;
-class CharUpgradeItem;
 class InDeckCharBg;
 class Label;
 class LaboratoryLegendManager;
 class TabBtn;
+enum class NoticeTickerType : int;
 
 class CharSettingManager : public Popup<CharSettingManager> {
 public:
@@ -96,7 +96,7 @@ public:
     Ref<Node> deckCharsGrid, charSettingContents, legendLabConstents, useHintObj;
     std::vector<Ref<InDeckCharBg>> inDeckCharBgArray;
     std::vector<Ref<CharSortBtn>> charSortBtns;
-    Ref<TabBtn> rosterTab;
+    Ref<TabBtn> rosterTab, legendTab;
     Ref<Label> allCharCount, teamPowerLabel;
     Ref<LaboratoryLegendManager> laboratoryLegendManager;
 
@@ -111,7 +111,8 @@ private:
     /// Nothing unless an owned hero's card is selected.
     std::optional<GD_Char> SelectedHero() const;
     void StoreUpgraded(const GD_Char& hero);
-    void PayGems(const std::string& spendName, int cost);
+    void CompleteGemUpgrade(const GD_Char& hero, const std::string& spendName, int cost, NoticeTickerType line);
+    void RefreshTeamPowers();
 
     bool _isFirstCharSort = false;
     bool _isCharSettingManagerActive = false;

@@ -20,6 +20,7 @@ public:
     /// Both also work while the lobby is hidden.
     void ReSpawnLobbyChars();
     void DespwanLobbyChars();
+    void ShowCampLevel();
     /// `action` is 1 for the skill and its line, 0 for the attack and the everyday line.
     void OnLobbyCharClick(int slot, int action);
 

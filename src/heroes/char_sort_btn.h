@@ -1,0 +1,27 @@
+// One of the roster's sort buttons. A tap chooses it, and a tap on the chosen one turns the order round.
+#pragma once
+
+#include "engine/scene/component.h"
+#include "player/sort_type.h"
+
+namespace velmora {
+
+class Image;
+
+class CharSortBtn : public Component {
+public:
+    SortType type{};
+    Ref<Image> bgSprite, arrowSprite;
+
+    void OnCharSortButtonClick();
+    /// Makes this the roster's order, and resets the other buttons. The roster is not rebuilt.
+    void Choose();
+
+private:
+    void SetCharSortButtonImg(bool isChosen);
+
+    bool _isDescend = true;
+    bool _isActive = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,101 @@
+#include "engine/ui/image.h"
+#include "heroes/heroes_test.h"
+#include "tables/char_table.h"
+
+namespace velmora::test {
+namespace {
+
+using testing::ElementsAre;
+
+class Roster : public HeroesTest {
+protected:
+    static CharSettingManager& Screen() { return *CharSettingManager::instance; }
+    static std::vector<std::string> FirstSlots() { return {Profile().Team1.begin(), Profile().Team1.begin() + 5}; }
+    static const GD_Char& Shown() { return CharInfoManager::instance->gd_Char; }
+};
+
+TEST_F(Roster, ListsEveryHeroOutsideTheTeamAndPadsAShortTeam) {
+    Profile().Team1.resize(3);
+    Change("witch", [](GD_Char& hero) { hero = Evolved(hero); });
+    Tap({"Lobby/Heroes"});
+    EXPECT_EQ(Profile().Team1.size(), 8u);
+    EXPECT_EQ(Screen().GDCharList.size(), 44u);
+    EXPECT_EQ(Screen().GDCharList[0].CharId, "Ev_witch");
+    EXPECT_EQ(RowOf(Screen().GDCharList[1]).Grade, 6);
+    Play("expect Collected 4/47");
+
+    Tap({"Sort/Grade"});
+    EXPECT_EQ(RowOf(Screen().GDCharList[1]).Grade, 1);
+    Tap({"Sort/Mana"});
+    EXPECT_FALSE(Screen().IsSortDescend);
+    Tap({"Sort/Grade"});
+    EXPECT_TRUE(Screen().IsSortDescend);
+}
+
+TEST_F(Roster, AGrantAddsCopiesOrTheHero) {
+    Change("squire", [](GD_Char& hero) { hero = Evolved(hero); });
+    EXPECT_FALSE(GrantHero("squire", 3).isNew);
+    EXPECT_EQ(Hero("squire").Count, 3);
+    EXPECT_TRUE(GrantHero("jelly", 3).isNew);
+    EXPECT_EQ(Hero("jelly").Count, 2);
+}
+
+TEST_F(Roster, TeamPowerLeavesOutAHeroWithoutAttackSpeed) {
+    Profile().Team1 = {"squire", "Blank", "ranger"};
+    CharTable::instance->tableList[1].AtkSpeed = 0;
+    EXPECT_EQ(CharSettingManager::GetTeamPower(), HeroPower(Hero("squire")));
+}
+
+TEST_F(Roster, ACardSnapsToASlotOnlyFromNearby) {
+    Tap({"Lobby/Heroes"});
+    Play("drag 305 320 489 445\n wait 0.5");
+    EXPECT_THAT(FirstSlots(), ElementsAre("squire", "ranger", "bruin", "witch", "Blank"));
+    EXPECT_EQ(Vec2(Screen().FindIndeckCharObj("squire")->LocalPosition()), Screen().GetInDeckCharBgPos(0));
+    Play("drag 305 320 489 430\n wait 0.5\n drag 673 320 1151 320\n wait 0.5");
+    EXPECT_THAT(FirstSlots(), ElementsAre("ranger", "squire", "Blank", "witch", "bruin"));
+    EXPECT_EQ(OpenPopups(), 1u);
+}
+
+TEST_F(Roster, UseModeEndsWithoutAChangeWhenTheRosterIsSortedOrTapped) {
+    GrantHero("jelly", 1);
+    Tap({"Lobby/Heroes", "Collection/jelly", "Use"});
+    ASSERT_TRUE(Screen().IsUseRelease);
+    Screen().DestroyChars();
+    Screen().ShowChars();
+    EXPECT_FALSE(Screen().IsUseRelease);
+    Screen().IsUseRelease = true;
+    Tap({"Slot5", "Collection/jelly", "Use", "Collection/jelly", "Slot5"});
+    EXPECT_THAT(FirstSlots(), ElementsAre("squire", "ranger", "bruin", "witch", "Blank"));
+}
+
+TEST_F(Roster, TheLastMemberCannotLeave) {
+    Profile().Team1 = {"Blank", "ranger", "bruin"};
+    Tap({"Lobby/Heroes", "Cards/ranger", "Use", "Cards/bruin", "Use"});
+    Play("expect Box/Text Your team needs at least one hero.");
+    EXPECT_THAT(FirstSlots(), ElementsAre("Blank", "Blank", "bruin", "Blank", "Blank"));
+}
+
+TEST_F(Roster, PagingSkipsEmptySlotsAndUpgradesTheHeroShown) {
+    Profile().Team1 = {"squire", "Blank", "bruin"};
+    SetMoney(1000, 0);
+    Tap({"Lobby/Heroes", "Cards/squire", "HeroScreen/Previous", "HeroScreen/Next", "HeroScreen/Next", "LevelUp"});
+    EXPECT_EQ(Shown().objectId, "bruin");
+    EXPECT_EQ(Hero("bruin").Level, 2);
+    EXPECT_EQ(Hero("squire").Level, 1);
+
+    Tap({"SkillTab", "HeroScreen/Previous"});
+    EXPECT_TRUE(IsShown("HeroScreen/Upgrades"));
+    EXPECT_EQ(Node::Root().Find("UpgradeTab")->GetInChildren<Image>()->SpriteName(), "btn_tab_01");
+}
+
+TEST_F(Roster, AnOwnedHeroHasItsButtonsAfterPagingOntoAnUnownedOne) {
+    GrantHero("jelly", 1);
+    Tap({"Lobby/Heroes", "Collection/jelly", "HeroScreen/Next"});
+    EXPECT_EQ(Shown().objectId, "None");
+    EXPECT_FALSE(IsShown("Actions/LevelUp"));
+    Tap({"HeroScreen/Close", "Cards/squire"});
+    EXPECT_TRUE(IsShown("Actions/LevelUp"));
+}
+
+}  // namespace
+}  // namespace velmora::test
