@@ -17,10 +17,14 @@ struct BuyButton {
 
     /// `icon` is a sprite's name without its "_n" or "_d"; with none the text takes the whole button.
     void ShowPrice(std::string text, std::string icon = {});
+    /// Puts any picture before the text.
+    void ShowIcon(const std::string& sprite);
     /// `sprite` and `type` are the look while it is available; otherwise it is grey.
     void ShowAvailable(bool isAvailable, const char* sprite, LabelType type = LabelType::Normal);
 
 private:
+    void CenterContent();
+
     std::string _purchaseSpriteName;
 };
 

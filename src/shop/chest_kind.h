@@ -18,6 +18,7 @@ struct ChestKind {
     const char* picture;
     const char* smallPicture;
     const char* nameKey;
+    int cardTier;
 };
 
 /// By a ChestShopId, which is also the name of the chest's RewardType. Null for any other id.

@@ -17,6 +17,10 @@ public:
 
     void InitChestShop();
     void RemoveChestShop();
+
+private:
+    void BuildList() override { InitChestShop(); }
+    void RemoveList() override { RemoveChestShop(); }
 };
 
 }  // namespace velmora

@@ -21,7 +21,9 @@ public:
     void OnDailyShopRefreshButtonClick() { OnDailyShopRefresh(); }
 
 private:
-    void OnStart() override;
+    void BuildList() override { InitDailyShop(); }
+    void RemoveList() override { RemoveDailyShop(); }
+    void OnStart() override { Scheduler::Run(_StartCheckRefreshFreeTime()); }
     void ShowDailyShop();
     void ShowRefreshButton();
     Routine _StartCheckRefreshFreeTime();

@@ -8,8 +8,18 @@
 
 namespace velmora {
 
+/// What a window asks of the content of each of its tabs. Both are harmless on an empty list.
+class ShopTabContent {
+public:
+    virtual void BuildList() = 0;
+    virtual void RemoveList() = 0;
+
+protected:
+    ~ShopTabContent() = default;
+};
+
 template <class T>
-class ShopPage : public SingleInstance<T> {
+class ShopPage : public SingleInstance<T>, public ShopTabContent {
 public:
     Ref<PooledList> list;
 

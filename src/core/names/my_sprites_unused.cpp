@@ -5,6 +5,7 @@
 #include "core/my_debug.h"
 #include "engine/assets/atlas.h"
 #include "engine/text/format.h"
+#include "shop/spend_types.h"
 #include "tables/rows/buff_info.h"
 #include "tables/rows/char_enums.h"
 #include "tables/rows/common_constants.h"
@@ -258,7 +259,8 @@ Name GetStatIconImageName(PieceType type, bool isMagic) {
 }
 
 Name GetEquipMakeIconImageName(ItemType type, bool isEnable) {
-    return Worded(Name("ico_{0}") + State(isEnable), type,
+    return Worded(Name("ico_{0}") + State(isEnable),
+                  static_cast<int>(type) - static_cast<int>(ItemType::NormalPowder) + 1,
                   {"equipdust1_01", "equipdust1_02", "equipdust1_03", "elite_01"}, None);
 }
 

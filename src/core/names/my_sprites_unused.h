@@ -14,6 +14,7 @@ enum class CharAttribute : int;
 enum class CharShieldType : int;
 enum class CharStatType : int;
 enum class CharType : int;
+enum class ItemType : int;
 enum class OpenType : int;
 enum class PieceType : int;
 enum class PvPGroup : int;
@@ -21,7 +22,6 @@ enum class RewardType : int;
 enum class SpecialSkillType : int;
 enum class Tribe : int;
 
-VELMORA_ENUM(ItemType, None, NormalPowder, SpecialPowder, LegendPowder, BossToken);
 VELMORA_ENUM(TalkColorType, Normal, Emphasis, GameCode, GameTip, Meme, Special);
 
 namespace MySprites {
