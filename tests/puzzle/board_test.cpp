@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "battle/units/pool_ui.h"
@@ -15,7 +16,12 @@ class BoardPlay : public PuzzleTest {
 protected:
     BoardPlay() { EnterStage(1); }
 
-    static bool ShowsHint() { return Blocks().BlockAt({2, 0})->IsHintShown(); }
+    static bool ShowsHint() { return Blocks().BlockAt(FindHint(Blocks().Kinds())->from)->IsHintShown(); }
+
+    static int PooledOnPanel() {
+        return std::ranges::count_if(Pool_UI::Get().Spawned(),
+                                     [](Ref<Node> copy) { return copy->IsWithin(PuzzleContents::instance->GetNode()); });
+    }
 
     static testing::AssertionResult EveryCellHoldsOneBlock() {
         std::set<int> seen;
@@ -89,7 +95,7 @@ TEST_F(BoardPlay, AFallThatFormsALineIsACombo) {
 }
 
 TEST_F(BoardPlay, AnIdlePlayerGetsAHintAndADeadBoardIsRebuilt) {
-    Blocks().Deal(DrawnGrid({"gypgy", "pgypg", "ypgyp", "gybgy", "bbpyr"}));
+    CalmBoard();
     game->Wait(1.9);
     EXPECT_FALSE(ShowsHint());
     game->WaitUntil(ShowsHint, "no hint", 2.5);
@@ -106,7 +112,7 @@ TEST_F(BoardPlay, AnIdlePlayerGetsAHintAndADeadBoardIsRebuilt) {
 }
 
 TEST_F(BoardPlay, TheAutomaticMoveIsDroppedWhenThePlayerTakesOver) {
-    const BlockGrid grid = DrawnGrid({"gypgy", "pgypg", "ypgyp", "gybgy", "bbpyr"});
+    const BlockGrid grid = GridWithOneMove('b');
     Blocks().Deal(grid);
     Puzzle().IsAuto = true;
     Swipe({2, 1}, {2, 0});
@@ -120,15 +126,14 @@ TEST_F(BoardPlay, TheAutomaticMoveIsDroppedWhenThePlayerTakesOver) {
 }
 
 TEST_F(BoardPlay, EmptyingItTwiceInMidFlightReturnsEverythingOnce) {
-    const size_t lent = Pool_UI::Get().Spawned().size();
     Match('y');
     Blocks().DestroyAllBlocks();
     Blocks().DestroyAllBlocks();
-    EXPECT_EQ(Pool_UI::Get().Spawned().size(), lent - Blocks().Kinds().Cells().size());
+    EXPECT_EQ(PooledOnPanel(), 0);
     CalmBoard();
     game->Wait(1.5);
     EXPECT_TRUE(EveryCellHoldsOneBlock());
-    EXPECT_EQ(Pool_UI::Get().Spawned().size(), lent);
+    EXPECT_EQ(PooledOnPanel(), 25);
 }
 
 TEST_F(BoardPlay, ThePanelDoesNotSlideWhileBlocksFall) {
@@ -163,9 +168,9 @@ TEST_F(BoardPlay, EveryCellHoldsOneBlockThroughTenMinutesOfRandomPlay) {
         } else if (!isPanelIn || roll < 2) {
             PuzzleContents::instance->PuzzleContentsAppearAndHide();
         } else if (roll < 8) {
-            game->Back();
-            game->Step(dice.Range(1, 60));
-            if (Puzzle().IsPause) game->Back();
+            game->Tap("PauseButton");
+            game->Step(dice.Range(20, 60));
+            if (Puzzle().IsPause) game->Tap("Pause/Close");
         } else if (roll < 14) {
             game->Tap("SpeedButton");
         } else if (roll < 18) {

@@ -86,7 +86,7 @@ TEST_F(BattleControls, ManaUpgradesRaiseTheCeilingUntilTheLastStep) {
 
 TEST_F(BattleControls, TheClockFollowsTheSpeedSkipsPausesAndEndsTheBattle) {
     EnterStage(1);
-    Play("wait 9.6\n tap PauseButton\n wait 30\n back\n wait 0.1");
+    Play("wait 9.6\n tap PauseButton\n wait 30\n tap Pause/Close\n wait 0.1");
     EXPECT_EQ(BattleSeconds(), 13);
     Play("tap SpeedButton\n wait 2");
     EXPECT_EQ(BattleSeconds(), 18);
@@ -178,7 +178,7 @@ TEST_F(BattleControls, ThePvPOpponentSummonsAndGrowsStronger) {
     MenuManager::instance->LeaveForBattle();
     Battle().StartPvPBattle();
     WaitForBoard();
-    game->WaitUntil([] { return Battle().enemySummonCount >= 2; }, "the opponent does not summon");
+    game->WaitUntil([] { return Battle().GetUnitEnemy().size() > 2; }, "the opponent does not summon");
     EXPECT_GT(GameData::instance->pvpEnemyStateInfo.PuzzleAddAtk, 0);
     EXPECT_TRUE(game->IsOnScreen("AutoButton"));
 }
