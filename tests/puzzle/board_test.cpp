@@ -156,7 +156,7 @@ TEST_F(BoardPlay, EveryCellHoldsOneBlockThroughTenMinutesOfRandomPlay) {
             for (const Ref<Node>& result : {Puzzle().stageClearInfoObj, Puzzle().stageFailInfoObj}) {
                 result->SetActive(false);
             }
-            StartStage(++battles);
+            StartStage(++battles % 2 == 0 ? kTwoWaveStage : 1);
         }
 
         const int roll = dice.Range(0, 100);
