@@ -19,8 +19,9 @@ protected:
     static bool ShowsHint() { return Blocks().BlockAt(FindHint(Blocks().Kinds())->from)->IsHintShown(); }
 
     static int PooledOnPanel() {
-        return std::ranges::count_if(Pool_UI::Get().Spawned(),
-                                     [](Ref<Node> copy) { return copy->IsWithin(PuzzleContents::instance->GetNode()); });
+        return std::ranges::count_if(Pool_UI::Get().Spawned(), [](Ref<Node> copy) {
+            return copy->IsWithin(PuzzleContents::instance->GetNode());
+        });
     }
 
     static testing::AssertionResult EveryCellHoldsOneBlock() {
@@ -148,6 +149,7 @@ TEST_F(BoardPlay, ThePanelDoesNotSlideWhileBlocksFall) {
 }
 
 TEST_F(BoardPlay, EveryCellHoldsOneBlockThroughTenMinutesOfRandomPlay) {
+    Profile().IsShowReview = true;
     RandomGenerator dice(7);
     const double end = Time::UnscaledNow() + 600;
     int checks = 0, combos = 0, battles = 1;
