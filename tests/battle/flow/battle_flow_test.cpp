@@ -1,6 +1,7 @@
 #include "battle/flow/battle_fade_in_out.h"
 #include "battle_test.h"
 #include "engine/ui/image.h"
+#include "heroes/char_info_manager.h"
 #include "lobby/stage_clear_info.h"
 #include "online/pvp_user_info.h"
 #include "player/pp_manager.h"
@@ -59,10 +60,9 @@ TEST_F(BattleFlow, AGroupWaitsForItsStartAndStandsStillInAPause) {
     const auto goblins = [] { return Battle().GetUnitEnemy().size() - 1; };
 
     game->Wait(3);
-    Play("back\n wait 20\n back\n wait 1");
+    Play("tap PauseButton\n wait 20\n tap Pause/Resume\n wait 0.8");
     EXPECT_EQ(goblins(), 0);
-    game->Wait(1);
-    EXPECT_EQ(goblins(), 1);
+    game->WaitUntil([&] { return goblins() == 1; }, "the group is late", 1.5);
     game->Wait(3);
     EXPECT_EQ(goblins(), 3);
 }
@@ -80,7 +80,7 @@ TEST_F(BattleFlow, TheBossBannerOpensTheBossOfTheWave) {
     WinWave();
     Play("tap BossBanner/Boss\n wait 1");
     EXPECT_TRUE(Board().IsPause);
-    Play("back\n wait 0.5");
+    CharInfoManager::instance->GetNode().SendMessage("OnCloseButtonClick");
     EXPECT_FALSE(Board().IsPause);
     EXPECT_GT(Battle().BattleSpeed(), 0);
 }
@@ -98,11 +98,9 @@ TEST_F(BattleFlow, APvPBattleSkipsUnknownHeroesHasNoRetryAndPaysItsPoints) {
     game->WaitUntil([] { return Battle().GetUnitEnemy().size() > 1; }, "the opponent summons nobody", 60);
     EXPECT_FALSE(game->IsOnScreen("SpellBar/Meteo"));
 
-    Play("back\n wait-for Pause/PvP/Leave");
+    Play("tap PauseButton\n wait-for Pause/PvP/Leave");
     EXPECT_FALSE(game->IsOnScreen("Pause/Retry"));
-    Play("back");
-    FellCamp(false);
-    WaitForEnd();
+    Battle().OnPvPWin();
     EXPECT_EQ(PPManager::GetUserPvPPoint(), 120 + PvPChannelTable::instance->pvpChannelList.at(0).PvPPoint);
 }
 

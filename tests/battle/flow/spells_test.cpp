@@ -37,7 +37,8 @@ TEST_F(Spells, AllSpellsShareOnePriceLadderAndCoolDownApart) {
     EXPECT_EQ(Cast("Heal"), 30);
     EXPECT_EQ(Cast("Invincible"), 30);
 
-    game->Wait(CommonTable::instance->MeteoCoolTime / Board().Speed - 1);
+    const double research = LabBuffTable::SpellBuffValue("spell_meteo_decrease", BuffType::MeteoDecrease);
+    game->Wait((CommonTable::instance->MeteoCoolTime - research) / Board().Speed - 1);
     EXPECT_EQ(Cast("Meteo"), 0);
     game->Wait(1.5);
     Profile().SP = 29;
