@@ -47,7 +47,8 @@ void BattleCamera::UpdateCameraOrthoBounds(BattleType battleType, bool isForce) 
 
 void BattleCamera::SetCornerMaxX(bool isCenter, float panelOffset) {
     _isPanelShown = !isCenter;
-    _bounds.max = Field().max + (isCenter ? kRightMarginWithoutPanel : kRightMarginWithPanel - panelOffset / kPanelOffsetPerUnit);
+    _bounds.max =
+        Field().max + (isCenter ? kRightMarginWithoutPanel : kRightMarginWithPanel - panelOffset / kPanelOffsetPerUnit);
 }
 
 float BattleCamera::HalfWidth() const {
@@ -81,7 +82,8 @@ Routine BattleCamera::_CameraMoveToEnemyCamp() {
 }
 
 Routine BattleCamera::_CameraBattleClear() {
-    return SlowSweep(Field().max - kSweepInset);
+    // Further by half of what the board's panel covers, or the camp would fall behind it.
+    return SlowSweep(Field().max - kSweepInset + X() - UncoveredSpan().Centre());
 }
 
 Routine BattleCamera::_CameraBattleFail() {

@@ -85,6 +85,16 @@ TEST_F(BattleFlow, TheBossBannerOpensTheBossOfTheWave) {
     EXPECT_GT(Battle().BattleSpeed(), 0);
 }
 
+TEST_F(BattleFlow, TheNewEnemyCardIntroducesEachEnemyOnce) {
+    EnterStage(1);
+    ASSERT_THAT(Profile().NewEnemyList, testing::ElementsAre("E_goblin"));
+    Play("tap NewEnemy\n wait 1");
+    EXPECT_TRUE(Board().IsPause);
+    CharInfoManager::instance->GetNode().SendMessage("OnCloseButtonClick");
+    EXPECT_FALSE(game->IsOnScreen("NewEnemy"));
+    EXPECT_TRUE(Profile().NewEnemyList.empty());
+}
+
 TEST_F(BattleFlow, APvPBattleSkipsUnknownHeroesHasNoRetryAndPaysItsPoints) {
     EnterLobby();
     const GD_Char known = GameData::instance->charList.at(0);
