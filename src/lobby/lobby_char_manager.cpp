@@ -44,6 +44,10 @@ Routine LobbyCharManager::StartUp() {
 void LobbyCharManager::ReSpawnLobbyChars() {
     DespwanLobbyChars();
     _showRoutine = Scheduler::Run(_ShowLobbyChars());
+    ShowCampLevel();
+}
+
+void LobbyCharManager::ShowCampLevel() {
     campSkinUtils->SetSkinLevel(CampUpgradeTable::instance->GetCurrentCampLevel());
 }
 
