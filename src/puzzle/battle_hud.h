@@ -46,7 +46,8 @@ private:
     Ref<Label> LabelStage, timerLabel, waveLabel;
     Ref<ProgressBar> mpCntSlider;
     std::array<Ref<Image>, 3> starSprites;
-    Ref<Node> MPCntImgObj, APCntImgObj, SPCntImgObj, waveLabelObj, _stageMark, _pvpMark;
+    Ref<Node> MPCntImgObj, APCntImgObj, SPCntImgObj, waveLabelObj, _stageMark;
+    std::vector<Ref<Node>> _pvpMarks;
 
     std::deque<PuzzlePointType> _puzzlePointInfoQueue;
     std::deque<CapsuleType_P> _capsulePointInfoQueue;

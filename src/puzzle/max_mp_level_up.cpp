@@ -10,6 +10,7 @@
 #include "player/game_data.h"
 #include "puzzle/puzzle_manager.h"
 #include "puzzle/puzzle_utils.h"
+#include "puzzle/summon_decks.h"
 #include "puzzle/widget_effects.h"
 #include "tables/common_table.h"
 
@@ -45,6 +46,7 @@ void MAXMPLevelUp::LevelUPMaxMP() {
     ReplayEffect(*levelUpEffPivot);
     GameData::instance->userInfo.MP -= PuzzleUtils::GetCurrentNeedMaxMP(puzzle.maxUpStep++);
     puzzle.UpdateGameMoneyLabel();
+    puzzle.Decks().CheckAbleChar();
     CheckMPMaxUp();
     PlayUiSound(UISoundType::sfx_Match3_ManaUp);
 }

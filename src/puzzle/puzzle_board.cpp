@@ -20,6 +20,7 @@ namespace {
 constexpr float kSwapSeconds = 0.12f;
 constexpr float kFallSeconds = 0.5f;
 constexpr float kDealSecondsPerDiagonal = 0.035f;
+constexpr float kDealSeconds = 0.5f;
 constexpr double kHintSeconds = 2;
 constexpr double kAutoMoveSeconds = 1;
 constexpr double kNoMovesNoticeSeconds = 1;
@@ -44,6 +45,8 @@ void PuzzleBoard::OnLoad() {
 
 void PuzzleBoard::InitGrid() {
     Deal(RandomGrid(_gridWidth, _gridHeight));
+    // Its runs burst only once they can be seen.
+    _motions.push_back(Tween::Wait(NodeRef(), kDealSeconds));
 }
 
 void PuzzleBoard::InitStartGrid() {

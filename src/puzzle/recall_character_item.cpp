@@ -38,7 +38,7 @@ void RecallCharacterItem::Init(const GD_Char& hero) {
     mpLabel->SetText(ToText(_needMp));
     ShowCooling(1);
     ShowShortage(!CanPay());
-    ShowGlow(IsAble());
+    RefreshLook();
 }
 
 bool RecallCharacterItem::CanPay() const {
@@ -76,7 +76,8 @@ void RecallCharacterItem::OnUpdate() {
 
 void RecallCharacterItem::RefreshLook() {
     if (_shortShade->ActiveSelf() == CanPay()) ShowShortage(!CanPay());
-    if (effGlowSprite->ActiveSelf() != IsAble()) ShowGlow(IsAble());
+    const bool isGlowing = isInFront && IsAble();
+    if (effGlowSprite->ActiveSelf() != isGlowing) ShowGlow(isGlowing);
 }
 
 void RecallCharacterItem::ShowCooling(float progress) {

@@ -12,6 +12,9 @@ class ProgressBar;
 
 class RecallCharacterItem : public Component {
 public:
+    /// A card of the deck behind does not glow, or the card before it would look ready.
+    bool isInFront = true;
+
     void Init(const GD_Char& hero);
     void ClickBtnRecall();
 

@@ -54,6 +54,7 @@ void SummonDecks::InitRecallCharacter() {
         card->name = Format("Card{0}", slot + 1);
         card->SetLocalX(kCardPitch * (slot - deck * kCardsPerDeck));
         _cards[deck].push_back(card->Get<RecallCharacterItem>());
+        _cards[deck].back()->isInFront = deck == _front;
         _cards[deck].back()->Init(GameData::instance->GetGDCharFromObjectId(team[slot]));
     }
 }
@@ -84,8 +85,10 @@ void SummonDecks::ChangeDeck() {
     const int back = std::exchange(_front, 1 - _front);
     Panel &rising = *_deckPanels[_front], &sinking = *_deckPanels[back];
     std::swap(rising.depth, sinking.depth);
-    _covers[_front]->SetActive(false);
-    _covers[back]->SetActive(true);
+    for (const int deck : {_front, back}) {
+        _covers[deck]->SetActive(deck == back);
+        for (const Ref<RecallCharacterItem>& card : _cards[deck]) card->isInFront = deck == _front;
+    }
     Swing(rising.NodeRef(), sinking.GetNode().LocalPosition(), -kSwingHeight);
     Swing(sinking.NodeRef(), rising.GetNode().LocalPosition(), kSwingHeight);
 

@@ -112,6 +112,13 @@ TEST_F(BoardPlay, AnIdlePlayerGetsAHintAndADeadBoardIsRebuilt) {
     EXPECT_TRUE(EveryCellHoldsOneBlock());
 }
 
+TEST_F(BoardPlay, ABoardInErrorIsRebuilt) {
+    Blocks().IsPuzzleError = true;
+    Play("wait-for NoMoreMoves 0.1\n wait 1.1");
+    EXPECT_FALSE(Blocks().IsPuzzleError || Puzzle().IsNoMoreMoves);
+    EXPECT_TRUE(EveryCellHoldsOneBlock());
+}
+
 TEST_F(BoardPlay, TheAutomaticMoveIsDroppedWhenThePlayerTakesOver) {
     const BlockGrid grid = GridWithOneMove('b');
     Blocks().Deal(grid);

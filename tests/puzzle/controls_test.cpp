@@ -5,6 +5,7 @@
 #include "puzzle/game_money_info.h"
 #include "puzzle/puzzle_test.h"
 #include "puzzle/recall_character_item.h"
+#include "puzzle/same_char_viewer_unused.h"
 #include "puzzle/summon_decks.h"
 #include "tables/char_table.h"
 #include "tables/common_table.h"
@@ -155,6 +156,26 @@ TEST_F(BattleControls, CoinsPayOneByOneInABattleAndAtOnceAfterIt) {
     Profile().Cash = 3, Profile().FreeCash = 10;
     GameMoneyInfo::instance->DecreaseCash(5);
     EXPECT_EQ(std::pair(Profile().Cash, Profile().FreeCash), std::pair(0, 8));
+}
+
+TEST_F(BattleControls, WhatNoScreenOffersStillWorks) {
+    EnterStage(1);
+    const int gems = Profile().Cash;
+    GameMoneyGetEff::instance->ShowCash({20, 20, 0}, 6, 2.5);
+    GameMoneyGetEff::instance->ShowOrb({20, 20, 0}, 2, 1);
+    Play("tap Card1\n wait 2");
+    EXPECT_EQ(Profile().Cash, gems + 4 * 2);
+
+    SameCharViewer::instance->InitSameCharViewer(GameData::instance->GetGDCharFromObjectId(Profile().Team1[0]));
+    Play("wait 0.1\n tap SameHeroList/BgSprite");
+    EXPECT_EQ(Profile().AP, Table().InitAP - 50);
+
+    Puzzle().RunRestartGameSetting();
+    game->Wait(1.5);
+    EXPECT_EQ(std::pair(Profile().MP, Profile().AP), std::pair(0.0f, Table().InitAP));
+    game->Wait(1);
+    Puzzle().GoMenu();
+    game->WaitFor("Lobby/Battle", 3);
 }
 
 TEST_F(BattleControls, ABattleThatIsLostUnderTheTutorialDoesNotStartLater) {
