@@ -6,7 +6,6 @@
 #include "heroes/get_chest_chars.h"
 #include "heroes/heroes_test.h"
 #include "heroes/popup_new_char.h"
-#include "lobby/menu_manager.h"
 #include "shop/chest_shop_item.h"
 #include "shop/chest_shop_manager.h"
 #include "tables/char_table.h"
@@ -57,12 +56,12 @@ TEST_F(HeroScreen, UpgradesAndResearchReachTheNextBattle) {
     Change("squire", [](GD_Char& hero) { hero.Enhance = 11, hero.Count = 7; });
     SetMoney(1000, 100);
     const auto attackInBattle = [this] {
-        MenuManager::instance->LeaveForBattle();
-        BattleManager::instance->StartStageBattle();
-        Play("wait 3\n tap Card1\n wait 1");
+        Tap({"Lobby/Battle", "Ready", "Preparation/Start"});
+        Play("wait 8\n tap Card1\n wait 1");
         const Ref<CharBase> squire = BattleManager::instance->GetFirstPosUnit();
         const double attack = squire->currCharStat().Atk * squire->charInfo().AtkCount;
-        Play("wait 4\n tap PauseButton\n wait 0.5\n tap Leave\n wait-for Lobby\n wait 2");
+        Play("tap PauseButton\n wait 0.5\n tap Leave\n wait-for Lobby\n wait 2");
+        while (OpenPopups() > 0) Play("back\n wait 0.4");
         return attack;
     };
     const double before = attackInBattle();
@@ -75,6 +74,16 @@ TEST_F(HeroScreen, UpgradesAndResearchReachTheNextBattle) {
 
     Tap({"Lobby/Laboratory", "battle_heaven_atk/Buy", "Laboratory/Close"});
     EXPECT_NEAR(attackInBattle() - upgraded, (150 + 4 + 12 * 10) * 0.02, 0.01);
+}
+
+TEST_F(HeroScreen, UpgradesFromTheStagePreparationShowOnItsCards) {
+    SetMoney(1000, 0);
+    Tap({"Lobby/Battle", "Ready", "Preparation/StageDeckCharItem", "HeroScreen/Next", "LevelUp"});
+    EXPECT_FALSE(IsShown("Actions/Use"));
+    EXPECT_EQ(Hero("ranger").Level, 2);
+    Tap({"HeroScreen/Close"});
+    Play(Format("expect Preparation {0}\n expect Preparation {1}", HeroPower(Hero("ranger")),
+                CharSettingManager::GetTeamPower()));
 }
 
 TEST_F(HeroScreen, ShowsEveryHeroAndEnemyOnEveryTab) {

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "core/popups/popup_manager.h"
-#include "engine/ui/label.h"
 #include "heroes/char_info_manager.h"
 #include "heroes/char_setting_manager.h"
 #include "player/game_data.h"
@@ -14,10 +13,9 @@ class HeroesTest : public GameTest {
 protected:
     void SetUp() override {
         options.save = playtest::PreparedSave::early;
+        options.session.runtime.size = {1920, 1080};
         Start();
         Play("wait-for Lobby\n wait 1");
-        PopupManager& hub = *PopupManager::instance;
-        while (!hub.IsRootPopup()) Play("back\n wait 0.3");
     }
 
     static GD_UserInfo& Profile() { return GameData::instance->userInfo; }

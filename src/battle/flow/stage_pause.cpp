@@ -71,7 +71,8 @@ void StagePause::ShowStage() {
     ShowDifficulty(*difficultyLabel, StageInfoManager::instance->CurrDifficultyType());
 
     const HaveCapsule& held = profile.HaveCapsuleCnt;
-    getCapsuleCntLabel->SetText(Format("x{0}", held.NormalCapsuleCnt + held.RareCapsuleCnt + held.SRareCapsuleCnt + held.URareCapsuleCnt));
+    getCapsuleCntLabel->SetText(
+        Format("x{0}", held.NormalCapsuleCnt + held.RareCapsuleCnt + held.SRareCapsuleCnt + held.URareCapsuleCnt));
     getGoldLabel->SetText(std::to_string(profile.Gold - PuzzleManager::instance->GetStageStartGoldValue));
 }
 
@@ -103,6 +104,8 @@ void StagePause::GoMenu() {
     BeginLeaving();
     BattleManager::instance->LoseBattle();
     MenuManager::instance->ReturnFromBattle();
+    PuzzleManager::instance->IsPause = false;
+    BattleManager::instance->ChangeBattleSpeed(PuzzleManager::instance->Speed);
     SetActive(false);
 }
 
