@@ -2,10 +2,12 @@
 #include <numeric>
 #include <set>
 
+#include "battle/units/skill_utils.h"
 #include "core/list_helper.h"
 #include "core/my_strings.h"
 #include "engine/base/strings.h"
 #include "player/new_player.h"
+#include "shop/spend_types.h"
 #include "support/tables_test.h"
 #include "tables/achieve_table.h"
 #include "tables/camp_upgrade_table.h"
@@ -259,6 +261,26 @@ TEST_F(ShippedTables, EveryFighterCanReachAndHitItsTarget) {
     }
 }
 
+TEST_F(ShippedTables, SkillsUseEveryKindThatHasAnEffectAndNoOther) {
+    std::set<SkillType> types;
+    // The camps' shot is the only lob.
+    std::set<BulletType> bullets{chars.GetCharInfo(MyStrings::camp).BulletType};
+    for (const SkillInfo& skill : SkillTable::instance->Rows()) {
+        bullets.insert(skill.BulletType);
+        for (const SkillItem& item : skill.SkillItemList) types.insert(item.SkillType);
+    }
+    EXPECT_THAT(bullets, UnorderedElementsAreArray(EnumValues<BulletType>()));
+
+    using enum SkillType;
+    const std::set inert{SkillTrigger, GoldGet, MagShieldRemove};
+    for (const SkillType type : EnumValues<SkillType>()) {
+        const bool isHandled = SkillUtils::IsStatSkill(type) || SkillUtils::IsDamageSkill(type) ||
+                               SkillUtils::IsOnePassSkill(type) ||
+                               SkillUtils::GetSkillApplyType(type) != SkillApplyType::Etc;
+        EXPECT_EQ(types.contains(type), isHandled && !inert.contains(type)) << EnumName(type);
+    }
+}
+
 TEST_F(ShippedTables, StagesAreNumberedInOrderAndMirrorTheirWaves) {
     ASSERT_EQ(Column(stages, &StageInfo::StageNum), CountingTo(3 * kStagesPerDifficulty));
     EXPECT_THAT(Column(stages, &StageInfo::StageId), HasNoRepeats());
@@ -350,6 +372,8 @@ TEST_F(ShippedTables, ResearchHasAnEffectAndReachesEveryCampStep) {
             EXPECT_THAT(detail.BuffTarget,
                         Not(AnyOf(TargetType::HeavenAlly, TargetType::MiddleAlly, TargetType::DevilAlly)));
         }
+        if (research.MaxUpgrade > 0 && research.BuffId != MyStrings::battle_population_up)
+            EXPECT_TRUE(TryParseEnum<CurrencySpendType>(research.BuffId)) << "its purchase is reported by this name";
         if (research.BuffCat == BuffCat::Camp) campUpgrades += research.MaxUpgrade;
         if (research.BuffCat != BuffCat::Legend) continue;
         EXPECT_TRUE(IsHero(research.LegendCharId));

@@ -185,6 +185,7 @@ private:
     void ComputeSpawnStats();
     void ChooseSkill();
     void ApplyCampResearch();
+    void WidenCampShot(double reach);
     void SumTeamBuffs();
     Routine ShowNextFrame();
 

@@ -150,8 +150,7 @@ void CharBase::ApplyCampResearch() {
     const CampUpgradeTable& steps = *CampUpgradeTable::instance;
     CharStat& stat = _stats.curr;
     if (_isUnit && IsCamp()) {
-        stat.DamageRange +=
-            static_cast<float>(LabBuffTable::CampBuffValue(MyStrings::camp_damagerange, BuffType::CampDamageRange));
+        WidenCampShot(LabBuffTable::CampBuffValue(MyStrings::camp_damagerange, BuffType::CampDamageRange));
         RaiseByPercent(stat.Atk, OwnCampResearch(MyStrings::camp_atk));
         RaiseByPercent(stat.Hp, OwnCampResearch(MyStrings::camp_hp));
         stat = steps.AddCampSelfBuff(stat);
@@ -161,7 +160,7 @@ void CharBase::ApplyCampResearch() {
     } else if (IsCamp() && field.IsOpponent(_userId)) {
         // The opponent's research counts as flat amounts, not as percents.
         const PvPUserInfo& opponent = *field.otherPvPUserInfo;
-        stat.DamageRange += static_cast<float>(OpponentCampResearch(opponent, MyStrings::camp_damagerange));
+        WidenCampShot(OpponentCampResearch(opponent, MyStrings::camp_damagerange));
         stat.Atk += OpponentCampResearch(opponent, MyStrings::camp_atk);
         stat.Hp += OpponentCampResearch(opponent, MyStrings::camp_hp);
         stat = steps.AddCampSelfBuffByOtherUser(stat);
@@ -169,6 +168,14 @@ void CharBase::ApplyCampResearch() {
         stat = steps.AddCampCharBuffByOtherUser(stat);
         AddCurrCharStat(CharStatType::Atk, GameData::instance->pvpEnemyStateInfo.PuzzleAddAtk);
     }
+}
+
+/// A plain shot takes its reach from the row, and a skill shot reaches twice as far as each of its items says.
+void CharBase::WidenCampShot(double reach) {
+    const auto extra = static_cast<float>(reach);
+    _stats.curr.DamageRange += extra;
+    _charInfo.DamageRange += extra;
+    for (SkillItem& item : _currSkillInfo.SkillItemList) item.Range += extra / 2;
 }
 
 void CharBase::SumTeamBuffs() {

@@ -191,6 +191,8 @@ Name GetMasterySkillIconImageName(int group, bool isEnable) { return Format("img
 Name GetCapsuleImageName(int capsuleType) { return Format("img_dimension_capsule_{0:00}", capsuleType); }
 Name GetRebirthStoneImageName(int stone) { return Numbered("img_stone_0{0}", stone, 7, img_stone_none); }
 Color GetCampMysteryBgBarColor(bool isEnable) { return HexToColor(isEnable ? "00F0FFFF" : "04090FFF"); }
+Name DailyGachaImageName(int day, std::string_view kind) { return Worded("img_{0}gacha_", day + 1, {"sun", "mon", "tue", "wed", "thu", "fri", "sat"}).append(kind); }
+Name DayNameImageName(int day, std::string_view language) { return Worded("img_{0}day_", day + 1, {"sun", "mon", "tues", "wednes", "thurs", "fri", "satur"}).append(language); }
 int GetEquipIdInAtlas(int equipId) { return equipId - 10000; }
 // clang-format on
 

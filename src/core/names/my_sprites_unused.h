@@ -33,6 +33,9 @@ inline constexpr char ico_quick_dungeon[] = "ico_quick_vip", ico_quick_pvp[] = "
 
 using Name = std::string;
 
+/// The banners of the weekdays, Sunday first. `kind` is "unit" or a language, `language` one of KO, EN, JP and TW.
+Name DailyGachaImageName(int day, std::string_view kind), DayNameImageName(int day, std::string_view language);
+
 Name GetQuestNormalImageName(int quest), GetQuestDisableImageName(int quest);
 Name GetCharAtkTypeImageName(AtkType atk);
 Name GetCharTypeMiniImageName(AtkType atk, CharType type), GetCharTypeFullImageName(AtkType atk, CharType type);

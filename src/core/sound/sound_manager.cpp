@@ -105,13 +105,13 @@ void SoundManager::ResumeBgm(BgmType type) {
 
 Routine SoundManager::_DelayedPlayBgm(BgmType type, float waitSec) {
     co_await Seconds(waitSec);
-    PlayBgm(type);
+    if (instance) instance->PlayBgm(type);
     co_await NextFrame();
 }
 
 Routine SoundManager::_DelayedPlayUISFX(UISoundType type, float waitSec) {
     co_await Seconds(waitSec);
-    PlayUISFX(type);
+    PlayUiSound(type);
     co_await NextFrame();
 }
 

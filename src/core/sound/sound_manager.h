@@ -26,8 +26,9 @@ public:
     void ResumeBgm() { ResumeBgm(_currentBgmType); }
     void ResumeBgm(BgmType type);
 
-    Routine _DelayedPlayBgm(BgmType type, float waitSec);
-    Routine _DelayedPlayUISFX(UISoundType type, float waitSec);
+    /// These play on whichever manager exists once the wait is over, since a restart may come between.
+    static Routine _DelayedPlayBgm(BgmType type, float waitSec);
+    static Routine _DelayedPlayUISFX(UISoundType type, float waitSec);
 
 private:
     void OnStart() override;

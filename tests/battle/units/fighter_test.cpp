@@ -8,6 +8,7 @@
 #include "player/game_data.h"
 #include "tables/char_table.h"
 #include "tables/common_table.h"
+#include "tables/skill_table.h"
 
 namespace velmora::test {
 namespace {
@@ -241,6 +242,19 @@ TEST_F(FighterTest, AFighterTakenBackByItsPoolBringsNothingIntoItsNextLife) {
     ASSERT_EQ(Spawn(false, "E_goblin", 50), foe);
     EXPECT_THAT(foe->skillApplyInfoList(), IsEmpty());
     EXPECT_LT(Advance(foe, 1), -1);
+}
+
+TEST_F(FighterTest, ACastWithoutASkillAndAHealWithoutAHealerPassQuietly) {
+    SkillTable::instance->UpdateTable("CharId");
+    const Ref<CharBase> hero = Spawn(true, "ninjacat", 0);
+    hero->SetSkillCast();
+    ASSERT_TRUE(WaitUntil([&] { return hero->State() == FSM_State::WalkState; }, 5));
+    EXPECT_EQ(hero->battleStasInfo.skillCount, 1);
+
+    hero->SetDamageByMaxHP(50);
+    hero->OnHeal("departed", 1e9, false);
+    EXPECT_EQ(Hp(hero), hero->orgCharStat().Hp);
+    EXPECT_EQ(hero->battleStasInfo.heal, 0);
 }
 
 TEST_F(FighterTest, SearchesFollowMovesStealthAndShields) {
