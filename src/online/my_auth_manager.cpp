@@ -42,6 +42,16 @@ void MyAuthManager::SignIn(std::function<void(bool)> callback) {
     });
 }
 
+void MyAuthManager::SignOut() {
+    if (!IsAuthenticated()) return MyDebug::LogError("> MyAuthManager SignOut not authenticated");
+    platform::Current().account.SignOut();
+}
+
+void MyAuthManager::SetPvPGuestInfo() {
+    TakeGuestIdentity();
+    isPvPGuestMode = true;
+}
+
 void MyAuthManager::UpdateLeaderboard(const std::string& leaderboardId, std::int64_t score) {
     if (IsAuthenticated()) platform::Current().leaderboards.ReportScore(leaderboardId, score, {});
 }
@@ -49,6 +59,20 @@ void MyAuthManager::UpdateLeaderboard(const std::string& leaderboardId, std::int
 void MyAuthManager::UpdateAchievement(const std::string& achievementId) {
     constexpr double kUnlocked = 100;
     if (IsAuthenticated()) platform::Current().achievements.ReportProgress(achievementId, kUnlocked, {});
+}
+
+void MyAuthManager::ShowAchievementsUI() {
+    if (!IsAuthenticated()) return MyDebug::LogError("> MyAuthManager ShowAchievementsUI not authenticated");
+    platform::Current().achievements.Show();
+}
+
+void MyAuthManager::ShowLeaderboardUI() {
+    if (!IsAuthenticated()) return MyDebug::LogError("> MyAuthManager ShowLeaderboardUI not authenticated");
+    platform::Current().leaderboards.ShowAll();
+}
+
+void MyAuthManager::ShowPvPLeaderboardUI() {
+    platform::Current().leaderboards.Show(platform::Current().settings.Text("leaderboards.pvp"));
 }
 
 }  // namespace velmora

@@ -373,8 +373,11 @@ std::optional<PvPUserInfo> PPManager::GetPvPOtherUser(PvPChannelId channel) {
 void PPManager::SetPvPOtherUser(PvPChannelId channel, const PvPUserInfo& opponent) {
     SetJson(OpponentKey(channel), opponent);
 }
+void PPManager::DeletePvPOtherUser(PvPChannelId channel) {
+    Delete(OpponentKey(channel), Commit::Later);
+}
 void PPManager::AllDeletePvPMachingInfo() {
-    for (const PvPChannelId channel : EnumValues<PvPChannelId>()) Delete(OpponentKey(channel), Commit::Later);
+    for (const PvPChannelId channel : EnumValues<PvPChannelId>()) DeletePvPOtherUser(channel);
 }
 
 DateTime PPManager::GetDateTimeAtElaspedRealTime() {

@@ -124,6 +124,7 @@ public:
     static void SetUserPvPPoint(int points);
     static std::optional<PvPUserInfo> GetPvPOtherUser(PvPChannelId channel);
     static void SetPvPOtherUser(PvPChannelId channel, const PvPUserInfo& opponent);
+    static void DeletePvPOtherUser(PvPChannelId channel);
     static void AllDeletePvPMachingInfo();
 
     // The trusted clock's anchor and its last-run stamp.

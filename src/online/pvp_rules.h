@@ -1,0 +1,34 @@
+// The rules around a PvP battle: whom the player may be matched with, what a capsule holds, and how research reads.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "online/pvp_user_info.h"
+
+namespace velmora {
+
+/// The profile to fight, or nothing for one that no battle could be built from, or that is the player's own.
+/// Numbers far beyond what a player can reach are brought back to where the arithmetic holds.
+std::optional<PvPUserInfo> AcceptOpponent(const ServerUserInfo_DB& record);
+
+/// A peer's name on one line of bounded length.
+std::string DisplayName(std::string_view userName);
+
+struct PvPCapsuleInfo {
+    velmora::RewardType RewardType{};
+    int Value = 0;
+    velmora::PvPCapsuleType PvPCapsuleType{};
+};
+
+/// Gold, gems or one chest. Nothing when the draw names a chest grade that does not exist.
+std::optional<PvPCapsuleInfo> DrawPvPCapsule(const PvPChannelInfo& channel, bool isStrongerTeam);
+
+/// What a research's first detail gives at a level, uncut.
+double FirstDetailValue(const LabUserBuffInfo& research);
+/// "%", "(s)" or nothing.
+std::string CheckValueType(BuffType type);
+/// "12%" or "12.50%".
+std::string ResearchValueText(const LabUserBuffInfo& research);
+
+}  // namespace velmora

@@ -1,0 +1,165 @@
+#include "server/batch_service.h"
+
+#include <cstdio>
+
+#include "engine/base/json.h"
+#include "engine/base/strings.h"
+#include "platform/services.h"
+
+namespace velmora::server {
+namespace {
+
+constexpr int kOk = 200, kBadRequest = 400, kServerError = 500;
+/// The game takes an empty body for a failure.
+constexpr char kNothing[] = "{}";
+constexpr std::size_t kLongestId = 128;
+
+struct BadRequest : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+void Require(bool holds, const std::string& fault) {
+    if (!holds) throw BadRequest(fault);
+}
+
+void RequireId(const std::string& id) {
+    Require(!id.empty() && id.size() <= kLongestId, "bad id");
+}
+
+std::map<std::string, std::string> ParseForm(std::string_view body) {
+    std::map<std::string, std::string> form;
+    for (const std::string& field : Split(body, '&')) {
+        const std::size_t equals = field.find('=');
+        Require(equals != std::string::npos, "malformed form");
+        Require(form.emplace(UrlUnescape(field.substr(0, equals)), UrlUnescape(field.substr(equals + 1))).second,
+                "repeated field");
+    }
+    return form;
+}
+
+template <class Record>
+Record ReadData(const std::string& data) {
+    const std::optional<Record> record = TryFromJson<Record>(data);
+    Require(record.has_value(), "malformed data");
+    return *record;
+}
+
+/// "Cash 100, CharId firefox 3"
+std::vector<RewardListItemExpansion> ParseRewards(std::string_view text) {
+    std::vector<RewardListItemExpansion> rewards;
+    for (const std::string& entry : Split(text, ',')) {
+        std::vector<std::string> words = Split(entry, ' ');
+        std::erase(words, "");
+        if (words.empty()) continue;
+        const std::optional<RewardType> type = TryParseEnum<RewardType>(words[0]);
+        const std::optional<int> count = words.size() == 3 ? TryParseInt(words[2]) : 1;
+        if (!type || !count || words.size() < 2 || words.size() > 3) {
+            throw Error("the settings of local_server hold a reward that cannot be read: " + Trim(entry));
+        }
+        rewards.push_back({*type, words[1], *count});
+    }
+    return rewards;
+}
+
+std::string CouponKey(std::string_view code) {
+    return ToUpper(Trim(code));
+}
+
+/// "CODE = rewards; CODE = rewards"
+std::map<std::string, std::vector<RewardListItemExpansion>> ParseCoupons(std::string_view text) {
+    std::map<std::string, std::vector<RewardListItemExpansion>> coupons;
+    for (const std::string& entry : Split(text, ';')) {
+        if (Trim(entry).empty()) continue;
+        const std::vector<std::string> sides = Split(entry, '=');
+        if (sides.size() != 2) throw Error("local_server.coupons: expected CODE = rewards, not " + Trim(entry));
+        coupons[CouponKey(sides[0])] = ParseRewards(sides[1]);
+    }
+    return coupons;
+}
+
+Reply Failure(int status, const std::string& reason) {
+    return {status, Json{{"error", reason}}.dump()};
+}
+
+}  // namespace
+
+BatchService::BatchService(const platform::Services& services, const ServiceOptions& options)
+    : _certificateSuffix(services.settings.Text("server.certificate_suffix")),
+      _coupons(ParseCoupons(services.settings.Text("local_server.coupons"))),
+      _supportReward(ParseRewards(services.settings.Text("local_server.support_reward"))),
+      _matchesUploads(options.matchesUploads),
+      _store(services.files.FullPath("server.db")),
+      _rivals(options.seed) {}
+
+Reply BatchService::Handle(std::string_view formBody) {
+    try {
+        const Form form = ParseForm(formBody);
+        const std::scoped_lock lock(_mutex);
+        return {kOk, Dispatch(form)};
+    } catch (const BadRequest& fault) {
+        return Failure(kBadRequest, fault.what());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "server: %s\n", error.what());
+        return Failure(kServerError, "internal error");
+    }
+}
+
+std::string BatchService::Dispatch(const Form& form) {
+    const auto field = [&form](const std::string& name) {
+        Require(form.contains(name), "missing " + name);
+        return form.at(name);
+    };
+    const std::string userId = field("userId"), data = field("data");
+    RequireId(userId);
+    Require(field("cert") == Certificate(userId, _certificateSuffix), "bad cert");
+    Require(field("dataCert") == Certificate(data, _certificateSuffix), "bad dataCert");
+    const std::optional<LambdaFunc> func = TryParseEnum<LambdaFunc>(field("func"));
+    Require(func.has_value(), "unknown func");
+
+    switch (*func) {
+        case LambdaFunc::SaveUserInfo: SaveUserInfo(userId, data); break;
+        case LambdaFunc::DeleteUser: _store.DeleteProfile(userId); break;
+        case LambdaFunc::UpdatePvPPoint:
+        case LambdaFunc::UpdatePvPPoint2: _store.SetPoints(userId, ReadData<PvPPoint_DB>(data).pvpPoint); break;
+        case LambdaFunc::GetPvPOpponentUserInfo: return FindOpponent(userId, field("pvpChannelId"));
+        case LambdaFunc::UseCoupon: return ToJson(UseCoupon(ReadData<Coupon_DB>(data)));
+        case LambdaFunc::GameReward: {
+            // Named by its content, so that a new reward in the settings can be had by everyone again.
+            const std::string gift = "support " + ToJson(_supportReward);
+            return ToJson(GiveOnce(ReadData<LocalUserId_DB>(data).localUserId, gift, _supportReward));
+        }
+    }
+    return kNothing;
+}
+
+void BatchService::SaveUserInfo(const std::string& userId, const std::string& data) {
+    const auto profile = ReadData<ServerUserInfo_DB>(data);
+    Require(profile.platformUserId == userId, "the profile is another user's");
+    _store.SaveProfile(userId, static_cast<int>(profile.pvpChannelId), ToJson(profile));
+}
+
+std::string BatchService::FindOpponent(const std::string& userId, const std::string& channelText) {
+    const int number = TryParseInt(channelText).value_or(0);
+    const auto channel = static_cast<PvPChannelId>(number);
+    Require(channel >= PvPChannelId::Bronze && channel <= PvPChannelId::Challenge, "unknown channel");
+    if (_matchesUploads) {
+        if (const std::optional<std::string> uploaded = _store.PickProfile(number, userId)) return *uploaded;
+    }
+    ServerUserInfo_DB rival = _rivals.Make(channel);
+    if (rival.platformUserId == userId) rival.platformUserId += "-twin";
+    return ToJson(rival);
+}
+
+CouponResult_DB BatchService::UseCoupon(const Coupon_DB& coupon) {
+    const auto found = _coupons.find(CouponKey(coupon.couponId));
+    if (found == _coupons.end()) return {ServerErrorCode::UNDEFINED, {}};
+    return GiveOnce(coupon.localUserId, "coupon " + found->first, found->second);
+}
+
+CouponResult_DB BatchService::GiveOnce(const std::string& deviceId, const std::string& gift, const Rewards& rewards) {
+    RequireId(deviceId);
+    if (!rewards.empty() && !_store.ClaimGift(deviceId, gift)) return {ServerErrorCode::USED, {}};
+    return {ServerErrorCode::OK, rewards};
+}
+
+}  // namespace velmora::server

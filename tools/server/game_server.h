@@ -1,0 +1,38 @@
+// The game server over HTTP, on threads of its own for as long as the object lives.
+#pragma once
+
+#include <thread>
+
+#include "platform/local_server.h"
+#include "server/batch_service.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace velmora::server {
+
+struct ServerOptions {
+    std::string host = "127.0.0.1";
+    int port = 0;  ///< 0 for any that is free.
+    ServiceOptions service;
+};
+
+class GameServer final : public platform::LocalServer {
+public:
+    static constexpr std::size_t kLargestBody = 64 * 1024;
+
+    /// Needs the tables loaded. Returns once it listens, or throws.
+    GameServer(const platform::Services& services, const ServerOptions& options);
+    ~GameServer() override;
+
+    std::string Url() const override { return _url; }
+
+private:
+    BatchService _service;
+    std::unique_ptr<httplib::Server> _http;
+    std::string _url;
+    std::thread _listener;
+};
+
+}  // namespace velmora::server

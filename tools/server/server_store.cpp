@@ -1,0 +1,60 @@
+#include "server/server_store.h"
+
+#include <sqlite3.h>
+
+#include "engine/base/error.h"
+
+namespace velmora::server {
+
+ServerStore::ServerStore(const std::string& path) {
+    constexpr int kBusyMilliseconds = 2000;
+    sqlite3* database = nullptr;
+    const int status = sqlite3_open(path.c_str(), &database);
+    _database.reset(database, sqlite3_close);
+    if (status != SQLITE_OK) throw Error(path + ": " + sqlite3_errstr(status));
+    sqlite3_busy_timeout(database, kBusyMilliseconds);
+    Run("CREATE TABLE IF NOT EXISTS profiles(user_id TEXT PRIMARY KEY, channel INTEGER NOT NULL, json TEXT NOT NULL)");
+    Run("CREATE TABLE IF NOT EXISTS gifts(device_id TEXT, gift TEXT, PRIMARY KEY(device_id, gift))");
+}
+
+std::optional<std::string> ServerStore::Run(const char* sql, std::initializer_list<std::string> parameters) {
+    const auto require = [this](bool holds) {
+        if (!holds) throw Error(std::string("the server's store: ") + sqlite3_errmsg(_database.get()));
+    };
+    sqlite3_stmt* statement = nullptr;
+    require(sqlite3_prepare_v2(_database.get(), sql, -1, &statement, nullptr) == SQLITE_OK);
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizer(statement, sqlite3_finalize);
+    int place = 0;
+    for (const std::string& text : parameters) {
+        require(sqlite3_bind_text64(statement, ++place, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK);
+    }
+    const int status = sqlite3_step(statement);
+    require(status == SQLITE_ROW || status == SQLITE_DONE);
+    if (status == SQLITE_DONE) return std::nullopt;
+    return reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+}
+
+void ServerStore::SaveProfile(const std::string& userId, int channel, const std::string& json) {
+    Run("REPLACE INTO profiles VALUES(?, ?, ?)", {userId, std::to_string(channel), json});
+}
+
+void ServerStore::SetPoints(const std::string& userId, int points) {
+    Run("UPDATE profiles SET json = json_set(json, '$.pvpPoint', CAST(? AS INTEGER)) WHERE user_id = ?",
+        {std::to_string(points), userId});
+}
+
+void ServerStore::DeleteProfile(const std::string& userId) {
+    Run("DELETE FROM profiles WHERE user_id = ?", {userId});
+}
+
+std::optional<std::string> ServerStore::PickProfile(int channel, const std::string& exceptUserId) {
+    return Run("SELECT json FROM profiles WHERE channel = ? AND user_id <> ? ORDER BY random() LIMIT 1",
+               {std::to_string(channel), exceptUserId});
+}
+
+bool ServerStore::ClaimGift(const std::string& deviceId, const std::string& gift) {
+    Run("INSERT OR IGNORE INTO gifts VALUES(?, ?)", {deviceId, gift});
+    return sqlite3_changes(_database.get()) > 0;
+}
+
+}  // namespace velmora::server
