@@ -21,6 +21,7 @@
 #include "shop/shop_window.h"
 #include "tables/char_table.h"
 #include "tables/char_texts.h"
+#include "tables/daily_shop_table.h"
 
 namespace velmora {
 namespace {
@@ -34,6 +35,13 @@ Reward GoodsOf(const DailyShopInfo& offer) {
 VELMORA_COMPONENT(DailyShopItem, card, nameLabel, countLabel, buyCountLabel, charMiniItem, moneySprite, pulse,
                   freeTickerObj, effObj, purchaseButton, purchaseSprite, purchaseLabel, BuyDailyShopItem,
                   OnShowCharInfo);
+
+void AddDailyOffers(PooledList& list) {
+    const auto offers = DailyShopTable::instance->GetDailyShopInfoByDay(GameData::instance->userInfo.DailyShopDay);
+    for (const DailyShopInfo& offer : offers) {
+        list.Add<DailyShopItem>("DailyShopItem")->SetDailyShopItem(offer, &offer == &offers.back());
+    }
+}
 
 void DailyShopItem::SetDailyShopItem(const DailyShopInfo& info, bool isLast) {
     _info = info;

@@ -8,8 +8,12 @@
 namespace velmora {
 
 class CharMiniItem;
+class PooledList;
 class PumpingEffect;
 class ShopCard;
+
+/// Adds a row for each offer of the player's present set.
+void AddDailyOffers(PooledList& list);
 
 class DailyShopItem : public Component, public BuyButton {
 public:

@@ -13,7 +13,6 @@
 #include "shop/daily_shop_rules.h"
 #include "shop/shop_window.h"
 #include "tables/common_table.h"
-#include "tables/daily_shop_table.h"
 
 namespace velmora {
 
@@ -27,10 +26,7 @@ void DailyShopManager_New::RemoveDailyShop() {
 
 void DailyShopManager_New::ShowDailyShop() {
     list->Clear();
-    const auto offers = DailyShopTable::instance->GetDailyShopInfoByDay(GameData::instance->userInfo.DailyShopDay);
-    for (const DailyShopInfo& offer : offers) {
-        list->Add<DailyShopItem>("DailyShopItem")->SetDailyShopItem(offer, &offer == &offers.back());
-    }
+    AddDailyOffers(*list);
     reflashCashLabel->SetText(std::to_string(CommonTable::instance->CharShopRefleshCash));
     ShowRefreshButton();
 }

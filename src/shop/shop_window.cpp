@@ -12,8 +12,11 @@
 #include "online/my_tarvonel_utils.h"
 #include "player/common_data.h"
 #include "player/red_dot_rules.h"
+#include "shop/chest_shop_item.h"
+#include "shop/chest_shop_manager.h"
+#include "shop/daily_shop_item.h"
+#include "shop/daily_shop_manager_new.h"
 #include "shop/popup_chest_box_desc.h"
-#include "shop/shop_page.h"
 
 namespace velmora {
 namespace {
@@ -38,6 +41,12 @@ ShopTabContent& ContentOf(const Node& node) {
         if (auto* content = dynamic_cast<ShopTabContent*>(component.get())) return *content;
     }
     throw Error(node.Path() + " is no shop tab");
+}
+
+/// The money window opens over a shop that the player was too poor for, and may have changed that.
+void RefreshPricesBelow() {
+    for (const auto& offer : DailyShopManager_New::instance->list->Rows<DailyShopItem>()) offer->SetBuyButton();
+    for (const auto& chest : ChestShopManager::instance->list->Rows<ChestShopItem>()) chest->ShowPurchaseValue();
 }
 
 void ShowIfBound(Ref<Node> node, bool isShown) {
@@ -80,6 +89,7 @@ void ShopFrame::OnWithdrawalButtonClick() {
 
 void ShopFrame::CloseTabs(bool isSaving) {
     RemoveShop();
+    RefreshPricesBelow();
     CommonData::CheckFreeProducts();
     CommonData::CheckCharUpgradeable();
     if (isSaving) CommonData::SaveUserInfoInLocal();

@@ -14,7 +14,8 @@ namespace {
 /// Files that the game reads as they are, under the same names. Scenes are checked for being well formed.
 std::vector<Job> CopyJobs(const BakeRequest& request, Problems& problems) {
     std::vector<Job> jobs;
-    for (const auto& [folder, suffix] : {std::pair{"scenes", ".xml"}, {"text", ".toml"}, {"audio", ".ogg"}}) {
+    for (const auto& [folder, suffix] :
+         {std::pair{"scenes", ".xml"}, {"text", ".toml"}, {"audio", ".ogg"}, {"help", ".html"}}) {
         for (const std::string& path : FilesBelow(request.content + "/" + folder, suffix)) {
             problems.Try([&] {
                 if (path.ends_with(".xml")) Documents().Load(path);

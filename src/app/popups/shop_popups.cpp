@@ -1,7 +1,9 @@
 #include "core/popups/popup_manager.h"
 #include "core/sound/sound_manager.h"
 #include "shop/popup_chest_box_desc.h"
+#include "shop/publisher_popups_unused.h"
 #include "shop/shop_window.h"
+#include "shop/shops_unused.h"
 
 namespace velmora {
 
@@ -23,6 +25,23 @@ void PopupManager::ShowShopManager_Chest(ShopTabType type, CloseCallback callbac
 
 void PopupManager::ShowpopupChestBoxDescObj(CloseCallback callback, ChestBoxInfoType type) {
     popupCestBoxDescObj->Get<PopupChestBoxDesc>()->Init(Open(popupCestBoxDescObj, std::move(callback)), type);
+}
+
+void PopupManager::ShowShopManager(ShopTabType type, CloseCallback callback) {
+    shopManagerObj->Get<ShopManager>()->InitShop(type, Open(shopManagerObj, std::move(callback)));
+}
+
+void PopupManager::ShowTarvnelMoreGames(CloseCallback callback) {
+    tarvonelMoreGamesObj->Get<TarvnelMoreGames>()->Init(Open(tarvonelMoreGamesObj, std::move(callback)));
+}
+
+void PopupManager::ShowTarvonelCrossPromotion(CloseCallback callback) {
+    const Ref<Node> popup = tarvonelCrossPromotionObj;
+    popup->Get<TarvonelCrossPromotion>()->Init(Open(popup, std::move(callback)));
+}
+
+void PopupManager::ShowMyWebView(CloseCallback callback) {
+    myWebView->Get<MyWebView>()->Init(Open(myWebView, std::move(callback)));
 }
 
 }  // namespace velmora

@@ -31,11 +31,12 @@ struct SpriteIndex {
 }  // namespace
 
 std::string TexturePage::Decode() const {
-    auto pixels = archive->Read(entry);
-    if (!pixels || pixels->size() != kBytesPerPixel * width * height) {
+    if (!archive) return pixels;
+    auto stored = archive->Read(entry);
+    if (!stored || stored->size() != kBytesPerPixel * width * height) {
         throw std::runtime_error(fmt::format("{}: the page {} is damaged", archive->Path(), entry));
     }
-    return std::move(*pixels);
+    return std::move(*stored);
 }
 
 Atlas::Atlas(const std::shared_ptr<const Archive>& archive) {

@@ -19,6 +19,8 @@ struct TexturePage {
     std::string entry;
     int width = 0;
     int height = 0;
+    /// Only a page that has no archive holds its pixels itself.
+    std::string pixels{};
 
     /// Whatever the renderer has made of the page. It is released with the page.
     mutable std::shared_ptr<void> uploaded;

@@ -1,0 +1,93 @@
+#include "app/session.h"
+#include "core/popups/popup_manager.h"
+#include "engine/ui/image.h"
+#include "player/my_device_time.h"
+#include "shop/money_shops.h"
+#include "shop/shop_window.h"
+#include "shop_test.h"
+#include "tables/daily_shop_table.h"
+
+namespace velmora {
+namespace {
+
+using ShopWindows = test::ShopTest;
+
+TEST_F(ShopWindows, OpeningAnOpenWindowReplacesItsRows) {
+    StartInLobby();
+    const auto rowCounts = [] {
+        return std::pair(CashShopManager::instance->list->RowNodes().size(),
+                         GoldShopManager::instance->list->RowNodes().size());
+    };
+    const std::pair<ShopTabType, std::pair<size_t, size_t>> cases[] = {
+        {ShopTabType::CashShop, {6, 0}},
+        {ShopTabType::CashShop, {6, 0}},
+        {ShopTabType::GoldShop, {0, 6}},
+        {ShopTabType::ChestShop, {0, 0}},
+    };
+    for (const auto& [tab, counts] : cases) {
+        PopupManager::instance->ShowShopManager_Money(tab);
+        EXPECT_EQ(rowCounts(), counts);
+    }
+    game->Back();
+    EXPECT_TRUE(PopupManager::instance->IsRootPopup());
+}
+
+TEST_F(ShopWindows, PooledRowOfAHeroShowsGoldOrGemsAlone) {
+    StartInLobby();
+    Play("tap Lobby/Shop\n wait 0.5\n expect DailyShopItem[1]/Name Fuse\n back");
+    DailyShopTable::instance->dailyShopList = {{{.LimitedCount = 2}, "coins", RewardType::Gold, "500", 0, 1}};
+    const int gold = Profile().Gold;
+
+    Play("tap Lobby/Shop\n wait 0.5\n expect DailyShopItem/Name Gold\n expect DailyShopItem/Copies x500");
+    EXPECT_FALSE(game->IsOnScreen("DailyShopItem/CharMiniItem"));
+    for (const bool isStillFree : {true, false, false}) {
+        game->Tap("DailyShopItem/Buy");
+        EXPECT_EQ(game->IsOnScreen("DailyTab/RedDot"), isStillFree);
+    }
+    EXPECT_EQ(Profile().Gold, gold + 1000);
+}
+
+TEST_F(ShopWindows, GemsBoughtOverAShopLightItsButtons) {
+    StartInLobby();
+    Play("tap Lobby/Chests\n wait 0.5\n tap ChestShopItem[1]/Buy\n wait 0.5\n tap MsgBox/Yes\n wait 0.5");
+    const Ref<Image> button = Node::Root().Find("ChestShop/Buy")->Get<Image>();
+    EXPECT_EQ(button->SpriteName(), "btn_04_d");
+    Play("tap CashShopItem[1]/Buy\n wait 0.5\n tap SimulatedStore/Buy\n wait 0.5\n back\n back");
+    EXPECT_EQ(button->SpriteName(), "btn_05_n");
+}
+
+TEST_F(ShopWindows, LinkOpensOneCouponPopupAtATime) {
+    StartInLobby();
+    const auto follow = [this](const std::string& query) {
+        game->Running().Platform().ReceiveAppLink("velmora://coupon?" + query);
+        game->Wait(0.5);
+    };
+    follow("q=");
+    follow("other=1");
+    EXPECT_TRUE(PopupManager::instance->IsRootPopup());
+    follow("q=FIRST");
+    follow("q=DROPPED");
+    Play("expect Coupon/Code FIRST\n back");
+    follow("q=THIRD");
+    Play("expect Coupon/Code THIRD");
+}
+
+TEST_F(ShopWindows, OldWindowsVideoOfferPaysOnceInTwoMinutes) {
+    StartInLobby();
+    Profile().AdShopTime = MyDeviceTime::DateTimeNow().AddSeconds(-115).ToString();
+    Profile().FreeCash = 0;
+    PopupManager::instance->ShowShopManager(ShopTabType::PackageShop);
+    Play("wait 0.5\n tap AdShopItem/Watch\n wait 0.5");
+    EXPECT_FALSE(game->IsOnScreen("SimulatedVideo/Skip"));
+
+    Play("wait 5\n expect AdShopItem/Watch Free\n tap AdShopItem/Watch\n wait 3.5\n tap AdShopItem/Watch\n wait 3.5");
+    EXPECT_EQ(Profile().FreeCash, 10);
+
+    Services().settings.Set("network.reachable", "false");
+    Play("clock 120\n wait 1\n tap AdShopItem/Watch\n expect AdShopItem/Watch 02 : 00\n wait 0.5\n tap MsgBox/Ok");
+    Play("tap OldShop/GoldTab\n wait-for OldShop/GoldShopItem 1\n back");
+    EXPECT_TRUE(PopupManager::instance->IsRootPopup());
+}
+
+}  // namespace
+}  // namespace velmora
