@@ -45,6 +45,9 @@ VELMORA_COMPONENT(MenuContents, SaveLabel, GameDataSave, TestCreatePvPDummy);
 VELMORA_COMPONENT(GoMenuButton, GoMenu);
 VELMORA_COMPONENT(LangChangeBtn, langCode, ChangeLanguage);
 VELMORA_COMPONENT(TestSortBtn, type, TestSort);
+VELMORA_COMPONENT(TestEvent, OnPress);
+VELMORA_COMPONENT(TestEvent2, OnPress);
+VELMORA_COMPONENT(ChapterSpReward, charMiniItem, genericReward);
 
 void MenuManager::BattleStart() {
     const int stage = TryParseInt(stageInput->Value()).value_or(0);

@@ -42,4 +42,29 @@ public:
     void TestSort();
 };
 
+class TestEvent : public Component {
+public:
+    void OnPress(bool /*isPressed*/) {}
+};
+class TestEvent2 : public TestEvent {};
+
+class ChapterSpReward : public Component {
+public:
+    Ref<Node> charMiniItem, genericReward;
+
+    void SetChapterSpReward() {}
+};
+
+namespace TestCommon {
+inline constexpr int testStarByClearTime[] = {120, 150, 180};
+inline constexpr int LavelUpCharNeedGold = 30;
+inline constexpr int GachaCharNeedGold = 50;
+inline constexpr char testUserId[] = "testboy1234";
+}  // namespace TestCommon
+
+VELMORA_ENUM(CapsuleType, None, Bronze, Silver, Emerald, Sapphire);
+struct CapsuleTweenInfo {
+    CapsuleType capsuleType{};
+};
+
 }  // namespace velmora

@@ -10,6 +10,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "lobby/lobby_actions.h"
 #include "lobby/menu_manager.h"
 #include "lobby/stage_info_manager.h"
 #include "player/game_data.h"
@@ -19,20 +20,6 @@
 
 namespace velmora {
 namespace {
-
-constexpr float kRetryDelay = 0.5f;
-constexpr float kStageMusicDelay = 0.7f;
-
-void ShowDifficulty(Label& label, DifficultyType difficulty) {
-    const auto show = [&](std::string_view key, uint32_t color, uint32_t outline) {
-        label.SetText(Tr(key));
-        label.color = Color::FromRgba(color);
-        label.outlineColor = Color::FromRgba(outline);
-    };
-    if (difficulty == DifficultyType::Easy) show("UIStage/STAGE_TAB_Easy", 0x7EFF00FF, 0x043600FF);
-    if (difficulty == DifficultyType::Hard) show("UIStage/STAGE_TAB_Hard", 0xFF6100FF, 0x3A1D00FF);
-    if (difficulty == DifficultyType::Hell) show("UIStage/STAGE_TAB_Hell", 0xFF3A3AFF, 0x3A0500FF);
-}
 
 int Toggled(int volume) {
     return static_cast<int>(volume == 0 ? SoundVolumn::High : SoundVolumn::Off);
@@ -117,7 +104,7 @@ void StagePause::Retry() {
 }
 
 Routine StagePause::RetrySoon() {
-    co_await Seconds(kRetryDelay);
+    co_await Seconds(kTransitionSeconds);
     BattleManager& battle = *BattleManager::instance;
     battle.LoseBattle();
     BuffCacheManager::instance->StatUtils_Clear_GetTotalStat();

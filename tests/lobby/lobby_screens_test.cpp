@@ -1,0 +1,145 @@
+#include "battle/flow/battle_manager.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text_input.h"
+#include "lobby/lobby_char_manager.h"
+#include "lobby/lobby_figure.h"
+#include "lobby/menu_manager.h"
+#include "lobby/mission_manager_p.h"
+#include "lobby/stage_info_manager.h"
+#include "online/my_cloud_save_manager.h"
+#include "player/game_data.h"
+#include "player/pp_manager.h"
+#include "player/user_game_data.h"
+#include "support/game_test.h"
+#include "tables/common_table.h"
+#include "tables/daily_mission_table_p.h"
+#include "tables/lab_buff_table.h"
+
+namespace velmora {
+
+namespace {
+
+class LobbyScreensTest : public test::GameTest {
+protected:
+    LobbyScreensTest() {
+        Start();
+        Play("wait-for Lobby\n wait 2");
+    }
+
+    static GD_UserInfo& Profile() { return GameData::instance->userInfo; }
+    static Ref<Node> InLobby(std::string_view path) { return MenuManager::instance->GetNode().Find(path); }
+
+    /// Leaves the settings open, with the document in the cloud.
+    void PutInCloud(const std::string& document) {
+        Play("tap Lobby/Settings\n wait 0.5\n tap SignIn\n wait 0.5");
+        MyCloudSaveManager::instance->SaveToCloud(document, [](bool isWritten) { EXPECT_TRUE(isWritten); });
+        game->Wait(0.5);
+    }
+    void Confirm(const std::string& button) { Play("tap " + button + "\n wait 0.5\n tap MsgBox/Yes\n wait 1"); }
+};
+
+TEST_F(LobbyScreensTest, ABlankSlotLeavesItsSpotEmptyAndABusyHeroIgnoresTaps) {
+    Profile().Team1[1] = "Blank";
+    LobbyCharManager::instance->ReSpawnLobbyChars();
+    game->Wait(0.5);
+    EXPECT_FALSE(game->IsOnScreen("Spot1"));
+    Play("tap Spot2\n wait 2");
+    EXPECT_TRUE(game->IsOnScreen("LobbyCharTalk/talkLabel"));
+    Play("tap Spot2\n wait 1.2");
+    EXPECT_FALSE(game->IsOnScreen("LobbyCharTalk/talkLabel"));
+}
+
+TEST_F(LobbyScreensTest, LockedStagesAndDifficultiesAreRefusedAndAStarRewardIsClaimedOnce) {
+    Profile().ClearStageInfoList = {{"Easy_1_1", 1, 20, DifficultyType::Easy}};
+    Profile().BestStage_Easy = 2;
+    const int gold = Profile().Gold;
+    Play(R"(tap Lobby/Battle
+            wait 0.5
+            tap ChapterItem[2]/Stage
+            tap ChapterItem[3]/Stage
+            tap Difficulties/Hard
+            tap Reward2/Claim
+            tap Reward1/Claim)");
+    EXPECT_FALSE(game->IsOnScreen("Reward1/Claim"));
+    EXPECT_EQ(StageInfoManager::instance->CurrDifficultyType(), DifficultyType::Easy);
+    game->Back();
+    const GD_UserInfo saved = *PPManager::GetUserInfo();
+    EXPECT_EQ(saved.CurrStage, 2);
+    EXPECT_GT(saved.Gold, gold);
+    EXPECT_THAT(saved.GetChapterRewardList, testing::ElementsAre("Easy_1_stars20"));
+}
+
+TEST_F(LobbyScreensTest, AMissionsChestIsShownAndGranted) {
+    DailyMissionInfo_P& mission = DailyMissionTable_P::instance->deilyMissionList.at(1);
+    mission.RewardList[0] = {RewardType::RareCharChest, 2};
+    Profile().CurrentDailyMissionValue.StageClear = mission.MissionClearValue;
+    Play("tap Lobby/Missions\n wait 0.5\n expect DailyMissionItem_P[1]/Amount x2");
+    EXPECT_EQ(MissionManager_P::instance->GetNode().Find("Reward/Picture")->Get<Image>()->SpriteName(),
+              "img_treasure_minibox_02");
+    Play("tap DailyMissionItem_P[1]/Claim\n tap DailyMissionItem_P[1]/Claim");
+    EXPECT_EQ(Profile().HaveChestCnt.RareCharChestCnt, 2);
+    EXPECT_EQ(Profile().CurrentDailyMissionValue.StageClear, -1);
+}
+
+TEST_F(LobbyScreensTest, TheVideoAndShareRewardsAreGrantedOnceWhicheverButtonIsUsed) {
+    Play("tap Lobby/Share\n tap Lobby/Share\n tap Lobby/Trailer\n tap Lobby/Settings\n wait 0.5\n tap Links/Trailer");
+    EXPECT_EQ(Profile().FreeCash, CommonTable::instance->YoutubeRewardCash + CommonTable::instance->ShareRewardCash);
+}
+
+TEST_F(LobbyScreensTest, ARestoreRefreshesKnownResearchAndKeepsTheUnknown) {
+    LabBuffInfo stale = LabBuffTable::instance->GetCampLabBuffInfoList().front();
+    const int maxUpgrade = std::exchange(stale.MaxUpgrade, 7777);
+    LabBuffInfo unknown = stale;
+    unknown.BuffId = "camp_moat";
+    const GD_UserInfo device = Profile();
+    Profile().UserVersion = "0.9";
+    Profile().Gold = 4242;
+    Profile().LabCampBuffs = {{unknown, 2}, {stale, 3}};
+    const std::string document = WriteUserGameData();
+    Profile() = device;
+
+    PutInCloud(document);
+    Confirm("CloudLoad");
+    game->Expect("MsgBox", "Your progress is restored.");
+    const GD_UserInfo saved = *PPManager::GetUserInfo();
+    EXPECT_EQ(saved.Gold, 4242);
+    EXPECT_EQ(saved.LabCampBuffs.at(0).LabBuff.BuffId, "camp_moat");
+    EXPECT_EQ(saved.LabCampBuffs.at(1).LabBuff.MaxUpgrade, maxUpgrade);
+    EXPECT_EQ(saved.LabCampBuffs.at(1).BuffLv, 3);
+}
+
+TEST_F(LobbyScreensTest, ABadDocumentAndAFailedBackupChangeNothing) {
+    const std::string before = WriteUserGameData();
+    PutInCloud(R"({"userInfo": {"Gold": )");
+    Confirm("CloudLoad");
+    Play("expect MsgBox No backup could be read. Nothing was changed.\n tap MsgBox/Ok");
+    Services().settings.Set("failures.cloud_save", "true");
+    Confirm("CloudSave");
+    game->Expect("MsgBox", "The backup failed. Please try again.");
+    EXPECT_EQ(WriteUserGameData(), before);
+}
+
+TEST_F(LobbyScreensTest, AFailedProfileUploadIsTriedAgainAtTheNextPvPEntry) {
+    const auto enter = [this](bool isFailing) {
+        Services().settings.Set("failures.http", isFailing ? "true" : "false");
+        Play("tap Lobby/PvP\n wait 2\n back\n wait 0.5");
+        return PPManager::FindUserTeamPower();
+    };
+    EXPECT_EQ(enter(true), std::nullopt);
+    PPManager::SetUserTeamPower(1);
+    EXPECT_EQ(enter(true), 1);
+    EXPECT_GT(enter(false), 1);
+}
+
+TEST_F(LobbyScreensTest, TheTestPanelStartsOnlyAStageThatExists) {
+    EXPECT_FALSE(game->IsOnScreen("TestPanel"));
+    for (const std::string stage : {"0", "601", "x", "600"}) {
+        InLobby("stageInput")->Get<TextInput>()->SetValue(stage);
+        MenuManager::instance->GetNode().SendMessage("BattleStart");
+        EXPECT_EQ(MenuManager::instance->IsMenu, stage != "600") << stage;
+    }
+}
+
+}  // namespace
+
+}  // namespace velmora

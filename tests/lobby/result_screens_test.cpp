@@ -1,0 +1,153 @@
+#include "battle/flow/battle_manager.h"
+#include "core/my_strings.h"
+#include "core/popups/popup_manager.h"
+#include "lobby/lobby_char_manager.h"
+#include "lobby/lobby_figure.h"
+#include "lobby/menu_manager.h"
+#include "lobby/stage_char_info_manager.h"
+#include "lobby/stage_clear_info.h"
+#include "lobby/stage_fail_info.h"
+#include "player/game_data.h"
+#include "player/pp_manager.h"
+#include "puzzle/puzzle_manager.h"
+#include "shop/capsule_cards.h"
+#include "support/game_test.h"
+#include "tables/common_table.h"
+#include "tables/lab_buff_table.h"
+
+namespace velmora {
+
+namespace {
+
+class ResultScreensTest : public test::GameTest {
+protected:
+    ResultScreensTest() {
+        Start();
+        Play("wait-for Lobby\n wait 2");
+        Profile().IsTutorial = true;
+    }
+
+    static GD_UserInfo& Profile() { return GameData::instance->userInfo; }
+
+    void EnterStage(int stage) {
+        Profile().CurrStage_Easy = Profile().BestStage_Easy = stage;
+        Play("tap Lobby/Battle\n wait 0.5\n tap Ready\n wait 0.5");
+        StartPrepared();
+    }
+    void StartPrepared() {
+        game->Tap("Preparation/Start");
+        AwaitBattle();
+    }
+    void AwaitBattle() {
+        game->WaitUntil([] { return !BattleManager::instance->IsBattleDone; }, "no battle started");
+        game->Wait(7);
+    }
+    void Win(HaveCapsule capsules = {}) {
+        Profile().HaveCapsuleCnt = capsules;
+        BattleManager::instance->OnStageClear();
+        Play("wait-for StageClear\n wait 1");
+    }
+    void Lose() {
+        BattleManager::instance->OnStageFail();
+        Play("wait-for StageFail\n wait 1");
+    }
+};
+
+TEST_F(ResultScreensTest, AWinSavesTheCampBonusEveryTimeAndTheStageRewardOnce) {
+    Profile().LabCampBuffs = {{LabBuffTable::instance->GetLabBuff(MyStrings::camp_goldget), 10}};
+    const int bonus = ToInt(LabBuffTable::CampBuffValue(MyStrings::camp_goldget, BuffType::BattleGoldUp));
+    ASSERT_GT(bonus, 0);
+    Profile().Gold = 0;
+    EnterStage(1);
+    Win();
+    const int stageReward = std::stoi(StageClearInfo::instance->StageInfo.SpRewardValue);
+    game->Expect("Loot/Gold", "0+" + std::to_string(bonus));
+    EXPECT_EQ(PPManager::GetUserInfo()->Gold, stageReward + bonus);
+
+    game->Tap("StageClear/Retry");
+    AwaitBattle();
+    Win();
+    EXPECT_EQ(PPManager::GetUserInfo()->Gold, stageReward + 2 * bonus);
+}
+
+TEST_F(ResultScreensTest, MoreThanFiveCapsulesAreAllGrantedAndSaved) {
+    CommonTable::instance->CapsuleRewardOpenRate = {0, 100, 0};
+    EnterStage(1);
+    Win({.NormalCapsuleCnt = 6, .URareCapsuleCnt = 3});
+    const GD_UserInfo saved = *PPManager::GetUserInfo();
+    EXPECT_EQ(saved.CurrentAchieveValue.CapsuleAccu, 9);
+    EXPECT_GE(saved.FreeCash, 6 * CommonTable::instance->MinStageEasyCapsuleGetCash[0] +
+                                  3 * CommonTable::instance->MinStageEasyCapsuleGetCash[3]);
+    Play("tap OpenCapsules\n wait 1");
+    EXPECT_EQ(StageClearInfo::instance->GetNode().GetAllInChildren<GetCapsuleMoneyItem>().size(), 9u);
+}
+
+TEST_F(ResultScreensTest, RetryReplaysTheStageWhoseClearWasCapped) {
+    CommonTable::instance->MaxStage = 3;
+    EnterStage(3);
+    Win();
+    ASSERT_EQ(Profile().CurrStage, 3);
+    game->Tap("StageClear/Retry");
+    AwaitBattle();
+    EXPECT_EQ(Profile().CurrStage, 3);
+}
+
+TEST_F(ResultScreensTest, CapsuleHeroesAreCountedOnceHoweverOftenTheNextStageIsRetried) {
+    CommonTable::instance->CapsuleRewardOpenRate = {0, 0, 100};
+    EnterStage(1);
+    Win({.NormalCapsuleCnt = 2});
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Play("back\n wait 0.5");
+        StartPrepared();
+        EXPECT_EQ(Profile().CurrentAchieveValue.CharAccu, 2);
+        Lose();
+    }
+}
+
+TEST_F(ResultScreensTest, TheVideoPaysItsGoldOnce) {
+    EnterStage(1);
+    PuzzleManager::instance->RealGetStageGoldValue = 100;
+    Win();
+    const int gold = Profile().Gold;
+    for (int attempt = 0; attempt < 2; ++attempt) Play("tap StageClear/Video\n wait 6");
+    EXPECT_EQ(PPManager::GetUserInfo()->Gold, gold + 100 * CommonTable::instance->AdStageGoldGet);
+    EXPECT_EQ(PPManager::GetUserGotAdRewardCount(), 1);
+}
+
+TEST_F(ResultScreensTest, ASecondTapOnTheGemRetryIsSwallowed) {
+    const int price = CommonTable::instance->StageAtkUpCash;
+    Profile().Cash = 1;
+    Profile().FreeCash = 2 * price;
+    EnterStage(1);
+    MenuManager::instance->IsAdRetry = true;
+    Lose();
+    game->Tap("StageFail/Gems");
+    EXPECT_THROW(game->Tap("StageFail/Gems"), Error);
+    AwaitBattle();
+    EXPECT_EQ(Profile().Cash, 0);
+    EXPECT_EQ(Profile().FreeCash, price + 1);
+    EXPECT_TRUE(BattleManager::instance->IsUnitAtkPower5X);
+}
+
+TEST_F(ResultScreensTest, ABattleAfterLeavingThroughPausePlaysOnScreen) {
+    EnterStage(1);
+    Play("tap PauseButton\n wait 0.5\n tap Pause/Leave\n wait 3");
+    EXPECT_EQ(LobbyCharManager::instance->GetNode().GetAllInChildren<LobbyCharBase>().size(), 4u);
+    StageCharInfoManager::instance->IsBattle = true;
+    EnterStage(2);
+    EXPECT_FALSE(MenuManager::instance->IsMenu);
+    EXPECT_TRUE(game->IsOnScreen("PauseButton"));
+}
+
+TEST_F(ResultScreensTest, TheTenthStageAsksForAReviewOnce) {
+    EnterStage(10);
+    Win();
+    Play("tap MsgBox/No\n wait 0.5\n tap StageClear/Retry");
+    AwaitBattle();
+    Win();
+    EXPECT_FALSE(game->IsOnScreen("MsgBox/No"));
+}
+
+}  // namespace
+
+}  // namespace velmora
