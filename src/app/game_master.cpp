@@ -17,7 +17,6 @@
 #include "platform/services.h"
 #include "player/common_data.h"
 #include "player/game_data.h"
-#include "player/pp_manager.h"
 #include "puzzle/puzzle_manager.h"
 #include "shop/my_analytics.h"
 #include "tables/achieve_table.h"
@@ -138,8 +137,7 @@ Routine GameMaster::Restart(bool isThroughCleanUp) {
     }
     Scheduler::StopAll();
     Time::SetScale(1);
-    SaveBattleStatistics();
-    PPManager::Flush();
+    SaveEverything();
     if (isThroughCleanUp) {
         World::Get().LoadScene(MyStrings::scRestart);
     } else {

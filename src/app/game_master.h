@@ -45,7 +45,7 @@ public:
     bool IsIdleMode = false;
     float GetCurrentFPS() const { return 1 / _fpsDeltaTime; }
 
-    /// Goes back through the logo and the title. The caller has saved.
+    /// Saves, and goes back through the logo and the title.
     void RestartScene();
     /// Nothing calls it.
     void RestartSceneByTitle();

@@ -59,10 +59,7 @@ bool DailyRewardManager::CalcDay() {
     if (now.Date() == PPManager::GetUserDayTimeByReward().Date()) return false;
     AdvanceRewardDay(GameData::instance->userInfo);
     // The stamp without the unlocked day would lose that day.
-    PPManager::Transaction([now] {
-        PPManager::SetUserDayTimeByReward(now);
-        CommonData::SaveUserInfoInLocal();
-    });
+    CommonData::SaveUserInfoWith([now] { PPManager::SetUserDayTimeByReward(now); });
     return true;
 }
 

@@ -1,7 +1,8 @@
 // The rules that every part of the game shares: saving, giving heroes, draws, mission and achievement counters, the
-// lobby's red dots and label styles. They change GameData in place; only the two saves and a new mission day write.
+// lobby's red dots and label styles. They change GameData in place; only the saves and a new mission day write.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,8 @@ namespace CommonData {
 /// The save of every save point. False, and the player is told, when the write failed; also false, with nothing
 /// written, while no player is loaded.
 bool SaveUserInfoInLocal();
+/// The same, with whatever `changes` stores: all of it reaches the device or none. With no player it is not run.
+bool SaveUserInfoWith(const std::function<void()>& changes);
 /// Saves locally, and then copies to the cloud if the player is signed in.
 void AutoSave();
 /// The heroes' level cap, which grows with the best stages.

@@ -7,6 +7,7 @@
 #include "player/my_device_time.h"
 #include "player/my_local_data_manager.h"
 #include "player/new_player.h"
+#include "player/pp_manager.h"
 #include "player/user_game_data.h"
 #include "tables/common_table.h"
 
@@ -35,8 +36,15 @@ void CopyToCloud() {
 }  // namespace
 
 bool SaveUserInfoInLocal() {
+    return SaveUserInfoWith([] {});
+}
+
+bool SaveUserInfoWith(const std::function<void()>& changes) {
     if (!IsPlayerLoaded()) return false;
-    const bool isSaved = MyLocalDataManager::SaveAll();
+    const bool isSaved = PPManager::Transaction([&changes] {
+        changes();
+        MyLocalDataManager::SaveAll();
+    });
     if (!isSaved && SimpleNotice::instance) SimpleNotice::instance->AddNotice(Tr("NoticeTicker/SaveFailed"));
     return isSaved;
 }

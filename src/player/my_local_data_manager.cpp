@@ -36,7 +36,7 @@ void MyLocalDataManager::LoadUserInfo() {
 }
 
 std::vector<std::string> MyLocalDataManager::TakeKeptAsideFiles() {
-    if (const auto store = PPManager::TakeDamagedStoreName()) _keptAsideFiles.push_back(*store);
+    if (const auto store = PPManager::TakeDamagedStoreName()) NoteDamage(*store);
     return std::exchange(_keptAsideFiles, {});
 }
 
@@ -46,7 +46,13 @@ void MyLocalDataManager::KeepAside(const char* key) {
     if (!files.Write(name, PPManager::GetRecordText(key))) {
         throw Error(std::string(key) + " is damaged, and cannot be copied to " + files.FullPath(name));
     }
-    _keptAsideFiles.push_back(name);
+    NoteDamage(name);
+}
+
+void MyLocalDataManager::NoteDamage(const std::string& keptAsideFile) {
+    _keptAsideFiles.push_back(keptAsideFile);
+    // Signed in, the first chest would copy the fresh record over the cloud's, which may be the only good one left.
+    PPManager::SetPlatformSignIn(false);
 }
 
 bool MyLocalDataManager::SaveAll() {

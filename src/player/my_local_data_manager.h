@@ -27,6 +27,7 @@ public:
 
 private:
     void KeepAside(const char* key);
+    void NoteDamage(const std::string& keptAsideFile);
 
     std::vector<std::string> _keptAsideFiles;
 };

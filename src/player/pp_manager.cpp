@@ -50,6 +50,8 @@ constexpr std::array kSpellKeys{"USER_SKILL_METEO", "USER_SKILL_FREEZE", "USER_S
 
 constexpr int kFullVolume = 3;
 constexpr float kFirstSpeed = 1.3f;
+/// A stored speed above this, or below 1, is damage: no battle could be played at it.
+constexpr float kHighestSpeed = 5;
 
 struct FacadeState {
     bool isInitialized = false;
@@ -76,9 +78,9 @@ std::vector<BattleStasInfo> Statistics(std::string_view key) {
     return FindJson<std::vector<BattleStasInfo>>(key).value_or(std::vector<BattleStasInfo>());
 }
 
-/// The clock's values are never negative, so a value of another kind reads as a missing one.
+/// A value that no clock gives, or one of another kind, reads as a missing one.
 std::int64_t ClockValue(std::string_view key, std::int64_t initial) {
-    if (Store().GetInt64(key, -1) < 0) {
+    if (const std::int64_t value = Store().GetInt64(key, -1); value < 0 || value >= DateTime::kMaxTicks) {
         Store().SetInt64(key, initial);
         Store().Save();
     }
@@ -193,8 +195,9 @@ void PPManager::SetOptionLanguage(const std::string& code) {
 }
 
 float PPManager::GetUserSpeed() {
-    if (!Store().HasKey(kSpeed)) SetUserSpeed(kFirstSpeed);
-    return Store().GetFloat(kSpeed, kFirstSpeed);
+    if (const float speed = Store().GetFloat(kSpeed); speed >= 1 && speed <= kHighestSpeed) return speed;
+    SetUserSpeed(kFirstSpeed);
+    return kFirstSpeed;
 }
 void PPManager::SetUserSpeed(float speed) {
     Store().SetFloat(kSpeed, speed);

@@ -55,11 +55,10 @@ void DailyShopManager_New::OnDailyShopRefresh() {
     const int price = CommonTable::instance->CharShopRefleshCash;
     if (PPManager::GetUserDailyShopRefreshFree()) {
         // The refresh is used up in the same commit that saves what it brought.
-        PPManager::Transaction([&player] {
+        CommonData::SaveUserInfoWith([&player] {
             PPManager::SetUserDailyShopRefreshFree(false);
             PPManager::SetUserDayTimeByShop(MyDeviceTime::DateTimeNow(), DateTime::kSortablePattern);
             player.userInfo.DailyShopDay = DrawDailySet();
-            CommonData::SaveUserInfoInLocal();
         });
     } else if (player.GetTotalCash() >= price) {
         player.userInfo.DailyShopDay = DrawDailySet();

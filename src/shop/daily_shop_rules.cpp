@@ -24,10 +24,9 @@ void DailyShopManager_New::CalcDay() {
     const DateTime now = MyDeviceTime::DateTimeNow();
     if (now.Date() == PPManager::GetUserDayTimeByShop().Date()) return;
     // The stamp and the counter are saved together, so that no day is lost between them.
-    PPManager::Transaction([now] {
+    CommonData::SaveUserInfoWith([now] {
         AdvanceShopDay(GameData::instance->userInfo, DailyShopTable::instance->GetLastDay());
         PPManager::SetUserDayTimeByShop(now);
-        CommonData::SaveUserInfoInLocal();
     });
 }
 

@@ -52,10 +52,7 @@ Delivery DeliverPurchase(const platform::Purchase& purchase) {
     }
 
     // Saved for a repeated report too: the id may be known only in memory, after a save that failed.
-    const bool isSaved = PPManager::Transaction([&granted] {
-        PPManager::SetGrantedTransactions(granted);
-        CommonData::SaveUserInfoInLocal();
-    });
+    const bool isSaved = CommonData::SaveUserInfoWith([&granted] { PPManager::SetGrantedTransactions(granted); });
     if (isSaved) {
         MyDebug::Log("Confirming purchase of " + purchase.productId);
         platform::Current().store.ConfirmPurchase(purchase.transactionId);

@@ -6,7 +6,6 @@
 #include "core/popups/popup_money.h"
 #include "core/sound/sound_manager.h"
 #include "engine/ui/label.h"
-#include "player/common_data.h"
 #include "player/game_data.h"
 #include "player/money_manager.h"
 #include "player/my_device_time.h"
@@ -67,7 +66,6 @@ TEST_F(GameRun, ARestartBuildsAllAnewAndKeepsTheClockAndThePlayer) {
         const Ref<GameMaster> master = GameMaster::instance;
         const Ref<SoundManager> sound = SoundManager::instance;
         GameData::instance->userInfo.Gold = gold;
-        CommonData::SaveUserInfoInLocal();
         master->RestartScene();
         Play("wait-for Title\n wait-for Lobby\n wait 0.2");
         EXPECT_FALSE(master || sound);

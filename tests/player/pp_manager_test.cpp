@@ -44,6 +44,8 @@ TEST_F(Preferences, WhatDoesNotParseCountsAsMissing) {
     EXPECT_TRUE(PPManager::GetStageBattleStas().empty());
     EXPECT_FALSE(PPManager::GetPvPOtherUser3());
     EXPECT_EQ(PPManager::GetOptionLanguage(), "EN");
+    Store().SetFloat("User_Speed", 0);
+    EXPECT_EQ(PPManager::GetUserSpeed(), 1.3f);
     EXPECT_EQ(PPManager::GetElapsedRealtime(), MyDeviceTime::GetElapsedTime());
 }
 

@@ -58,7 +58,9 @@ TEST_F(Saving, AFailedWriteIsReportedAndKeepsBothOldRecords) {
     BuyHero();
     Services().settings.Set("failures.preferences", "true");
     EXPECT_FALSE(CommonData::SaveUserInfoInLocal());
+    EXPECT_FALSE(CommonData::SaveUserInfoWith([] { PPManager::SetUserPvPPoint(9); }));
     StartAgain();
+    EXPECT_EQ(PPManager::GetUserPvPPoint(), 0);
     EXPECT_EQ(Data().userInfo.Gold, 1000);
     EXPECT_FALSE(Data().IsExistGDCharFromCharId("owl"));
 }
@@ -69,6 +71,7 @@ TEST_F(Saving, NothingIsWrittenWhileNoPlayerIsLoaded) {
     EXPECT_FALSE(CommonData::SaveUserInfoInLocal());
     Node::Create("GameData")->Add<GameData>();
     EXPECT_FALSE(CommonData::SaveUserInfoInLocal());
+    EXPECT_FALSE(CommonData::SaveUserInfoWith([] { ADD_FAILURE() << "a stamp is stored without its player"; }));
     EXPECT_EQ(PPManager::GetRecordText(PPManager::kUserInfoKey), saved);
 }
 
@@ -126,7 +129,9 @@ TEST_F(Saving, ADamagedProfileIsKeptAsideAndTheHeroesStay) {
 
     for (const char* damaged : {R"({"Gold": 5)", "{}", R"({"Gold": "many"})", ""}) {
         Store().SetString(PPManager::kUserInfoKey, damaged);
+        PPManager::SetPlatformSignIn(true);
         Load();
+        EXPECT_FALSE(PPManager::IsPlatformSignIn()) << "the fresh profile would replace the cloud's copy";
         const auto files = MyLocalDataManager::Instance()->TakeKeptAsideFiles();
         ASSERT_EQ(files.size(), 1u) << damaged;
         EXPECT_EQ(Services().files.Read(files[0]), damaged);

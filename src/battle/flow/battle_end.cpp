@@ -15,6 +15,7 @@
 #include "online/pvp_lose_info.h"
 #include "online/pvp_win_info.h"
 #include "platform/services.h"
+#include "player/balance.h"
 #include "player/common_data.h"
 #include "player/game_data.h"
 #include "player/pp_manager.h"
@@ -58,7 +59,8 @@ void SavePlatformLeaderboardAndAchieve() {
 
 void SavePlatformLeaderboardToPvP() {
     const PvPChannelInfo channel = PvPChannelTable::instance->GetPvPChannelInfo(GameData::instance->CurrPvPChannelId);
-    const int points = PPManager::GetUserPvPPoint() + channel.PvPPoint;
+    int points = PPManager::GetUserPvPPoint();
+    AddToBalance(points, channel.PvPPoint);
     if (points < 1) return;
     PPManager::SetUserPvPPoint(points);
     ReportScore("leaderboards.pvp", points);

@@ -15,11 +15,11 @@
 #include "battle/units/char_base.h"
 #include "battle/units/pool_eff.h"
 #include "battle/units/skill_utils.h"
+#include "engine/base/error.h"
 #include "lobby/stage_info_manager.h"
 #include "online/pvp_user_info.h"
 #include "player/game_data.h"
 #include "puzzle/puzzle_contents.h"
-#include "engine/base/error.h"
 #include "puzzle/puzzle_manager.h"
 #include "puzzle/tutorial_manager.h"
 #include "tables/char_table.h"
@@ -82,12 +82,15 @@ void BattleLoader::LoadWave() {
 
 void BattleLoader::LoadPvP() {
     if (!_battle.otherPvPUserInfo) throw Error("a PvP battle needs an opponent");
-    BlankUnknownHeroes(*_battle.otherPvPUserInfo, [](const std::string& id) { return CharTable::instance->IsExistChar(id); });
+    BlankUnknownHeroes(*_battle.otherPvPUserInfo,
+                       [](const std::string& id) { return CharTable::instance->IsExistChar(id); });
     ResetBattle(BattleType::PvP);
     BattleSpawner::Run(PvPLoad());
 }
 
 void BattleLoader::ResetBattle(BattleType type) {
+    // At once: during the fade, the last battle's fighters would fight on and could decide this one.
+    _battle.ClearField();
     _battle.BattleType = type;
     _battle.BattleTextLayer = BattleManager::kDefaultBattleTextLayer;
     _battle.unitSummonCount = _battle.enemySummonCount = 0;

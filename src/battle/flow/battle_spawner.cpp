@@ -65,11 +65,13 @@ Vec3 PlaceOnLane(bool isUnit, int lane) {
 }
 
 Until Pooled(const Order& order) {
-    return Until([id = MyStrings::GetAnimCharId(order.row.CharId)] { return Pool_Char::instance->IsExistInPoolList(id); });
+    return Until(
+        [id = MyStrings::GetAnimCharId(order.row.CharId)] { return Pool_Char::instance->IsExistInPoolList(id); });
 }
 
-Until BoardLoaded() {
-    return Until([] { return !PuzzleManager::instance->IsLoading; });
+/// A time that was divided by the speed of a pause would never pass.
+Until BattleRuns() {
+    return Until([] { return !PuzzleManager::instance->IsLoading && Battle().BattleSpeed() > 0; });
 }
 
 Ref<CharBase> Spawn(const Order& order) {
@@ -92,7 +94,7 @@ Routine SpawnEnemyCamp(CampSpawnInfo camp, double hpAddBuff, double atkAddBuff) 
 }
 
 Routine SpawnGroup(EnemySpawnInfo group, double hpAddBuff, double atkAddBuff) {
-    co_await BoardLoaded();
+    co_await BattleRuns();
     const double start = Time::Now();
     Order order = OrderFor(group.E_CharId, group.E_Lv);
     order.hpAddBuff = hpAddBuff;
@@ -125,7 +127,7 @@ Routine SpawnBoss(BossSpawnInfo info, double hpAddBuff, double atkAddBuff) {
     const Ref<CharBase> boss = Spawn(order);
     boss->SetBossInfo(Battle().GetTimeWithBattleSpeed(info.Boss_Move), info.BossCharShield);
     StageBossAppear::instance->InitWithStageInfo(info.Boss_CharId);
-    co_await BoardLoaded();
+    co_await BattleRuns();
     boss->SetBossMoveTime(Battle().GetTimeWithBattleSpeed(info.Boss_Move));
 }
 
@@ -142,8 +144,8 @@ void StopAll() {
 void PrepareOwnSide() {
     Prepare(MyStrings::camp, 1);
     for (const std::string& objectId : GameData::instance->GetCurrentTeamExceptNone()) {
-        if (objectId == MyStrings::Blank) continue;
-        Prepare(GameData::instance->GetGDCharIncludeOtherUserTeam(objectId).CharId, kTroopPreload);
+        const std::string charId = GameData::instance->GetGDCharFromObjectId(objectId).CharId;
+        if (CharTable::instance->IsExistChar(charId)) Prepare(charId, kTroopPreload);
     }
 }
 

@@ -112,7 +112,7 @@ Routine StagePause::RetrySoon() {
     PuzzleManager::instance->IsPause = false;
     battle.ChangeBattleSpeed(PuzzleManager::instance->Speed);
     SetActive(false);
-    Scheduler::Run(SoundManager::instance->_DelayedPlayBgm(BgmType::Stage, kStageMusicDelay));
+    PlayMusicAfter(BgmType::Stage, kStageMusicDelay);
 }
 
 }  // namespace velmora

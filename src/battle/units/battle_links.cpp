@@ -114,7 +114,8 @@ void BattleLinks::OnCampFalls(bool isUnit) {
 
 void BattleLinks::OnCampHasFallen(bool isUnit) {
     BattleManager& battle = *BattleManager::instance;
-    if (!battle.IsStageOrPvP()) return;
+    // A battle has one result, though both camps may fall.
+    if (!battle.IsStageOrPvP() || !battle.isReady) return;
     if (isUnit) return battle.LoseBattle();
     if (battle.IsPvP()) return battle.OnPvPWin();
     if (!IsAnotherWaveToCome()) return battle.OnStageClear();

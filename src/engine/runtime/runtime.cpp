@@ -50,7 +50,10 @@ Runtime::Runtime(World& world, RuntimeOptions options)
     Input::Reset();
     if (_options.windowed) {
         // Caught from here on, so that a signal during start-up is a proper quit too.
-        for (int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { isSignalled = 1; });
+        const auto quit = [](int) { isSignalled = 1; };
+        for (int signal : {SIGINT, SIGTERM}) std::signal(signal, quit);
+        // So is a closed terminal, unless the game was started to outlive it.
+        if (std::signal(SIGHUP, quit) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
         _window = std::make_unique<Window>(_options);
     }
     Screen::SetSize(_window ? _window->PixelSize() : _options.size);

@@ -34,8 +34,8 @@ public:
 
     /// One frame, without drawing: the input posted so far, then the World's steps.
     void Step(float seconds = kFrameTime);
-    /// Plays in real time until the World is asked to quit: by the game, by closing the window, by SIGINT or by
-    /// SIGTERM. It delivers "quitting" and returns the exit code.
+    /// Plays in real time until the World is asked to quit: by the game, by closing the window, or by SIGINT,
+    /// SIGTERM or SIGHUP. It delivers "quitting" and returns the exit code.
     int Run();
 
     /// Draws the present state into a PNG file. Throws Error when it cannot.

@@ -53,6 +53,34 @@ TEST_F(BattleFlow, NoWaveLoadsOnceTheBattleIsDecided) {
     }
 }
 
+TEST_F(BattleFlow, ABattleInWhichBothCampsFallHasOneResult) {
+    EnterStage(1);
+    FellCamp(true);
+    game->Step(5);
+    FellCamp(false);
+    game->Wait(15);
+    EXPECT_NE(Board().stageFailInfoObj->ActiveSelf(), Board().stageClearInfoObj->ActiveSelf());
+}
+
+TEST_F(BattleFlow, WhatIsLeftOfABattleCannotDecideItsRetry) {
+    EnterStage(kTwoWaveStage);
+    Play("tap PauseButton\n wait 0.5\n tap Pause/Retry");
+    game->WaitUntil([] { return Board().IsLoading; }, "no retry");
+    // The old enemies stood at the gate, and the field is not yet dark.
+    if (Battle().GetMyCamp(true)) FellCamp(true);
+    WaitForBoard();
+    EXPECT_FALSE(Battle().IsBattleDone);
+    EXPECT_FALSE(Board().IsCameraSlowMotion);
+}
+
+TEST_F(BattleFlow, TheBattleAfterOneThatWasLeftIsNotPaused) {
+    EnterStage(1);
+    Play("tap PauseButton\n wait 0.5\n tap Pause/Leave\n wait 3");
+    StartStage(1);
+    Board().TimeOver();
+    EXPECT_TRUE(Board().stageFailInfoObj->ActiveSelf());
+}
+
 TEST_F(BattleFlow, AGroupWaitsForItsStartAndStandsStillInAPause) {
     EnterLobby();
     WaveTable::instance->waveList.at(0).EnemySpawnInfoList = {{"E_goblin", 6.5f, 0.2f, 3, 1}};

@@ -1,6 +1,7 @@
 #include "battle/flow/battle_camera.h"
 #include "battle/flow/battle_follow_camera.h"
 #include "battle/flow/drag_battle_bg.h"
+#include "battle/flow/mini_map.h"
 #include "battle/flow/mini_map_manager.h"
 #include "battle_test.h"
 #include "engine/input/input.h"
@@ -37,15 +38,31 @@ TEST_F(BattleView, ATouchOnTheStripShowsThatPlaceAtAnyScreenSize) {
         EnterStage(16);
         const Vec2 point = ScreenPointOf("MiniMap/Strip", {40, -10});
         Touch(TouchPhase::Began, point);
-        EXPECT_NEAR(BattleCamera::instance->UncoveredSpan().Centre(), MiniMapManager::instance->Scale().ToField(40), 0.5) << size.x;
+        EXPECT_NEAR(BattleCamera::instance->UncoveredSpan().Centre(), MiniMapManager::instance->Scale().ToField(40),
+                    0.5)
+            << size.x;
         Touch(TouchPhase::Ended, point);
     }
+}
+
+TEST_F(BattleView, TheBoxCarriesTheViewAndLetsGoAfterTheBattlesEnd) {
+    options.session.runtime.size = {1600, 720};
+    EnterStage(16);
+    const Vec2 to = ScreenPointOf("MiniMap/Strip", {40, 32});
+    Touch(TouchPhase::Began, ScreenPointOf("MiniMap/Strip/Box"));
+    Touch(TouchPhase::Moved, to);
+    EXPECT_NEAR(BattleCamera::instance->UncoveredSpan().Centre(), MiniMapManager::instance->Scale().ToField(40), 1);
+    Board().TimeOver();
+    Touch(TouchPhase::Ended, to);
+    EXPECT_FALSE(MiniMapBox::instance->IsMapBoxMoving());
 }
 
 TEST_F(BattleView, AFingerLiftedAfterTheBattlesEndLetsTheCameraGo) {
     for (const char* surface : {"FieldDrag", "MiniMap/Strip"}) {
         SCOPED_TRACE(surface);
-        const auto isHeld = [] { return DragBattleBg::instance->IsDragBattleBg() || MiniMapManager::instance->IsMiniMapMove; };
+        const auto isHeld = [] {
+            return DragBattleBg::instance->IsDragBattleBg() || MiniMapManager::instance->IsMiniMapMove;
+        };
         EnterStage(1);
         Touch(TouchPhase::Began, ScreenPointOf(surface));
         ASSERT_TRUE(isHeld());
