@@ -2,6 +2,7 @@
 
 #include "core/my_debug.h"
 #include "core/popups/popup_manager.h"
+#include "lobby/lobby_actions.h"
 #include "engine/base/json.h"
 #include "online/my_auth_manager.h"
 #include "online/my_tarvonel_utils.h"
@@ -51,13 +52,9 @@ std::optional<CouponResult_DB> ReadCouponResult(const std::string& body) {
 
 }  // namespace
 
-bool IsNetworkReachable() {
-    return platform::Current().device.IsNetworkReachable();
-}
-
 Routine MyServerDB::StartLambdaBatch(LambdaFunc func, PvPChannelId channel, std::string jsonData,
                                      std::function<void(const std::string&)> onReply) {
-    if (!IsNetworkReachable()) co_return;
+    if (!IsOnline()) co_return;
     // Shared, because the request outlives a routine that is stopped.
     const auto body = std::make_shared<std::optional<std::string>>();
     platform::Current().http.PostForm(BatchUrl(), BatchForm(func, channel, jsonData), kTimeoutSeconds,

@@ -12,8 +12,6 @@
 
 namespace velmora {
 
-bool IsNetworkReachable();
-
 class MyServerDB : public Singleton<MyServerDB> {
 public:
     /// Is given nothing when the request failed.

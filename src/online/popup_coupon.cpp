@@ -1,8 +1,8 @@
 #include "online/popup_coupon.h"
 
-#include "core/popups/popup_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/texts.h"
+#include "lobby/lobby_actions.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/text_input.h"
 #include "online/my_server_db.h"
@@ -25,7 +25,7 @@ void PopupCoupon::InitWithCoupon(const std::string& code, CloseCallback callback
 void PopupCoupon::OnUseCouponButtonClick() {
     PlayClick();
     const std::string& code = couponNumberInput->Value();
-    if (code.empty()) return PopupManager::ShowPopupMsgBox(MsgBoxTitleType::Notice, Tr("UIEtc/COUPON_NoExist"));
+    if (code.empty()) return ShowNotice(Tr("UIEtc/COUPON_NoExist"));
     if (!BeginRewardRequest()) return;
     // The server spends the coupon whether or not this popup is still open when it answers.
     Scheduler::Run(MyServerDB::Instance()->StartUseCoupon(code, [this](const auto& result) { OnReply(result); }),
@@ -37,7 +37,7 @@ void PopupCoupon::OnReply(const std::optional<CouponResult_DB>& result) {
         return ReceiveRewards(result->RewardList, Tr("UIEtc/COUPON_Reward"), [this] { EndPopup(); });
     }
     PlayRefusal();
-    PopupManager::ShowPopupMsgBox(MsgBoxTitleType::Notice, Tr(result ? "UIEtc/COUPON_NoExist" : "UIEtc/COUPON_Error"));
+    ShowNotice(Tr(result ? "UIEtc/COUPON_NoExist" : "UIEtc/COUPON_Error"));
 }
 
 }  // namespace velmora

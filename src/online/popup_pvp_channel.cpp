@@ -4,6 +4,7 @@
 #include "core/popups/popup_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/texts.h"
+#include "lobby/lobby_actions.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -26,7 +27,7 @@ struct ChannelLook {
 };
 
 constexpr ChannelLook kLocked{0.6f,       "img_box_table_05_d", "img_box_table_02",
-                              0xFFFFFF57, LabelType::Disable,   LabelType::Disable2};
+                              0xFFFFFFFF, LabelType::Disable,   LabelType::Disable2};
 constexpr ChannelLook kOpen{1,          "img_box_table_05_n", "img_box_table_06",
                             0xFFFFFFFF, LabelType::Title,     LabelType::Point2};
 constexpr ChannelLook kTop{1, "img_box_table_05_a", "img_box_table_06", 0xFFC262FF, LabelType::Title, LabelType::Point};
@@ -61,7 +62,7 @@ void ChannelItem::SetChannelItem(int teamPower) {
 void ChannelItem::OnGoMaching() {
     PlayClick();
     GameData::instance->CurrPvPChannelId = channelId;
-    if (!_isOpen) return PopupManager::ShowPopupMsgBox(MsgBoxTitleType::Notice, Tr("UIEtc/MS_Channel_NoEnter"));
+    if (!_isOpen) return ShowNotice(Tr("UIEtc/MS_Channel_NoEnter"));
     PopupPvpChannel::instance->OnCloseButtonClick();
     PopupManager::instance->ShowPopupPvPLoadMaching(false);
 }

@@ -7,6 +7,7 @@
 #include "core/popups/popup_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/texts.h"
+#include "lobby/lobby_actions.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/image.h"
@@ -15,7 +16,6 @@
 #include "heroes/stage_deck_char_item.h"
 #include "lobby/ad_button.h"
 #include "lobby/menu_manager.h"
-#include "online/my_server_db.h"
 #include "online/pvp_lose_info.h"
 #include "online/pvp_rules.h"
 #include "online/pvp_widgets.h"
@@ -136,7 +136,7 @@ void PopupPvpMach::OnPvPBattleStartButtonClick() {
 }
 
 void PopupPvpMach::OnChangeMachButtonClick() {
-    if (!IsNetworkReachable()) return PlayRefusal();
+    if (!IsOnline()) return PlayRefusal();
     MyAdsManager::Instance()->ShowRewardedVideo([self = Ref(this)](AdWatchResult result) {
         if (self && result == AdWatchResult::Success) self->ChangeOpponent();
     });

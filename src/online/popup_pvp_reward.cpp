@@ -3,6 +3,7 @@
 #include "core/popups/popup_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/texts.h"
+#include "lobby/lobby_actions.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -33,9 +34,8 @@ void PopupPvpReward::ShowPopupPvpReward(PvPChannelId channel) {
     for (std::size_t i = 0; i < winPvPRewardItems.size(); ++i) {
         winPvPRewardItems[i]->SetPvPRewardItem(row.WinRewardList.at(i));
     }
-    const auto arrow = [](bool isAtEnd) { return isAtEnd ? "btn_page_arrow_d" : "btn_page_arrow_n"; };
-    prevButton->SetSprite(arrow(channel == PvPChannelId::Bronze));
-    nextButton->SetSprite(arrow(channel == PvPChannelId::Challenge));
+    ShowPageArrow(*prevButton, channel != PvPChannelId::Bronze);
+    ShowPageArrow(*nextButton, channel != PvPChannelId::Challenge);
 }
 
 void PopupPvpReward::TurnPage(int step) {

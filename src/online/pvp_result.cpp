@@ -3,6 +3,7 @@
 #include "core/notice/simple_notice.h"
 #include "core/popups/popup_manager.h"
 #include "core/sound/sound_manager.h"
+#include "lobby/lobby_actions.h"
 #include "engine/base/strings.h"
 #include "engine/scene/schema.h"
 #include "engine/text/format.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/label.h"
 #include "lobby/ad_button.h"
 #include "lobby/menu_manager.h"
-#include "online/my_server_db.h"
 #include "online/popup_ad_cash.h"
 #include "online/pvp_widgets.h"
 #include "player/balance.h"
@@ -43,7 +43,7 @@ int PvPResult::AdGold() const {
 }
 
 void PvPResult::OnAdButtonClick() {
-    if (!IsNetworkReachable() || _isAdCashGet) return PlayRefusal();
+    if (!IsOnline() || _isAdCashGet) return PlayRefusal();
     PlayClick();
     _isAdCashGet = true;
     MyAdsManager::Instance()->ShowRewardedVideo([self = Ref(this)](AdWatchResult result) {

@@ -4,8 +4,8 @@
 #include "core/my_debug.h"
 #include "core/popups/popup_manager.h"
 #include "core/sound/sound_manager.h"
+#include "lobby/lobby_actions.h"
 #include "engine/base/strings.h"
-#include "online/my_server_db.h"
 #include "player/money_manager.h"
 #include "tables/char_table.h"
 
@@ -43,7 +43,7 @@ std::vector<Reward> ProcessReward(const std::vector<RewardListItemExpansion>& li
 }
 
 bool BeginRewardRequest() {
-    if (!IsNetworkReachable()) {
+    if (!IsOnline()) {
         PlayRefusal();
         PopupManager::ShowPopupInternetUnconnection();
         return false;

@@ -1,0 +1,113 @@
+// The game server of tools/server, over real HTTP.
+#include "battle/flow/battle_manager.h"
+#include "engine/base/json.h"
+#include "heroes/hero_records.h"
+#include "online/pvp_rules.h"
+#include "server/game_server.h"
+#include "support/game_test.h"
+#include "support/tables_test.h"
+#include "app/game_master.h"
+#include "tables/pvp_channel_table.h"
+
+namespace velmora {
+namespace {
+
+using platform::HttpForm;
+
+class Server : public test::TablesTest {
+protected:
+    static HttpForm Form(const std::string& func, const std::string& user, const std::string& data = {}) {
+        const std::string suffix = Services().settings.Text("server.certificate_suffix");
+        return {{"func", func}, {"userId", user}, {"cert", Certificate(user, suffix)},
+                {"data", data}, {"dataCert", Certificate(data, suffix)}};
+    }
+
+    platform::HttpResponse Post(const HttpForm& form) {
+        if (!server) server.emplace(Services(), server::ServerOptions{});
+        platform::HttpResponse response;
+        Services().http.PostForm(server->Url() + kBatchPath, form, 10, [&](const auto& answer) { response = answer; });
+        Step();
+        return response;
+    }
+
+    std::string OpponentOf(const std::string& user, const std::string& channel) {
+        HttpForm form = Form("GetPvPOpponentUserInfo", user);
+        form.emplace_back("pvpChannelId", channel);
+        return FromJson<ServerUserInfo_DB>(Post(form).body).platformUserId;
+    }
+
+    ServerErrorCode Redeem(const std::string& code, const std::string& device) {
+        return FromJson<CouponResult_DB>(Post(Form("UseCoupon", "ada", ToJson(Coupon_DB{code, device}))).body)
+            .ServerErrorCode;
+    }
+
+    std::optional<server::GameServer> server;
+};
+
+TEST_F(Server, RefusesWhatIsMalformedOrWronglyCertified) {
+    const auto changed = [](std::size_t field, const std::string& value) {
+        HttpForm form = Form("DeleteUser", "ada");
+        form[field].second = value;
+        return form;
+    };
+    const std::pair<const char*, HttpForm> cases[] = {
+        {"another user's certificate", changed(1, "ben")},
+        {"uncertified data", changed(3, "{}")},
+        {"unknown operation", changed(0, "DropTables")},
+        {"no fields", {}},
+        {"no user", Form("DeleteUser", "")},
+        {"no channel", Form("GetPvPOpponentUserInfo", "ada")},
+        {"data that is no record", Form("UseCoupon", "ada", "[")},
+        {"another user's profile", Form("SaveUserInfo", "ada", R"({"platformUserId":"ben"})")},
+        {"oversized", Form("DeleteUser", "ada", std::string(server::GameServer::kLargestBody, 'x'))},
+    };
+    for (const auto& [name, form] : cases) EXPECT_EQ(Post(form).status, 400) << name;
+    EXPECT_EQ(Post(Form("DeleteUser", "ada", std::string(20'000, 'x'))).body, "{}");
+}
+
+TEST_F(Server, OffersAnUploadToOthersOfItsChannelUntilItIsDeleted) {
+    const std::string ada = "ada'; --";
+    const ServerUserInfo_DB profile{.userName = "Åda", .platformUserId = ada, .pvpChannelId = PvPChannelId::Gold};
+    EXPECT_EQ(Post(Form("SaveUserInfo", ada, ToJson(profile))).body, "{}");
+    server.reset();
+    EXPECT_EQ(OpponentOf("ben", "3"), ada);
+    EXPECT_NE(OpponentOf("ben", "2"), ada);
+    EXPECT_NE(OpponentOf(ada, "3"), ada);
+    EXPECT_EQ(Post(Form("DeleteUser", ada)).body, "{}");
+    EXPECT_NE(OpponentOf("ben", "3"), ada);
+}
+
+TEST_F(Server, ServesACouponOnceForEachDevice) {
+    EXPECT_EQ(Redeem("WELCOME", "A"), ServerErrorCode::OK);
+    server.reset();
+    EXPECT_EQ(Redeem(" welcome", "A"), ServerErrorCode::USED);
+    EXPECT_EQ(Redeem("WELCOME", "B"), ServerErrorCode::OK);
+    EXPECT_EQ(Redeem("FOXFRIEND", "A"), ServerErrorCode::OK);
+    EXPECT_EQ(Redeem("NOTHING", "A"), ServerErrorCode::UNDEFINED);
+}
+
+using Rivals = test::GameTest;
+
+TEST_F(Rivals, AreAcceptedVariedAndNearTheirChannelsPowerAsTheGameCountsIt) {
+    options.save = playtest::PreparedSave::early;
+    Start();
+    Play("wait-for Lobby");
+    server::RivalMaker maker(1);
+    const std::vector<PvPChannelInfo>& channels = PvPChannelTable::instance->pvpChannelList;
+    for (const PvPChannelInfo& channel : channels) {
+        std::vector<std::string> lastTeam;
+        for (int draw = 0; draw < 20; ++draw) {
+            const auto rival = AcceptOpponent(maker.Make(channel.PvPChannelId));
+            ASSERT_TRUE(rival);
+            BattleManager::instance->otherPvPUserInfo = std::make_shared<PvPUserInfo>(*rival);
+            GameMaster::instance->UpdateAllyBuffInfoList();
+            const int power = TeamPower(rival->charList, HeroOwner::PvPOpponent);
+            EXPECT_GE(power, channel.Power * 0.9);
+            EXPECT_LE(power, channel.Power > 0 ? channel.Power * 1.6 : channels[1].Power);
+            EXPECT_NE(std::exchange(lastTeam, rival->pvpTeam), rival->pvpTeam);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velmora
