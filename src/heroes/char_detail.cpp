@@ -82,7 +82,11 @@ void CharDetail::SetCharDetail(const GD_Char& hero) {
     getInfoButtonObj->SetActive(!screen.IsEnemy() && ScreenMode() != Mode::PvPEnemyChar);
     charSubInfoObj->SetActive(!screen.IsEnemy());
     const bool canBeOwn = screen.IsEditable() || ScreenMode() == Mode::NewChar;
-    canBeOwn&& IsOwned(_hero) ? ShowOwned() : ShowNotOwned();
+    if (canBeOwn && IsOwned(_hero)) {
+        ShowOwned();
+    } else {
+        ShowNotOwned();
+    }
     ShowStats();
     ShowIdentity();
 }

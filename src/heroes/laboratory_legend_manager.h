@@ -19,6 +19,7 @@ public:
 
 private:
     void UpdateLevelUpValue() override;
+    const char* DisabledButtonSprite() const override { return _isGetAll ? "btn_05_d" : "btn_04_d"; }
     void ShowCollection();
     void ShowLook();
 

@@ -75,7 +75,7 @@ void ResearchCard::SetUpgradeButton() {
 void ResearchCard::ShowButtonLook(bool isEnabled) {
     const LabelType style = isEnabled ? LabelType::Normal : LabelType::Disable;
     moneySprite->SetSprite(CurrencySpriteName(_row.PurchaseType, isEnabled));
-    upgradeButton->SetSprite(isEnabled ? "btn_05_n" : "btn_04_d");
+    upgradeButton->SetSprite(isEnabled ? "btn_05_n" : DisabledButtonSprite());
     CommonData::ChangeLabel(moneyLabel, LabelSize::Normal, style, true);
     CommonData::ChangeLabel(upgradeButtonLabel, LabelSize::Small, style, true);
 }

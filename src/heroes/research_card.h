@@ -36,6 +36,7 @@ protected:
     void ShowMaxState();
     bool IsAtMax() const { return Research().BuffLv >= _row.MaxUpgrade; }
     virtual void UpdateLevelUpValue() = 0;
+    virtual const char* DisabledButtonSprite() const { return "btn_04_d"; }
 
     Ref<Label> nameLabel, levelLabel, valueLabel, moneyLabel, upgradeButtonLabel;
     Ref<Image> moneySprite;

@@ -24,7 +24,7 @@ constexpr Color kAffordableColor = Color::FromRgba(0x6DA4FFFF);
 }  // namespace
 
 VELMORA_COMPONENT(RecallCharacterItem, _face, coverCoolTimeSlider, coolTimeSlider, mpLabel, _levelLabel, effGlowSprite,
-                  touchLabel, recallEffPivot, _shortShade, ClickBtnRecall, OnDrag);
+                  touchLabel, recallEffPivot, _shortShade, ClickBtnRecall, OnPress, OnDrag);
 
 void RecallCharacterItem::Init(const GD_Char& hero) {
     const CharInfo& row = CharTable::instance->GetCharInfo(hero.CharId);
@@ -62,6 +62,10 @@ void RecallCharacterItem::ClickBtnRecall() {
     BattleManager::instance->SpawnMyUnit(_gd_char);
     ShowCooling(0);
     puzzle.Decks().CheckAbleChar();
+}
+
+void RecallCharacterItem::OnPress(bool isPressed) {
+    PuzzleManager::instance->Decks().OnPress(isPressed);
 }
 
 void RecallCharacterItem::OnDrag(Vec2 delta) {

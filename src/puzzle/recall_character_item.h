@@ -27,6 +27,7 @@ public:
 
 private:
     void OnUpdate() override;
+    void OnPress(bool isPressed);
     void OnDrag(Vec2 delta);
     bool CanPay() const;
     void ShowCooling(float progress);

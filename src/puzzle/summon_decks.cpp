@@ -21,8 +21,8 @@ namespace {
 
 constexpr int kCardsPerDeck = 4;
 constexpr float kCardPitch = 236;
-/// Of one frame's drag, in UI units.
-constexpr float kFlickDistance = 40;
+/// Up or down from where the press began, in UI units.
+constexpr float kDragDistance = 40;
 /// How far the two decks swing, one up and one down, as they pass each other.
 constexpr float kSwingHeight = 131;
 constexpr float kSwingSeconds = 0.2f;
@@ -42,7 +42,7 @@ void Swing(Ref<Node> deck, Vec3 to, float height) {
 
 }  // namespace
 
-VELMORA_COMPONENT(SummonDecks, _cardTemplate, _deckPanels, _grids, _covers, firstRecallArrowObj, OnDrag);
+VELMORA_COMPONENT(SummonDecks, _cardTemplate, _deckPanels, _grids, _covers, firstRecallArrowObj, OnPress, OnDrag);
 
 void SummonDecks::InitRecallCharacter() {
     Clear();
@@ -74,8 +74,16 @@ void SummonDecks::CheckAbleChar() {
     }
 }
 
+void SummonDecks::OnPress(bool isPressed) {
+    _dragged = isPressed ? std::optional(0.0f) : std::nullopt;
+}
+
 void SummonDecks::OnDrag(Vec2 delta) {
-    if (std::abs(delta.y) * Screen::UiUnitsPerPixel() >= kFlickDistance) ChangeDeck();
+    if (!_dragged) return;
+    *_dragged += delta.y * Screen::UiUnitsPerPixel();
+    if (std::abs(*_dragged) < kDragDistance) return;
+    _dragged.reset();
+    ChangeDeck();
 }
 
 void SummonDecks::ChangeDeck() {

@@ -1,8 +1,9 @@
-// The hero team as two decks of four summon cards. One deck lies in front and takes taps; a flick up or down over the
+// The hero team as two decks of four summon cards. One deck lies in front and takes taps; a drag up or down over the
 // tray brings the other forward. The deck in front stays so from battle to battle.
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
@@ -25,7 +26,8 @@ public:
 
     void CheckAbleChar();
     void ChangeDeck();
-    /// A drag over a card, a slot or the tray.
+    /// A touch on a card, a slot or the tray. One press changes the deck at most once.
+    void OnPress(bool isPressed);
     void OnDrag(Vec2 delta);
 
     /// Points at the first card, until the player has pressed one for the first time.
@@ -45,6 +47,8 @@ private:
 
     std::array<Deck, kDeckCount> _cards;
     int _front = 0;
+    /// How far up the present press has moved; nothing once it has been used.
+    std::optional<float> _dragged;
 };
 
 }  // namespace velmora

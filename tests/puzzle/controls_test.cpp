@@ -1,3 +1,10 @@
+#include <fstream>
+
+#include "core/popups/popup_manager.h"
+#include "engine/assets/data_folder.h"
+#include "engine/text/format.h"
+#include "engine/text/localization.h"
+#include "heroes/char_info_manager.h"
 #include "lobby/stage_clear_info.h"
 #include "online/pvp_user_info.h"
 #include "player/pp_manager.h"
@@ -9,6 +16,7 @@
 #include "puzzle/summon_decks.h"
 #include "tables/char_table.h"
 #include "tables/common_table.h"
+#include "tables/skill_table.h"
 
 namespace velmora::test {
 namespace {
@@ -55,18 +63,21 @@ TEST_F(BattleControls, ACardPaysAndCoolsDownAndWorksDuringTheStartWait) {
     EXPECT_EQ(Puzzle().testPopulation, 1000 + 2 * row.Population);
 }
 
-TEST_F(BattleControls, OnlyAFlickChangesTheDeck) {
+TEST_F(BattleControls, ADragUpOrDownChangesTheDeck) {
     EnterLobby();
     std::swap(Profile().Team1[1], Profile().Team1[5]);
     StartStage(1);
     const Vec2 card = inspect::FlipY(Camera::Ui()->WorldToScreen(FirstCard().GetNode().Position()));
-    game->Drag(card, card - Vec2(0, 100));
+    game->Drag(card, card + Vec2(100, -20));
     EXPECT_EQ(Puzzle().Decks().ActiveDeckNum(), 1);
-    game->Drag(card, {card.x, 0});
+    // A few pixels a frame, as a mouse moves.
+    game->Drag(card, card - Vec2(0, 50));
     EXPECT_EQ(Puzzle().Decks().ActiveDeckNum(), 2);
     EXPECT_EQ(Puzzle().testPopulation, 0);
     Play("wait 0.5\n tap Card6");
     EXPECT_GT(Puzzle().testPopulation, 0);
+    game->Drag(card, card + Vec2(0, 50));
+    EXPECT_EQ(Puzzle().Decks().ActiveDeckNum(), 1);
 }
 
 TEST_F(BattleControls, ManaUpgradesRaiseTheCeilingUntilTheLastStep) {
@@ -120,10 +131,28 @@ TEST_F(BattleControls, AutomaticModeIsOfferedOnlyAfterThreeStarsAndTheCameraFoll
 TEST_F(BattleControls, AForcedSkillIsPaidOnlyWhenTheHeroObeys) {
     EnterStage(1);
     const Ref<CharBase> hero = SummonAndTouchHero();
-    EXPECT_THAT(game->Dump(), testing::Not(testing::HasSubstr("{0}")));
     Play("tap SkillPanel/Force\n tap SkillPanel/Force");
     EXPECT_EQ(hero->State(), FSM_State::SkillState);
     EXPECT_EQ(Profile().AP, Table().InitAP - 50);
+}
+
+TEST_F(BattleControls, ASkillTextGetsItsValuesInThePanelAndOnTheHeroScreen) {
+    EnterStage(1);
+    // No shipped text has a place for a value.
+    std::string texts = ReadWholeFile(DataPath("text/EN.toml"));
+    const std::string entry = "[SkillDesc]\nsquire = ";
+    texts.insert(texts.find(entry) + entry.size(), "\"Hits for {0}%\" # ");
+    const TempFolder reworded;
+    std::ofstream(reworded.Path() + "/EN.toml") << texts;
+    localization::Open(reworded.Path());
+    const double value = SkillTable::instance->FindSkillInfo("squire")->SkillItemList.front().SkillValue;
+    const std::string filled = Format("Hits for {0}%", value);
+
+    const Ref<CharBase> hero = SummonAndTouchHero();
+    game->Expect("SkillPanel", filled);
+    PopupManager::instance->ShowCharInfoManager(PopupCharInfoType::DummyChar, hero->gd_Char());
+    Play("wait 0.4\n tap SkillTab\n wait 0.1");
+    game->Expect("CharActSkillItem", filled);
 }
 
 TEST_F(BattleControls, TheSkillPanelClosesWhenItsHeroLeavesTheField) {

@@ -1,4 +1,6 @@
 // What the back key does in the main scene. Each case answers whether it has dealt with the key.
+#include <algorithm>
+
 #include "app/game_master.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/battle_scene_warp.h"
@@ -34,6 +36,11 @@ bool IsShowing(const Ref<Node>& node) {
 
 bool CloseIfShowing(const Ref<Node>& popup) {
     return IsShowing(popup) && popup->SendMessage("OnCloseButtonClick");
+}
+
+/// A result screen is left only with these popups on top. Any other is closed first, or it would stay over the lobby.
+bool IsTopPopupOneOf(std::initializer_list<Ref<Node>> popups) {
+    return !Hub().IsRootPopup() && std::ranges::count(popups, Hub().GetPopupStack().back().go) > 0;
 }
 
 /// Goes on from a result screen's first page to its second.
@@ -77,6 +84,8 @@ bool PauseOrResume() {
 /// With the preparation window open over a result screen, back leaves both for stage select.
 bool LeaveForStageSelect(const Ref<Node>& resultScreen, void (*goToLobby)()) {
     if (!IsShowing(Hub().stageCharInfoManager)) return false;
+    if (!IsTopPopupOneOf({Hub().stageCharInfoManager, Hub().charSettingManagerObj, Hub().charInfoManagerObj}))
+        return false;
     if (CharInfoManager::instance->IsCharInfoManagerActive()) CharInfoManager::instance->CloseCharInfo();
     if (CharSettingManager::instance->IsCharSettingManagerActive()) CharSettingManager::instance->CloseCharSetting();
     resultScreen->SetActive(false);
@@ -105,8 +114,11 @@ bool LeaveStageFail() {
     return true;
 }
 
+/// Back leaves a PvP result screen, with the next match's preview if that is open, for the channels.
 template <class ResultScreen>
 bool LeaveForChannels(ResultScreen& screen) {
+    if (!Hub().IsRootPopup() && !IsTopPopupOneOf({Hub().popupPvPMachObj})) return false;
+    CloseIfShowing(Hub().popupPvPMachObj);
     screen.SetActive(false);
     screen.OnGoMenuButtonClick();
     Hub().ShowPopupPvPChannel();
@@ -116,17 +128,12 @@ bool LeaveForChannels(ResultScreen& screen) {
 bool LeavePvPWin() {
     if (!IsShowing(Battle().pvpWinInfoObj)) return false;
     PvPWinInfo& screen = *Battle().pvpWinInfoObj->Get<PvPWinInfo>();
-    if (Hub().IsRootPopup()) {
-        return IsShowing(screen.winInfoObj) ? LeaveForChannels(screen)
-                                            : TurnPage(screen.capsuleInfoObj, screen.winInfoObj);
-    }
-    return CloseIfShowing(Hub().popupPvPMachObj) ? LeaveForChannels(screen) : CloseIfShowing(Hub().popupStarInfoObj);
+    if (Hub().IsRootPopup() && !IsShowing(screen.winInfoObj)) return TurnPage(screen.capsuleInfoObj, screen.winInfoObj);
+    return LeaveForChannels(screen);
 }
 
 bool LeavePvPLose() {
-    if (!IsShowing(Battle().pvpLoseInfoObj)) return false;
-    CloseIfShowing(Hub().popupPvPMachObj);
-    return LeaveForChannels(*Battle().pvpLoseInfoObj->Get<PvPLoseInfo>());
+    return IsShowing(Battle().pvpLoseInfoObj) && LeaveForChannels(*Battle().pvpLoseInfoObj->Get<PvPLoseInfo>());
 }
 
 void OnQuitAnswer(bool isYes) {
