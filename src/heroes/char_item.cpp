@@ -22,6 +22,7 @@ namespace {
 constexpr float kPowerIconMaxX = -35;
 constexpr float kFlashInTime = 0.2f, kFlashOutDelay = 0.5f, kFlashOutTime = 0.4f;
 
+constexpr int kMedalCount = 5;
 constexpr int kHeldDepth = 300;
 constexpr float kSnapDistance = 120;
 constexpr float kSnapTime = 0.05f, kReturnTime = 0.1f, kLostReturnTime = 0.2f;
@@ -50,7 +51,9 @@ void CharItem::Fill(const GD_Char& hero, bool isShowEff, bool isOwned) {
     ShowEff(isShowEff);
     ShowHero(hero, *charSprite, "img_frame_class_half_0{0}");
     _isHaveChar = isOwned;
-    if (_hero.Transcend != 0) typeBgSprite->SetSprite(Format("img_unit_medal_0{0}", _hero.Transcend));
+    // An opponent's record, or a damaged one, can claim more stages than there are.
+    const int medal = std::min(_hero.Transcend, kMedalCount);
+    if (medal > 0) typeBgSprite->SetSprite(Format("img_unit_medal_0{0}", medal));
     notHaveSprite->SetActive(!isOwned);
     selectSprite->SetActive(false);
     upSprite->SetActive(isOwned && RulesOf(_hero).Enhance(_hero).IsAllowed());

@@ -78,11 +78,13 @@ void AdRewardItem::OnGetButtonClick() {
     if (_adRewardNum + 1 < std::ssize(kMilestoneGems)) {
         std::vector<int> claimed = PPManager::GetUserGotAdCashRewardList();
         claimed.push_back(_adRewardNum);
-        PPManager::SetUserGotAdCashRewardList(claimed);
+        CommonData::SaveUserInfoWith([&claimed] { PPManager::SetUserGotAdCashRewardList(claimed); });
         UpdateInfo();
     } else {
-        PPManager::SetUserGotAdRewardCount(0);
-        PPManager::SetUserGotAdCashRewardList({});
+        CommonData::SaveUserInfoWith([] {
+            PPManager::SetUserGotAdRewardCount(0);
+            PPManager::SetUserGotAdCashRewardList({});
+        });
         PopupAdCash::instance->UpdateAdReward(0);
     }
     CommonData::CheckAdReward();
@@ -132,8 +134,10 @@ void PopupAdCash::PayForVideo() {
 
     const int watched = PPManager::GetUserGotAdCashRewardCount() + 1;
     const bool isRestDue = watched >= table.AdCashReflesh;
-    if (isRestDue) PPManager::SetUserLastGetAdCashRewardTime(MyDeviceTime::DateTimeNow());
-    PPManager::SetUserGotAdCashRewardCount(isRestDue ? 0 : watched);
+    CommonData::SaveUserInfoWith([=] {
+        if (isRestDue) PPManager::SetUserLastGetAdCashRewardTime(MyDeviceTime::DateTimeNow());
+        PPManager::SetUserGotAdCashRewardCount(isRestDue ? 0 : watched);
+    });
     UpdateAdRewardCount();
 }
 

@@ -4,9 +4,16 @@
 #include "core/my_strings.h"
 #include "player/new_player.h"
 #include "tables/char_table.h"
+#include "tables/common_table.h"
 
 namespace velmora {
 namespace {
+
+constexpr int GD_UserInfo::* kStageNumbers[] = {
+    &GD_UserInfo::CurrStage,      &GD_UserInfo::CurrStage_Easy, &GD_UserInfo::CurrStage_Hard,
+    &GD_UserInfo::CurrStage_Hell, &GD_UserInfo::BestStage_Easy, &GD_UserInfo::BestStage_Hard,
+    &GD_UserInfo::BestStage_Hell,
+};
 
 bool IsEmptySlot(const std::string& slot) {
     return slot == MyStrings::Blank || slot == MyStrings::None;
@@ -25,10 +32,8 @@ void MendTeam(std::vector<std::string>& team, const std::vector<GD_Char>& heroes
 }  // namespace
 
 bool IsSound(const GD_UserInfo& profile) {
-    const int lowestStage =
-        std::min({profile.CurrStage, profile.CurrStage_Easy, profile.CurrStage_Hard, profile.CurrStage_Hell,
-                  profile.BestStage_Easy, profile.BestStage_Hard, profile.BestStage_Hell});
-    return !profile.UserId.empty() && lowestStage >= kFirstEasyStage;
+    return !profile.UserId.empty() &&
+           std::ranges::all_of(kStageNumbers, [&](auto stage) { return profile.*stage >= kFirstEasyStage; });
 }
 
 bool IsSound(const std::vector<GD_Char>& heroes) {
@@ -36,11 +41,13 @@ bool IsSound(const std::vector<GD_Char>& heroes) {
 }
 
 void Mend(GD_UserInfo& profile, const std::vector<GD_Char>& heroes) {
-    profile.Team1.resize(kTeamSlots, MyStrings::Blank);
     const auto playable =
         ListHelper::Where(heroes, [](const GD_Char& hero) { return CharTable::instance->IsExistChar(hero.CharId); });
+    if (profile.Team1.empty()) profile.Team1 = TeamOf(playable);
+    profile.Team1.resize(kTeamSlots, MyStrings::Blank);
     MendTeam(profile.Team1, playable);
     MendTeam(profile.Team2, playable);
+    for (const auto stage : kStageNumbers) profile.*stage = std::min(profile.*stage, CommonTable::instance->MaxStage);
     for (std::string* stamp : {&profile.GiftTime, &profile.AdCashTime, &profile.AdShopTime, &profile.lastBackupDate}) {
         if (!DateTime::TryParse(*stamp)) *stamp = DateTime().ToString();
     }

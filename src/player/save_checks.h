@@ -13,7 +13,8 @@ bool IsSound(const GD_UserInfo& profile);
 bool IsSound(const std::vector<GD_Char>& heroes);
 
 /// Team slots that name no hero of the list, or one that the character table lacks, become "Blank"; a team emptied by
-/// that gets the first heroes. A waiting time whose stamp does not parse is over.
+/// that gets the first heroes. A waiting time whose stamp does not parse is over, and a stage past the last
+/// becomes the last.
 void Mend(GD_UserInfo& profile, const std::vector<GD_Char>& heroes);
 
 }  // namespace velmora

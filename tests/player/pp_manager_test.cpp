@@ -50,7 +50,7 @@ TEST_F(Preferences, WhatDoesNotParseCountsAsMissing) {
 }
 
 TEST_F(Preferences, EachChannelAndSpellHasItsOwnKey) {
-    PPManager::SetPvPOtherUser(PvPChannelId::Gold, {.userName = "Rival"});
+    PPManager::SetPvPOtherUser(PvPChannelId::Gold, {{.userName = "Rival"}});
     EXPECT_EQ(PPManager::GetPvPOtherUser3()->userName, "Rival");
     EXPECT_FALSE(PPManager::GetPvPOtherUser(PvPChannelId::Silver));
     PPManager::AllDeletePvPMachingInfo();

@@ -157,6 +157,16 @@ TEST_F(Saving, ADamagedHeroListKeepsTheProfileAndMendsItsTeam) {
     EXPECT_EQ(Services().files.Read("GD_CharList.damaged"), "nonsense");
 }
 
+TEST_F(Saving, AProfileWithoutATeamOrPastTheLastStageCanStillBePlayed) {
+    Data().userInfo.Team1.clear();
+    Data().userInfo.CurrStage = Data().userInfo.BestStage_Hell = 9000;
+    CommonData::SaveUserInfoInLocal();
+    StartAgain();
+    EXPECT_EQ(Data().userInfo.Team1.at(0), "squire");
+    EXPECT_EQ(Data().userInfo.CurrStage, 600);
+    EXPECT_EQ(Data().userInfo.BestStage_Hell, 600);
+}
+
 TEST_F(Saving, ANewMissionDayIsStoredTogetherWithItsReset) {
     Data().userInfo.CurrentDailyMissionValue = {.AllClear = -1, .StageClear = -1};
     CommonData::SaveUserInfoInLocal();

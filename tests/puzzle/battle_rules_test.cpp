@@ -43,8 +43,8 @@ TEST(MatchYields, GrowWithTheLineAndTheComboButTheTeamsShareDoesNot) {
         YieldBonus bonus;
         double pay;
     } cases[] = {
-        {{MP, 3}, 1, {}, 12},  {{MP, 5}, 1, {3, 0.5}, 27.5}, {{SP, 6}, 1, {}, 20},
-        {{AP, 4}, 2, {}, 6},   {{MPSP, 3}, 3, {1, 2}, 32},   {{Atk, 3}, 1, {1, 2}, 0},
+        {{MP, 3}, 1, {}, 12}, {{MP, 5}, 1, {3, 0.5}, 27.5}, {{SP, 6}, 1, {}, 20},
+        {{AP, 4}, 2, {}, 6},  {{MPSP, 3}, 3, {1, 2}, 32},   {{Atk, 3}, 1, {1, 2}, 0},
     };
     for (const auto& [match, combo, bonus, pay] : cases) EXPECT_EQ(MatchYield(Constants(), match, combo, bonus), pay);
 }
@@ -88,7 +88,7 @@ TEST(BattleClock, ALimitThatIsOnlyReachedCostsNoStar) {
 }
 
 TEST(PvPOpponent, WaitsAtEachHeroUntilItCanPayAndSpendsATurnOnABlank) {
-    PvPUserInfo record{.pvpTeam = {"a", "Blank", "b"}, .charList = {{.objectId = "b"}, {.objectId = "a"}}};
+    PvPUserInfo record{{.pvpTeam = {"a", "Blank", "b"}, .charList = {{.objectId = "b"}, {.objectId = "a"}}}};
     const auto costOf = [](const GD_Char& hero) { return hero.objectId == "a" ? 45 : 20; };
     PvPOpponent opponent;
     float mana = 0;

@@ -224,7 +224,7 @@ TEST_F(BattleControls, ABattleThatIsLostUnderTheTutorialDoesNotStartLater) {
 TEST_F(BattleControls, ThePvPOpponentSummonsAndGrowsStronger) {
     EnterLobby();
     Battle().otherPvPUserInfo = std::make_shared<PvPUserInfo>(
-        PvPUserInfo{.platformUserId = "rival", .pvpTeam = Profile().Team1, .charList = GameData::instance->charList});
+        PvPUserInfo{{.platformUserId = "rival", .pvpTeam = Profile().Team1, .charList = GameData::instance->charList}});
     MenuManager::instance->LeaveForBattle();
     Battle().StartPvPBattle();
     WaitForBoard();

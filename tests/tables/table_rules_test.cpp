@@ -217,11 +217,11 @@ TEST_F(CampRules, AnOpponentsUnknownMembersAddNothing) {
     EXPECT_EQ(camp.GetCurrentCampLevelByOtherUser(), 0);
     EXPECT_EQ(camp.AddCampSelfBuffByOtherUser(stat).Atk, 1000);
 
-    Node::Create("BattleManager")->Add<BattleManager>()->otherPvPUserInfo = std::make_shared<PvPUserInfo>(PvPUserInfo{
+    Node::Create("BattleManager")->Add<BattleManager>()->otherPvPUserInfo = std::make_shared<PvPUserInfo>(PvPUserInfo{{
         .pvpTeam = {"no record", "no row", "patron"},
         .charList = {{.objectId = "no row", .CharId = "Ev_unknown", .IsEvolve = true}, patron},
         .campUpgradeCount = 15,
-    });
+    }});
     EXPECT_EQ(camp.GetCurrentCampLevelByOtherUser(), 5);
     EXPECT_DOUBLE_EQ(camp.AddCampSelfBuffByOtherUser(stat).Atk, 1320);
     EXPECT_DOUBLE_EQ(camp.AddCampCharBuffByOtherUser(stat).Atk, 1500);

@@ -32,23 +32,43 @@ void LoadProperSkeletonData(Ref<Node> obj) {
 }
 
 void SetAdditiveShader(Ref<Node> obj) {
-    obj->Get<Skeleton>()->additive = true;
+    SetAdditiveShader(obj->Get<Skeleton>());
+}
+
+void SetAdditiveShader(Ref<Skeleton> skelAnim) {
+    skelAnim->additive = true;
 }
 
 void ResetShaderColor(Ref<Node> obj) {
-    for (const Ref<Skeleton>& skeleton : obj->GetAllInChildren<Skeleton>()) skeleton->color = {};
+    for (const Ref<Skeleton>& skeleton : obj->GetAllInChildren<Skeleton>()) ResetShaderColor(skeleton);
+}
+
+void ResetShaderColor(Ref<Skeleton> skelAnim) {
+    skelAnim->color = {};
 }
 
 void SetDefaultScale(Ref<Node> obj) {
     SetScale(obj, kDefaultRigScale);
 }
 
+void SetDefaultScale(Ref<Skeleton> skelAnim) {
+    SetScale(skelAnim, kDefaultRigScale);
+}
+
 void SetScale(Ref<Node> obj, float scale) {
-    if (const Ref<Skeleton> skeleton = obj->Get<Skeleton>()) skeleton->rigScale = scale;
+    if (const Ref<Skeleton> skeleton = obj->Get<Skeleton>()) SetScale(skeleton, scale);
+}
+
+void SetScale(Ref<Skeleton> skelAnim, float scale) {
+    skelAnim->rigScale = scale;
 }
 
 void SetTimeScale(Ref<Node> obj, float scale) {
-    obj->Get<Skeleton>()->timeScale = scale;
+    SetTimeScale(obj->Get<Skeleton>(), scale);
+}
+
+void SetTimeScale(Ref<Skeleton> skelAnim, float scale) {
+    skelAnim->timeScale = scale;
 }
 
 void SetToSetupPose(Ref<Node> obj) {

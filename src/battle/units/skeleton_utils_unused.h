@@ -17,10 +17,15 @@ namespace SkeletonUtils {
 /// The rig, and its bundle, are named like the node.
 void LoadProperSkeletonData(Ref<Node> obj);
 void SetAdditiveShader(Ref<Node> obj);
+void SetAdditiveShader(Ref<Skeleton> skelAnim);
 void ResetShaderColor(Ref<Node> obj);
+void ResetShaderColor(Ref<Skeleton> skelAnim);
 void SetDefaultScale(Ref<Node> obj);
+void SetDefaultScale(Ref<Skeleton> skelAnim);
 void SetScale(Ref<Node> obj, float scale);
+void SetScale(Ref<Skeleton> skelAnim, float scale);
 void SetTimeScale(Ref<Node> obj, float scale);
+void SetTimeScale(Ref<Skeleton> skelAnim, float scale);
 void SetToSetupPose(Ref<Node> obj);
 void ShowMesh(Ref<Node> tr);
 void HideMesh(Ref<Node> tr);

@@ -126,11 +126,11 @@ TEST_F(BattleFlow, TheNewEnemyCardIntroducesEachEnemyOnce) {
 TEST_F(BattleFlow, APvPBattleSkipsUnknownHeroesHasNoRetryAndPaysItsPoints) {
     EnterLobby();
     const GD_Char known = GameData::instance->charList.at(0);
-    Battle().otherPvPUserInfo = std::make_shared<PvPUserInfo>(PvPUserInfo{
+    Battle().otherPvPUserInfo = std::make_shared<PvPUserInfo>(PvPUserInfo{{
         .platformUserId = "rival",
         .pvpTeam = {"lost", "future", known.objectId, "Blank", "Blank", "Blank", "Blank", "Blank"},
         .charList = {known, {.objectId = "future", .CharId = "future"}},
-    });
+    }});
     PPManager::SetUserPvPPoint(120);
     MenuManager::instance->PvPStart();
     game->WaitUntil([] { return Battle().GetUnitEnemy().size() > 1; }, "the opponent summons nobody", 60);

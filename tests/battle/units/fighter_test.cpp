@@ -57,7 +57,7 @@ TEST_F(FighterTest, WhatEachKindOfFighterAddsToItsStatsAtSpawn) {
     Field().IsUnitAtkPower3X = Field().IsUnitAtkPower5X = false;
     Field().BattleType = BattleType::PvP;
     Field().otherPvPUserInfo = std::make_shared<PvPUserInfo>(
-        PvPUserInfo{.platformUserId = "rival", .labCampBuffs = {research, {{.BuffId = "camp_hp"}, 9}}});
+        PvPUserInfo{{.platformUserId = "rival", .labCampBuffs = {research, {{.BuffId = "camp_hp"}, 9}}}});
     EXPECT_DOUBLE_EQ(spawn(true, "camp", "me").Atk, camp.Atk * 1.2);
     EXPECT_DOUBLE_EQ(spawn(false, "camp", "rival").Atk, camp.Atk + 20);
     EXPECT_DOUBLE_EQ(spawn(false, "camp", "rival").Hp, camp.Hp);

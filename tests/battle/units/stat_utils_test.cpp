@@ -120,13 +120,13 @@ TEST_F(Stats, EvolvedTeamMatesLendTheStagesThatTheyHaveDone) {
 TEST_F(Stats, AnOpponentUsesItsOwnResearchAndTeamHoweverOddItsRecord) {
     Row("Ev_witch").AbilityBuffInfoList = {{Atk, TargetType::AllyAll, 5}};
     profile.LabBattleBuffs = {Research(Atk, TargetType::AllyAll, 50)};
-    BattleManager::instance->otherPvPUserInfo = std::make_shared<PvPUserInfo>(PvPUserInfo{
+    BattleManager::instance->otherPvPUserInfo = std::make_shared<PvPUserInfo>(PvPUserInfo{{
         .platformUserId = "rival",
         .pvpTeam = {"stranger", "absent", "witch"},
         .charList = {{.objectId = "stranger", .CharId = "no such row"},
                      {.objectId = "witch", .CharId = "Ev_witch", .Transcend = 99}},
         .labBattleBuffs = {Research(Atk, TargetType::AllyAll, 20), {}},
-    });
+    }});
     EXPECT_DOUBLE_EQ(Total(Atk, "rival"), 125);
     EXPECT_DOUBLE_EQ(Total(Atk), 150);
 }
