@@ -92,9 +92,7 @@ void CharDetail::SetCharDetail(const GD_Char& hero) {
 }
 
 CharStat CharDetail::StatsForMode() const {
-    if (!CharInfoManager::instance->IsEnemy()) {
-        return DetailStats(_hero, ScreenMode() == Mode::PvPEnemyChar ? HeroOwner::PvPOpponent : HeroOwner::Player);
-    }
+    if (!CharInfoManager::instance->IsEnemy()) return DetailStats(_hero, CharInfoManager::instance->Owner());
     const StageInfo& stage = StageInView();
     const bool isBoss = ScreenMode() == Mode::BossEnemyChar;
     CharStat stat = StatUtils::GetBattleCharStat(StatUseType::CharDetails, MyStrings::None, _row, _hero);

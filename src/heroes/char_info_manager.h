@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/popups/popup.h"
-#include "player/gd_char.h"
+#include "heroes/hero_records.h"
 
 namespace velmora {
 
@@ -29,6 +29,9 @@ public:
     bool IsCharInfoManagerActive() const { return _isCharInfoManagerActive; }
     /// Whether the mode lets the player upgrade and page.
     bool IsEditable() const { return _type == PopupCharInfoType::CharInfo || _type == PopupCharInfoType::BattleChar; }
+    HeroOwner Owner() const {
+        return _type == PopupCharInfoType::PvPEnemyChar ? HeroOwner::PvPOpponent : HeroOwner::Player;
+    }
     bool IsEnemy() const { return _type == PopupCharInfoType::EnemyChar || _type == PopupCharInfoType::BossEnemyChar; }
 
     void InitCharInfo(PopupCharInfoType type, const GD_Char& hero, CloseCallback callback);

@@ -74,7 +74,7 @@ void CharUpgradeItem::Refresh(const GD_Char& hero) {
 }
 
 void CharUpgradeItem::ShowCards(const GD_Char& hero, GD_Char before, GD_Char after) {
-    const int power = HeroPower(hero);
+    const int power = HeroPower(hero, CharInfoManager::instance->Owner());
     for (const auto& [card, form] : {std::pair(charA, &before), std::pair(charB, &after)}) {
         card->SetHaveCharItem(CommonData::CopyGDChar(*form));
         card->upSprite->SetActive(false);

@@ -1,3 +1,4 @@
+#include "app/game_master.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/units/char_base.h"
 #include "engine/base/json.h"
@@ -6,6 +7,7 @@
 #include "heroes/get_chest_chars.h"
 #include "heroes/heroes_test.h"
 #include "heroes/popup_new_char.h"
+#include "online/pvp_user_info.h"
 #include "shop/chest_shop_item.h"
 #include "shop/chest_shop_manager.h"
 #include "tables/char_table.h"
@@ -112,6 +114,21 @@ TEST_F(HeroScreen, ABossHasItsStagesAdditionsAndAnEighthOfItsPower) {
     EXPECT_DOUBLE_EQ(stat.Hp, RowOf(boss).Hp * 1.5);
     Play(Format("expect Facts/Power {0}", PowerOf(stat) / 8));
     EXPECT_FALSE(IsShown("HeroScreen/Next"));
+}
+
+TEST_F(HeroScreen, AnOpponentsHeroGainsNothingFromThePlayersResearch) {
+    const GD_Char hero = Hero("squire");
+    const int plainPower = HeroPower(hero);
+    Profile().CampUpgradeCount = 1000;
+    ASSERT_GT(HeroPower(hero), plainPower);
+    BattleManager::instance->otherPvPUserInfo =
+        std::make_shared<PvPUserInfo>(PvPUserInfo{{.platformUserId = "rival", .charList = {hero}}});
+    GameMaster::instance->UpdateAllyBuffInfoList();
+
+    Open(PopupCharInfoType::PvPEnemyChar, hero);
+    game->Expect("HeroScreen", ToText(plainPower));
+    Tap({"UpgradeTab"});
+    game->Expect("HeroScreen/Evolve", ToText(plainPower));
 }
 
 TEST_F(HeroScreen, SeveralNewHeroesAreWelcomedBeforeTheOneAnswer) {

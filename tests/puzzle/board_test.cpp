@@ -2,6 +2,7 @@
 #include <set>
 
 #include "battle/units/pool_ui.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
 #include "engine/text/format.h"
 #include "puzzle/puzzle_block.h"
@@ -110,6 +111,25 @@ TEST_F(BoardPlay, AnIdlePlayerGetsAHintAndADeadBoardIsRebuilt) {
     game->WaitUntil([] { return !Puzzle().IsNoMoreMoves; }, "no new board", 1.1);
     EXPECT_FALSE(AreAlike(Blocks().Kinds(), dead));
     EXPECT_TRUE(EveryCellHoldsOneBlock());
+}
+
+TEST_F(BoardPlay, MovesHintsAndRebuildsAreHeard) {
+    const auto hear = [this](const std::string& clip, double seconds) {
+        const auto isPlaying = [&](Ref<AudioSource> source) {
+            return source->IsPlaying() && source->ClipName() == clip;
+        };
+        game->WaitUntil([&] { return std::ranges::any_of(Node::Root().GetAllInChildren<AudioSource>(), isPlaying); },
+                        clip + " is not heard", seconds);
+    };
+    CalmBoard();
+    Swipe({0, 4}, {1, 4});
+    hear("sfx_Match3_WrongMove", 0.2);
+    hear("sfx_puzzle_hint", 4.5);
+    Match('r');
+    hear("sfx_Match3_BlockPop", 0.1);
+    hear("sfx_damage_puzzle", 0.7);
+    Blocks().Deal(DrawnGrid({"bgypr", "yprbg", "rbgyp", "gyprb", "prbgy"}));
+    hear("sfx_puzzle_change", 4.5);
 }
 
 TEST_F(BoardPlay, ABoardInErrorIsRebuilt) {

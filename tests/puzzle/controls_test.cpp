@@ -4,6 +4,7 @@
 #include "engine/assets/data_folder.h"
 #include "engine/text/format.h"
 #include "engine/text/localization.h"
+#include "heroes/char_info_admin.h"
 #include "heroes/char_info_manager.h"
 #include "lobby/stage_clear_info.h"
 #include "online/pvp_user_info.h"
@@ -198,6 +199,10 @@ TEST_F(BattleControls, WhatNoScreenOffersStillWorks) {
     SameCharViewer::instance->InitSameCharViewer(GameData::instance->GetGDCharFromObjectId(Profile().Team1[0]));
     Play("wait 0.1\n tap SameHeroList/BgSprite");
     EXPECT_EQ(Profile().AP, Table().InitAP - 50);
+
+    CharInfoAdmin::instance->SetActive(true);
+    CharInfoAdmin::instance->SetCharInfoAdmin(Battle().GetFirstPosUnit());
+    EXPECT_THAT(game->Dump(), testing::HasSubstr("Name = squire"));
 
     Puzzle().RunRestartGameSetting();
     game->Wait(1.5);
