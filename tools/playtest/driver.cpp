@@ -24,10 +24,6 @@ int FramesIn(double seconds) {
     return static_cast<int>(std::lround(seconds * platform::Simulation::kFramesPerSecond));
 }
 
-void FailOnReportedErrors() {
-    if (HasErrors()) throw Error("the game reported an error: " + TakeErrors().front());
-}
-
 std::vector<Ref<Node>> ShownNodes(const std::string& query) {
     std::vector<Ref<Node>> nodes = FindNodes(query);
     std::erase_if(nodes, [](const Ref<Node>& node) { return !inspect::IsOnScreen(*node); });
@@ -40,7 +36,7 @@ std::string WhyNotShown(const std::string& query) {
 
 }  // namespace
 
-Driver::Driver(const DriverOptions& options) : _monkeyDice(~options.session.platform.simulation.value().seed) {
+Driver::Driver(const DriverOptions& options) : _sessionOptions(options.session), _monkey(*this, ~options.session.platform.simulation.value().seed), _ignoresErrors(options.ignoresErrors) {
     SetTableOverlay(options.tablesFolder);
     WritePreparedSave(options.save, options.session.platform);
     _session = std::make_unique<Session>(options.session);
@@ -48,6 +44,12 @@ Driver::Driver(const DriverOptions& options) : _monkeyDice(~options.session.plat
 }
 
 Driver::~Driver() = default;
+
+void Driver::FailOnReportedErrors() const {
+    if (!HasErrors()) return;
+    const std::string first = TakeErrors().front();
+    if (!_ignoresErrors) throw Error("the game reported an error: " + first);
+}
 
 Session& Driver::Running() {
     if (!_session) throw Error("the game has quit");
@@ -59,10 +61,9 @@ void Driver::Step(int frames) {
         _session->Frames().Step();
         FailOnReportedErrors();
         World& world = World::Get();
-        if (_isMonkeying && world.ExitCode() == 0) world.WithdrawQuit();
         if (!world.IsQuitRequested()) continue;
         const int exitCode = world.ExitCode();
-        Quit();
+        _isMonkeying && exitCode == 0 ? Relaunch() : Quit();
         if (exitCode != 0) throw Error(Format("the game quit with exit code {0}", exitCode));
     }
 }
@@ -93,13 +94,21 @@ bool Driver::IsOnScreen(const std::string& query) {
 
 void Driver::Tap(const std::string& query) {
     if (!IsOnScreen(query)) throw Error(WhyNotShown(query));
-    const std::vector<Ref<Node>> nodes = ShownNodes(query);
-    for (const Ref<Node>& node : nodes) {
-        if (const auto point = inspect::TapPoint(*node)) return Tap(inspect::FlipY(*point));
-    }
-    const Rect rect = *inspect::ScreenRect(*nodes.front());
+    if (TryTap(query)) return;
+    const Rect rect = *inspect::ScreenRect(*ShownNodes(query).front());
     const Ref<Node> cover = inspect::NodeAt(rect.Centre());
     throw Error(cover ? Format("{0} is covered by {1}", query, QueryFor(*cover)) : query + " takes no touches");
+}
+
+bool Driver::TryTap(const std::string& query) {
+    Running();
+    for (const Ref<Node>& node : ShownNodes(query)) {
+        const auto point = inspect::TapPoint(*node);
+        if (!point) continue;
+        Tap(inspect::FlipY(*point));
+        return true;
+    }
+    return false;
 }
 
 void Driver::Tap(Vec2 point) {
@@ -145,6 +154,19 @@ void Driver::Back() {
         if (_session) Input::Post(KeyEvent{.key = Key::Escape, .down = down});
         Step();
     }
+}
+
+void Driver::Monkey(int count) {
+    Running();
+    // The monkey dismisses the quit question. After another way out, such as a refused consent, Step relaunches.
+    _isMonkeying = true;
+    try {
+        _monkey.Play(count);
+    } catch (...) {
+        _isMonkeying = false;
+        throw;
+    }
+    _isMonkeying = false;
 }
 
 void Driver::Expect(const std::string& query, const std::string& text) {
@@ -196,6 +218,14 @@ void Driver::Quit() {
     _endTime = Now();
     _session.reset();
     FailOnReportedErrors();
+}
+
+void Driver::Relaunch() {
+    Quit();
+    platform::Simulation& simulation = *_sessionOptions.platform.simulation;
+    simulation.now = _endTime;
+    _session = std::make_unique<Session>(_sessionOptions);
+    Step(2);
 }
 
 void Driver::Kill() {

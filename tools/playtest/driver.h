@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/session.h"
-#include "engine/base/random.h"
+#include "playtest/monkey.h"
 #include "playtest/prepared_saves.h"
 
 namespace velmora::playtest {
@@ -18,6 +18,8 @@ struct DriverOptions {
     std::string tablesFolder;
     /// The player to start as, if the data folder has none yet.
     PreparedSave save = PreparedSave::none;
+    /// Play on after an error that the game reports, as the real game does.
+    bool ignoresErrors = false;
 };
 
 class Driver {
@@ -38,10 +40,13 @@ public:
 
     void Tap(const std::string& query);
     void Tap(Vec2 point);
+    /// False, with nothing done, if the node is hidden or covered.
+    bool TryTap(const std::string& query);
     void Drag(Vec2 from, Vec2 to);
     void Type(const std::string& text);
     void Back();
     void Monkey(int count);
+    const std::map<std::string, int>& MonkeyVisits() const { return _monkey.Visits(); }
 
     bool IsOnScreen(const std::string& query);
     /// Holds if a visible label at or below the node reads the text.
@@ -52,20 +57,24 @@ public:
 
     void Quit();
     void Kill();
+    /// Quits, and starts again on the same data folder.
+    void Relaunch();
     bool IsRunning() const { return _session != nullptr; }
+    bool IgnoresErrors() const { return _ignoresErrors; }
     /// The clock, or what it read when the game ended.
     DateTime Now() const;
     /// Throws once the game has ended.
     Session& Running();
 
 private:
-    void MonkeyAround();
-    Vec2 RandomPoint();
+    void FailOnReportedErrors() const;
     void Swipe(Vec2 from, Vec2 to, int frames);
 
+    SessionOptions _sessionOptions;
     std::unique_ptr<Session> _session;
     DateTime _endTime;
-    RandomGenerator _monkeyDice;
+    playtest::Monkey _monkey;
+    bool _ignoresErrors;
     bool _isMonkeying = false;
 };
 

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/command_line.h"
+#include "core/utils/my_utils.h"
 #include "engine/base/error.h"
 #include "playtest/script.h"
 
@@ -22,6 +23,10 @@ struct ScratchFolder {
 
     std::string path = (std::filesystem::temp_directory_path() / "velmora-playtest-XXXXXX").string();
 };
+
+void LogSave(const std::string& contents, bool isWritten) {
+    std::cout << (isWritten ? "saved " : "saving ") << MyUtils::GetMd5Sum(contents) << std::endl;
+}
 
 int Play(DriverOptions options, const std::string& scriptPath) {
     const bool isPiped = scriptPath == "-";
@@ -69,6 +74,10 @@ int main(int argc, char** argv) {
            "--save", [&options](const std::string& name) { options.save = ParseEnum<playtest::PreparedSave>(name); },
            "Start as a prepared player, if the data folder has none: early, mid or late")
         ->type_name("NAME");
+    app.add_flag("--ignore-errors", options.ignoresErrors, "Play on after an error, as the real game does");
+    app.add_flag_callback(
+        "--log-saves", [&simulation] { simulation.saveWatcher = playtest::LogSave; },
+        "Print a digest of the preferences before and after each write");
     app.add_option("script", script, "The script, or - for standard input")->required();
 
     return RunProgram(app, argc, argv, [&] { return playtest::Play(options, script); });

@@ -7,6 +7,7 @@
 #include "engine/base/error.h"
 #include "engine/base/strings.h"
 #include "engine/text/format.h"
+#include "playtest/way_home.h"
 
 namespace velmora::playtest {
 namespace {
@@ -76,6 +77,11 @@ void Dump(Driver& driver, Words&) {
     std::fflush(stdout);
 }
 
+void PrintVisits(Driver& driver, Words&) {
+    for (const auto& [place, count] : driver.MonkeyVisits()) std::printf("%d %s\n", count, place.c_str());
+    std::fflush(stdout);
+}
+
 struct Command {
     std::string_view name;
     std::string_view arguments;
@@ -88,6 +94,7 @@ constexpr Command kCommands[] = {
     {"clock", "SECONDS", [](Driver& driver, Words& words) { driver.MoveClock(words.Amount(1e11)); }},
     {"wait-for", "NODE [SECONDS]", WaitFor},
     {"tap", "NODE | X Y", Tap},
+    {"try-tap", "NODE", [](Driver& driver, Words& words) { driver.TryTap(words.Word()); }},
     {"drag", "X1 Y1 X2 Y2", Drag},
     {"type", "TEXT", [](Driver& driver, Words& words) { driver.Type(words.Text()); }},
     {"back", "", [](Driver& driver, Words&) { driver.Back(); }},
@@ -95,6 +102,8 @@ constexpr Command kCommands[] = {
     {"dump", "", Dump},
     {"shot", "FILE.png", [](Driver& driver, Words& words) { driver.Shot(words.Word()); }},
     {"monkey", "COUNT", [](Driver& driver, Words& words) { driver.Monkey(static_cast<int>(words.Amount(1e9))); }},
+    {"visits", "", PrintVisits},
+    {"home", "", [](Driver& driver, Words&) { GoHome(driver); }},
     {"quit", "", [](Driver& driver, Words&) { driver.Quit(); }, true},
     {"kill", "", [](Driver& driver, Words&) { driver.Kill(); }, true},
 };

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "engine/base/error.h"
+#include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "platform/desktop/desktop_platform.h"
 #include "platform/services.h"
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
     app.add_option("--host", options.host, "The address to listen on")->capture_default_str();
     app.add_option("--set", desktopOptions.settings, "Overrides a setting: key=value");
     CLI11_PARSE(app, argc, argv);
+
+    Log::SetEnabled(false);  // as in the game, whose rules the server shares
 
     // Blocked before any thread starts, so that only the wait below sees them.
     sigset_t endings;

@@ -57,7 +57,9 @@ TimeSpan TimeOfFrame(std::int64_t frame) {
 
 struct DesktopPlatform::Parts {
     explicit Parts(const DesktopOptions& options)
-        : simulation(options.simulation), settings(ReadSettings(options)), files(PlayerFolderPath(options)) {}
+        : simulation(options.simulation), settings(ReadSettings(options)), files(PlayerFolderPath(options)) {
+        if (simulation) preferences.watcher = simulation->saveWatcher;
+    }
 
     std::optional<Simulation> simulation;
     std::int64_t frames = 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,8 @@ struct Simulation {
 
     DateTime now{2026, 3, 1, 9, 0, 0};
     std::uint64_t seed = 1;
+    /// Is shown all preferences, as sorted "key=value" lines, before each write of them and again once it is done.
+    std::function<void(const std::string& contents, bool isWritten)> saveWatcher;
 };
 
 struct DesktopOptions {

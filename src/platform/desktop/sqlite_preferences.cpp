@@ -187,7 +187,9 @@ bool SqlitePreferences::Save() {
     if (_transactionDepth > 0 || _changedKeys.empty()) return true;
     try {
         if (_settings.Flag("failures.preferences")) throw SqliteError(SQLITE_IOERR, "failures.preferences is set");
+        TellWatcher(false);
         WriteChanges();
+        TellWatcher(true);
         return true;
     } catch (const SqliteError& error) {
         fmt::print(stderr, "{}: could not save, the previous save is kept ({})\n", _path, error.what());
@@ -209,6 +211,17 @@ void SqlitePreferences::WriteChanges() {
     }
     Execute(_database.get(), "COMMIT");
     _changedKeys.clear();
+}
+
+void SqlitePreferences::TellWatcher(bool isWritten) const {
+    if (!watcher) return;
+    std::string contents;
+    for (const auto& [key, value] : _values) {
+        const auto* real = std::get_if<double>(&value);
+        const auto asText = [](const auto& held) { return fmt::format("{}", held); };
+        contents += key + "=" + (real ? fmt::format("{:.6f}", *real) : std::visit(asText, value)) + "\n";
+    }
+    watcher(contents, isWritten);
 }
 
 bool SqlitePreferences::Transaction(const std::function<void()>& changes) {

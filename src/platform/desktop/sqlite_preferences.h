@@ -21,6 +21,9 @@ public:
     /// a full disk) throws, since the file may be perfectly good.
     SqlitePreferences(const Files& files, const Settings& settings);
 
+    /// See Simulation::saveWatcher.
+    std::function<void(const std::string& contents, bool isWritten)> watcher;
+
     bool HasKey(std::string_view key) const override;
     std::string GetString(std::string_view key, std::string_view fallback = {}) const override;
     std::int64_t GetInt64(std::string_view key, std::int64_t fallback = 0) const override;
@@ -46,6 +49,7 @@ private:
     void Load();
     void SetAsideAndRebuild(const Files& files);
     void WriteChanges();
+    void TellWatcher(bool isWritten) const;
     void Put(std::string_view key, Value value);
     template <typename T>
     const T* Find(std::string_view key) const;
