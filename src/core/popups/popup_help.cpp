@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kBattleHelpPages = 2;
 constexpr int kFirstTipKey = 10001;
-// The tabs hang from the window's edge, and the chosen one is drawn in.
+// The tabs reach down behind the page.
 constexpr float kChosenTabHeight = 119, kOtherTabHeight = 150;
 
 /// Clicks when there is such a page, and refuses when there is none.
@@ -29,7 +29,7 @@ void ShowArrows(Button& previous, Button& next, int page, int pageCount) {
 
 void ShowTab(Button& tab, bool isChosen) {
     tab.SetHeight(isChosen ? kChosenTabHeight : kOtherTabHeight);
-    tab.SetSprite(isChosen ? "btn_gold" : "btn_plum");
+    tab.SetSprite(isChosen ? "tab_on" : "tab_off");
 }
 
 }  // namespace
