@@ -18,6 +18,7 @@ void MyLocalDataManager::LoadCharList() {
         SaveDefalutCharListToLocalDB();
     }
     GameData::instance->charList = PPManager::GetCharList().value();
+    Mend(GameData::instance->charList);
 }
 
 void MyLocalDataManager::LoadUserInfo() {

@@ -5,6 +5,7 @@
 #include "player/new_player.h"
 #include "tables/char_table.h"
 #include "tables/common_table.h"
+#include "tables/lab_buff_table.h"
 
 namespace velmora {
 namespace {
@@ -14,6 +15,64 @@ constexpr int GD_UserInfo::* kStageNumbers[] = {
     &GD_UserInfo::CurrStage_Hell, &GD_UserInfo::BestStage_Easy, &GD_UserInfo::BestStage_Hard,
     &GD_UserInfo::BestStage_Hell,
 };
+
+// Far above what play reaches, and low enough for the sums and products of the rules.
+constexpr int kHighestLevel = 9999;
+constexpr int kHighestCount = 1'000'000'000;
+constexpr int kHighestTranscend = 3;
+constexpr int kMostStars = 3;
+constexpr std::size_t kDetailsOfAResearch = 3;
+
+void Limit(std::initializer_list<int*> numbers, int lowest, int highest) {
+    for (int* number : numbers) *number = std::clamp(*number, lowest, highest);
+}
+
+bool IsHeroId(const std::string& id) {
+    const auto heroes = CharTable::instance->Heroes();
+    return ListHelper::FindBy(heroes, &CharInfo::CharId, id) != nullptr;
+}
+
+std::string FirstFormOf(const std::string& charId) {
+    return charId.starts_with(MyStrings::Ev_) ? charId.substr(std::string_view(MyStrings::Ev_).size()) : charId;
+}
+
+void MendIds(GD_Char& hero) {
+    if (!CharTable::instance->IsExistChar(hero.CharId)) return;
+    const std::string firstForm = FirstFormOf(hero.CharId);
+    if (!IsHeroId(hero.objectId) && IsHeroId(firstForm)) hero.objectId = firstForm;
+    hero.IsEvolve = hero.IsEvolve || hero.CharId != firstForm;
+    hero.CharId = hero.IsEvolve ? MyStrings::Ev_ + hero.objectId : hero.objectId;
+}
+
+void MendResearch(std::vector<LabUserBuffInfo>& owned) {
+    const auto isUnusable = [](const LabUserBuffInfo& research) {
+        return research.LabBuff.LabBuffDetailsInfoList.size() != kDetailsOfAResearch;
+    };
+    for (LabUserBuffInfo& research : owned) {
+        Limit({&research.BuffLv}, 0, kHighestLevel);
+        const LabBuffInfo* row = LabBuffTable::instance->FindLabBuff(research.LabBuff.BuffId);
+        if (row && isUnusable(research)) research.LabBuff = *row;
+    }
+    std::erase_if(owned, isUnusable);
+}
+
+void MendCounters(GD_UserInfo& profile) {
+    const auto [chests, capsules, missions, totals] = std::tie(profile.HaveChestCnt, profile.HaveCapsuleCnt,
+                                                          profile.CurrentDailyMissionValue, profile.CurrentAchieveValue);
+    Limit({&profile.Gold, &profile.Cash, &profile.FreeCash, &chests.NormalCharChestCnt, &chests.RareCharChestCnt,
+           &chests.EpicCharChestCnt, &chests.LegendCharChestCnt},
+          0, std::numeric_limits<int>::max());
+    Limit({&profile.AttendAccu, &profile.CurrentDay, &profile.CurrentWeekDay, &profile.CurrentDailyRewardSet,
+           &profile.DailyShopDay, &profile.LabUpgradeFreeCount, &profile.CampUpgradeCount, &totals.StageClearAccu,
+           &totals.CharAccu, &totals.CharLvUpAccu, &totals.CharEnhanceAccu, &totals.CapsuleAccu},
+          0, kHighestCount);
+    Limit({&missions.AllClear, &missions.StageClear, &missions.CharLvUp, &missions.CharEnhance, &missions.ChestOpen,
+           &missions.MasteryLvUp, &missions.CampUpgrade, &missions.LabBuffUpgrade},
+          -1, kHighestCount);
+    Limit({&capsules.NormalCapsuleCnt, &capsules.RareCapsuleCnt, &capsules.SRareCapsuleCnt, &capsules.URareCapsuleCnt},
+          0, kHighestLevel);
+    for (ClearStageInfo& stage : profile.ClearStageInfoList) Limit({&stage.Star}, 0, kMostStars);
+}
 
 bool IsEmptySlot(const std::string& slot) {
     return slot == MyStrings::Blank || slot == MyStrings::None;
@@ -40,7 +99,24 @@ bool IsSound(const std::vector<GD_Char>& heroes) {
     return std::ranges::any_of(heroes, [](const GD_Char& hero) { return !hero.objectId.empty(); });
 }
 
+void Mend(std::vector<GD_Char>& heroes) {
+    for (GD_Char& hero : heroes) {
+        MendIds(hero);
+        Limit({&hero.Level}, 1, kHighestLevel);
+        Limit({&hero.Enhance, &hero.PieceAtkLv, &hero.PieceHpLv, &hero.PiecePhyDefLv, &hero.PieceMagDefLv,
+               &hero.PieceExploreLv},
+              0, kHighestLevel);
+        Limit({&hero.Transcend}, 0, kHighestTranscend);
+        Limit({&hero.Count}, 0, kHighestCount);
+    }
+}
+
 void Mend(GD_UserInfo& profile, const std::vector<GD_Char>& heroes) {
+    MendCounters(profile);
+    for (auto* owned : {&profile.LabPuzzleBuffs, &profile.LabBattleBuffs, &profile.LabSpellBuffs,
+                        &profile.LabLegendBuffs, &profile.LabCampBuffs}) {
+        MendResearch(*owned);
+    }
     const auto playable =
         ListHelper::Where(heroes, [](const GD_Char& hero) { return CharTable::instance->IsExistChar(hero.CharId); });
     if (profile.Team1.empty()) profile.Team1 = TeamOf(playable);

@@ -13,6 +13,7 @@ std::string WriteUserGameData() {
 std::optional<UserGameData> ReadUserGameData(std::string_view json) {
     auto document = TryFromJson<UserGameData>(json);
     if (!document || !IsSound(document->userInfo) || !IsSound(document->gd_CharInfoList.charList)) return std::nullopt;
+    Mend(document->gd_CharInfoList.charList);
     Mend(document->userInfo, document->gd_CharInfoList.charList);
     return document;
 }

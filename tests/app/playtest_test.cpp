@@ -9,8 +9,9 @@ class TapLedger : public Component {
     void OnBreak() { throw Error("the button broke"); }
     void OnLeave() { World::Get().RequestQuit(); }
     void OnQuit() override {
-        platform::Current().preferences.SetString("taps", _taps);
-        platform::Current().preferences.Save();
+        platform::PreferenceStore& preferences = platform::Current().preferences;
+        preferences.SetString("taps", preferences.GetString("taps") + _taps);
+        preferences.Save();
     }
 
     std::string _taps;
@@ -82,9 +83,10 @@ TEST_F(Playtest, FailingLineIsNamedWithItsReason) {
     }
 }
 
-TEST_F(Playtest, MonkeyRepeatsItselfForASeedAndNeverQuits) {
+TEST_F(Playtest, MonkeyRepeatsItselfForASeedAndOutlastsAQuit) {
     const auto tapsFor = [this](uint64_t seed) {
         options.session.platform.simulation->seed = seed;
+        EditSave([](platform::PreferenceStore& preferences) { preferences.DeleteKey("taps"); });
         StartWith();
         Play("monkey 60");
         EXPECT_TRUE(game->IsRunning());

@@ -167,6 +167,27 @@ TEST_F(Saving, AProfileWithoutATeamOrPastTheLastStageCanStillBePlayed) {
     EXPECT_EQ(Data().userInfo.BestStage_Hell, 600);
 }
 
+TEST_F(Saving, ValuesThatNoPlayProducesAreMadeUsable) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    Data().charList[0].CharId = "Ev_squire";  // but not marked as evolved
+    Data().charList[0].Level = kLargest;
+    Data().charList[1].CharId = "camp";
+    Data().userInfo.Gold = kLargest;
+    Data().userInfo.CurrentAchieveValue.CharAccu = kLargest;
+    Data().userInfo.LabSpellBuffs[0] = {{.BuffId = "spell_meteo_enhance"}, 7};
+    Data().userInfo.LabCampBuffs = {{}};
+    CommonData::SaveUserInfoInLocal();
+    StartAgain();
+    EXPECT_TRUE(Data().charList[0].IsEvolve);
+    EXPECT_EQ(Data().charList[0].Level, 9999);
+    EXPECT_EQ(Data().charList[1].CharId, "ranger");
+    EXPECT_EQ(Data().userInfo.Gold, kLargest);
+    EXPECT_LT(Data().userInfo.CurrentAchieveValue.CharAccu, kLargest);
+    EXPECT_EQ(Data().userInfo.LabSpellBuffs[0].BuffLv, 7);
+    EXPECT_EQ(Data().userInfo.LabSpellBuffs[0].LabBuff.LabBuffDetailsInfoList.size(), 3U);
+    EXPECT_TRUE(Data().userInfo.LabCampBuffs.empty());
+}
+
 TEST_F(Saving, ANewMissionDayIsStoredTogetherWithItsReset) {
     Data().userInfo.CurrentDailyMissionValue = {.AllClear = -1, .StageClear = -1};
     CommonData::SaveUserInfoInLocal();

@@ -42,8 +42,8 @@ std::string WhatIsInTheWay() {
 void TryToLeave(Driver& driver) {
     if (!MenuManager::instance) {
         // On the title the back key asks to quit.
-        for (const char* answer : {"MsgBox/No", "MsgBox/Ok", "Agree"}) {
-            if (driver.TryTap(answer)) return;
+        for (const char* answer : {"QuitBox/No", "MsgBox/Ok", "Service/Agree", "Policy/Agree", "Ask/Agree"}) {
+            driver.TryTap(answer);
         }
     } else if (!driver.TryTap("Pause/Leave")) {
         driver.Back();
