@@ -55,7 +55,7 @@ void SaveEverything() {
 
 void HideMenusOfSignedOutPlayer() {
     if (!MenuManager::instance || MyAuthManager::Instance()->IsAuthenticated()) return;
-    MenuManager::instance->googleSubMenuObj->SetActive(false);
+    MenuManager::instance->HidePlatformMenus();
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ public:
     void InitDailyReward(CloseCallback callback);
     void GetDailyRewardItem(const DailyRewardInfo& row);
     void OnCloseButtonClick() { DestroyMe(); }
+    void CloseDailyReward() { DestroyMe(); }
 
 private:
     void ShowDailyReward();

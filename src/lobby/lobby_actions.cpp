@@ -17,14 +17,17 @@ bool IsOnline() {
     return platform::Current().device.IsNetworkReachable();
 }
 
-bool ClickIfOnline() {
-    if (IsOnline()) {
-        PlayClick();
-        return true;
-    }
+bool RefuseWhileOffline() {
+    if (IsOnline()) return false;
     PlayRefusal();
     PopupManager::ShowPopupInternetUnconnection();
-    return false;
+    return true;
+}
+
+bool ClickIfOnline() {
+    if (RefuseWhileOffline()) return false;
+    PlayClick();
+    return true;
 }
 
 void ShowNotice(const std::string& text) {

@@ -13,6 +13,8 @@ enum class BgmType : int;
 enum class DifficultyType : int;
 
 bool IsOnline();
+/// While the network is unreachable, says so and answers true.
+bool RefuseWhileOffline();
 /// For a button that needs the network: clicks when there is one, and otherwise refuses and says why.
 bool ClickIfOnline();
 /// A notice with one button.

@@ -26,6 +26,8 @@ public:
     void OnPlaySkill();
     /// Above its head, in its parent's space.
     Vec2 GetBuffPos() const;
+    /// Where a blow would land, in the same space. Nothing calls it.
+    Vec3 GetHitPos() const;
 
 private:
     Skeleton& Figure() const;
@@ -41,6 +43,7 @@ class LobbyCharTalk : public Component {
 public:
     /// Puts the pointer's tip at `anchor`, and hides the bubble.
     void SetTalk(Vec2 anchor, const CharInfo& row);
+    void DestroyMe() { StopAllRoutines(); }
     void StartGeneralTalk() { Say(_charGeneralTalk); }
     void StartSkillTalk() { Say(_charSkillTalk); }
 

@@ -6,12 +6,16 @@
 #include "core/sound/sound_manager.h"
 #include "core/utils/my_utils.h"
 #include "engine/base/strings.h"
+#include "engine/render/screen.h"
 #include "engine/scene/schema.h"
+#include "engine/skeleton/skeleton.h"
 #include "engine/text/localization.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
 #include "heroes/char_setting_manager.h"
 #include "lobby/lobby_char_manager.h"
+#include "lobby/lobby_figure.h"
 #include "lobby/menu_manager.h"
 #include "lobby/stage_info_manager.h"
 #include "online/pvp_user_info.h"
@@ -41,7 +45,8 @@ bool AddTyped(int& balance, const TextInput& field) {
 
 }  // namespace
 
-VELMORA_COMPONENT(MenuContents, SaveLabel, GameDataSave, TestCreatePvPDummy);
+VELMORA_COMPONENT(MenuContents, testLabel, SaveLabel, GameDataSave, TestCreatePvPDummy);
+VELMORA_COMPONENT(LobbyBgScale, bgImage);
 VELMORA_COMPONENT(GoMenuButton, GoMenu);
 VELMORA_COMPONENT(LangChangeBtn, langCode, ChangeLanguage);
 VELMORA_COMPONENT(TestSortBtn, type, TestSort);
@@ -82,6 +87,8 @@ void MenuManager::ResetGameData() {
 }
 
 void MenuManager::GoGacha() {
+    // No scene has such a screen, and without one nothing would lead back to the lobby.
+    if (!GachaManagerObj) return;
     MyUtils::MoveToShowPosX(GachaManagerObj);
     HideMenuManager();
 }
@@ -98,6 +105,20 @@ StageInfo StageInfoManager::GetBestStage() {
         if (stage.Chapter >= best.Chapter && stage.ChapterStageNum >= best.ChapterStageNum) best = stage;
     }
     return best;
+}
+
+Vec3 LobbyCharBase::GetHitPos() const {
+    const Skeleton::Slot* hit = Figure().FindSlot("HitPos");
+    const Vec2 offset = hit ? Figure().SlotPosition(*hit) * Vec2(GetNode().LocalScale()) : Vec2(0);
+    return GetNode().LocalPosition() + Vec3(offset, -1);
+}
+
+void LobbyBgScale::OnStart() {
+    constexpr float kWideAspect = 1.7777778f, kSquarishAspect = 1.4222222f;
+    const float aspect = Screen::Size().x / Screen::Size().y;
+    const float scale = aspect < kSquarishAspect ? 1.8f : 1.4f;
+    if (aspect < kWideAspect) GetNode().SetLocalScale(Vec3(scale, scale, 1));
+    bgImage->UseNativeSize();
 }
 
 void MenuContents::GameDataSave() {

@@ -8,16 +8,30 @@
 
 namespace velmora {
 
+class Image;
 class Label;
 
 /// The test panel's save button and its fixed PvP opponent. The panel's other buttons are MenuManager's.
 class MenuContents : public SingleInstance<MenuContents> {
 public:
+    /// Shown in the lobby, and hidden in a battle.
+    Ref<Node> testLabel;
+
     void GameDataSave();
     void TestCreatePvPDummy();
 
 private:
     Ref<Label> SaveLabel;
+};
+
+/// Enlarges a background that was drawn for 16:9 until it fills a taller screen. The lobby's own is drawn large enough
+/// for 4:3, and enlarging it would move the plaza from under the heroes.
+class LobbyBgScale : public Component {
+public:
+    Ref<Image> bgImage;
+
+private:
+    void OnStart() override;
 };
 
 /// Leaves its parent, a full-screen view, for the lobby.

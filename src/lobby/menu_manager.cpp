@@ -12,6 +12,7 @@
 #include "lobby/daily_reward_manager.h"
 #include "lobby/lobby_actions.h"
 #include "lobby/lobby_char_manager.h"
+#include "lobby/lobby_unused.h"
 #include "lobby/mission_manager_p.h"
 #include "lobby/stage_char_info_manager.h"
 #include "online/my_server_db.h"
@@ -34,17 +35,20 @@ constexpr float kReturnSeconds = 1;
 
 }  // namespace
 
-VELMORA_COMPONENT(MenuManager, bgMenuSprite, googleSubMenuObj, pvpLockSpriteObj, startArrowObj1, startArrowObj2,
-                  startArrowObj3, charUpgradeableTickerObj, charUpgradeableTicker2Obj, charUpgradeableTicker3Obj,
-                  dailyRewardTickerObj, packageShopFreeTickerObj, chestShopFreeTickerObj, adTickerObj,
-                  LobbyCharManagerObj, BgSpriteObj, GachaManagerObj, MenuTestButtonsParentObj, YouTubeRewardObj,
-                  shareRewardObj, stageInput, GoldInput, CashInput, ShowStageInfo, ShowCharSetting, ShowLaboratory,
-                  ShowPvPChannel, ShowDailyReward, ShowMission, ShowSetting, ShowShop_Money, ShowShop_Package,
-                  ShowShop_Chest, OnShowPlatformUI, OnShowPlatformAchieve, OnShowPlatformLeaderBoard,
-                  OnYouTubeButtonClick, OnShareButtonClick, BattleStart, GetTestMoney, GetTestAllChar, ResetGameData,
-                  GoGacha, NoneBtn, ShowTarvonelMoreGames, OnGetAdCashButtonClick);
+VELMORA_COMPONENT(MenuManager, bgMenuSprite, googleConetentsObj, googleSubMenuObj, iosContentsObj, iosSubMenuObj,
+                  pvpLockSpriteObj, startArrowObj1, startArrowObj2, startArrowObj3, charUpgradeableTickerObj,
+                  charUpgradeableTicker2Obj, charUpgradeableTicker3Obj, dailyRewardTickerObj, packageShopFreeTickerObj,
+                  chestShopFreeTickerObj, adTickerObj, LobbyCharManagerObj, BgSpriteObj, GachaManagerObj,
+                  MenuTestButtonsParentObj, YouTubeRewardObj, shareRewardObj, stageInput, GoldInput, CashInput,
+                  ShowStageInfo, ShowCharSetting, ShowLaboratory, ShowPvPChannel, ShowDailyReward, ShowMission,
+                  ShowSetting, ShowShop_Money, ShowShop_Package, ShowShop_Chest, OnShowPlatformUI,
+                  OnShowPlatformAchieve, OnShowPlatformLeaderBoard, OnYouTubeButtonClick, OnShareButtonClick,
+                  BattleStart, GetTestMoney, GetTestAllChar, ResetGameData, GoGacha, NoneBtn, ShowTarvonelMoreGames,
+                  OnGetAdCashButtonClick);
 
 Routine MenuManager::StartUp() {
+    googleConetentsObj->SetActive(true);
+    iosContentsObj->SetActive(false);
     co_await Until([] { return bool(PopupManager::instance); });
     MyTarvonelUtils::SetIsAppFirstRun(0);
     InitMenu();
@@ -59,6 +63,7 @@ Routine MenuManager::_InitMenu() {
     co_await Until([] { return GameData::instance && GameData::instance->isReady; });
     stageInput->SetValue(std::to_string(GameData::instance->userInfo.CurrStage));
     IsMenu = true;
+    MenuContents::instance->testLabel->SetActive(true);
     DailyCheck();
     MissionCheck();
     CommonData::CheckCharUpgradeable();
@@ -135,6 +140,7 @@ void MenuManager::LeaveForBattle() {
     HideMenuManager();
     bgMenuSprite->SetEnabled(false);
     MenuTestButtonsParentObj->SetActive(false);
+    MenuContents::instance->testLabel->SetActive(false);
     BuffCacheManager::instance->StatUtils_Clear_GetTotalStat();
 }
 

@@ -17,11 +17,13 @@ public:
     bool IsMenu = true;
     /// The fail screen's video retry has been taken since the last win or return to the lobby.
     bool IsAdRetry = false;
+    /// The video's reward was granted in this run. Nothing reads it.
+    bool IsFirstYoutube = false;
     /// Opens every stage, and the fighters' debug panels. Nothing turns it on.
     bool IsAdmin() const { return _isAdmin; }
 
     Ref<Image> bgMenuSprite;
-    Ref<Node> googleSubMenuObj, pvpLockSpriteObj;
+    Ref<Node> pvpLockSpriteObj;
     /// The red dots, which CommonData switches.
     Ref<Node> charUpgradeableTickerObj, charUpgradeableTicker2Obj, charUpgradeableTicker3Obj, dailyRewardTickerObj,
         packageShopFreeTickerObj, chestShopFreeTickerObj, adTickerObj;
@@ -40,6 +42,7 @@ public:
     void MissionCheck();
     /// Shows the arrows to the first battle, and the badges of the one-time rewards, for as long as they apply.
     void ShowHints();
+    void HidePlatformMenus();
     /// What shop and reward gold is multiplied by.
     static int GetBestStageGoldValue();
 
@@ -87,6 +90,8 @@ private:
     void OnGetAdCashButtonClick() {}
 
     Ref<Node> LobbyCharManagerObj, BgSpriteObj, GachaManagerObj, MenuTestButtonsParentObj;
+    /// The game services of the two phone platforms. Only the first group is ever shown.
+    Ref<Node> googleConetentsObj, googleSubMenuObj, iosContentsObj, iosSubMenuObj;
     Ref<Node> startArrowObj1, startArrowObj2, startArrowObj3, YouTubeRewardObj, shareRewardObj;
     Ref<TextInput> stageInput, GoldInput, CashInput;
     bool _isAdmin = false;

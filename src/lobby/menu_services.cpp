@@ -39,7 +39,8 @@ Routine MenuManager::StartProcessPvPEntry() {
         // The upload reads the stored power. If it fails the old one goes back, so that the next entry tries again.
         PPManager::SetUserTeamPower(power);
         co_await Scheduler::Run(MyServerDB::Instance()->StartSaveMyFullUserInfo());
-        if (!MyServerDB::Instance()->IsSavedFullUserInfo()) {
+        // Offline nothing is sent, and the flag is still that of an earlier upload.
+        if (!IsOnline() || !MyServerDB::Instance()->IsSavedFullUserInfo()) {
             uploadedPower ? PPManager::SetUserTeamPower(*uploadedPower) : PPManager::DeleteUserTeamPower();
         }
     }
@@ -61,7 +62,7 @@ void MenuManager::ShowShop_Chest() {
 
 void MenuManager::OnShowPlatformUI() {
     if (!ClickIfOnline()) return;
-    if (googleSubMenuObj->ActiveSelf()) return googleSubMenuObj->SetActive(false);
+    if (googleSubMenuObj->ActiveSelf() || iosSubMenuObj->ActiveSelf()) return HidePlatformMenus();
     if (MyAuthManager::Instance()->IsAuthenticated()) return googleSubMenuObj->SetActive(true);
     PopupManager::instance->ShowLoading();
     MyAuthManager::Instance()->SignInWithFailover([menu = googleSubMenuObj](bool isSignedIn) {
@@ -69,6 +70,11 @@ void MenuManager::OnShowPlatformUI() {
         PopupManager::instance->HideLoading();
         isSignedIn ? menu->SetActive(true) : ShowNotice(Tr("UISetting/SETTING_LBL_Login_Fail"));
     });
+}
+
+void MenuManager::HidePlatformMenus() {
+    googleSubMenuObj->SetActive(false);
+    iosSubMenuObj->SetActive(false);
 }
 
 void MenuManager::OnShowPlatformAchieve() {
@@ -86,6 +92,7 @@ void MenuManager::OnYouTubeButtonClick() {
     GD_UserInfo& profile = GameData::instance->userInfo;
     if (!std::exchange(profile.IsGetYouTubeReward, true)) {
         GrantReward({RewardType::Cash, CommonTable::instance->YoutubeRewardCash, {}});
+        IsFirstYoutube = true;
         MoneyManager::instance->UpdateMoney();
         ShowHints();
     }

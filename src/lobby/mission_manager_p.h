@@ -17,6 +17,7 @@ public:
 
     void InitMission(CloseCallback callback);
     void OnCloseButtonClick() { DestroyMe(); }
+    void CloseMission() { DestroyMe(); }
     void CheckDailyMission();
     void CheckAchieve();
 

@@ -29,11 +29,17 @@ int Switched(int volume) {
 }  // namespace
 
 VELMORA_COMPONENT(SettingManager, userIdLabel, versionLabel, languageButtonLabel, platformSignInInfoLabel,
-                  backupDateLabel, bgmSprite, effectSoundSprite, bgmToggle, effectSoundToggle, GDPRBtnObj, linkGrid,
-                  SetBGM, SetEffSound, OnPlatformSignInButtonClick, OnSaveToCloudButtonClick,
-                  OnLoadFromCloudButtonClick, OnYouTubeButtonClick, OnShareButtonClick, OnLanguageButtonClick,
-                  OnReviewButtonClick, OnCreditButtonClick, OnGDPRButtonClick, OnHelpButtonClick,
+                  backupDateLabel, bgmSprite, effectSoundSprite, bgmToggle, effectSoundToggle, GDPRBtnObj, adminButton,
+                  googlePlayIcon, gameCenterIcon, linkGrid, SetBGM, SetEffSound, OnPlatformSignInButtonClick,
+                  OnSaveToCloudButtonClick, OnLoadFromCloudButtonClick, OnYouTubeButtonClick, OnShareButtonClick,
+                  OnLanguageButtonClick, OnReviewButtonClick, OnCreditButtonClick, OnGDPRButtonClick, OnHelpButtonClick,
                   OnTarvonelFanPageButtonClick, OnTarvonelSupportButtonClick, OnCouponButtonClick, OnCloseButtonClick);
+
+void SettingManager::OnCreate() {
+    adminButton->SetActive(false);
+    googlePlayIcon->SetActive(true);
+    gameCenterIcon->SetActive(false);
+}
 
 void SettingManager::InitSetting(CloseCallback callback) {
     BeginPopup(std::move(callback));
@@ -60,12 +66,12 @@ void SettingManager::UpdatePlatformSignInButton() {
 }
 
 void SettingManager::ShowSwitches() {
-    const bool isOnBGM = PPManager::GetOptionBgmVolumn() != 0;
-    const bool isOnEffSound = PPManager::GetOptionBattleSfxVolumn() != 0;
-    bgmSprite->SetSprite(isOnBGM ? "ico_bgm_on" : "ico_bgm_off");
-    bgmToggle->SetSprite(isOnBGM ? "toggle_on" : "toggle_off");
-    effectSoundSprite->SetSprite(isOnEffSound ? "ico_se_on" : "ico_se_off");
-    effectSoundToggle->SetSprite(isOnEffSound ? "toggle_on" : "toggle_off");
+    IsOnBGM = PPManager::GetOptionBgmVolumn() != 0;
+    IsOnEffSound = PPManager::GetOptionBattleSfxVolumn() != 0;
+    bgmSprite->SetSprite(IsOnBGM ? "ico_bgm_on" : "ico_bgm_off");
+    bgmToggle->SetSprite(IsOnBGM ? "toggle_on" : "toggle_off");
+    effectSoundSprite->SetSprite(IsOnEffSound ? "ico_se_on" : "ico_se_off");
+    effectSoundToggle->SetSprite(IsOnEffSound ? "toggle_on" : "toggle_off");
 }
 
 void SettingManager::SetBGM() {

@@ -14,12 +14,16 @@ class Label;
 
 class SettingManager : public Popup<SettingManager> {
 public:
+    /// As the switches show them. There is none for notifications, and nothing reads that flag.
+    bool IsOnBGM = true, IsOnEffSound = true, IsOnPush = true;
+
     void InitSetting(CloseCallback callback);
     void OnCloseButtonClick() { EndPopup(); }
     void CloseSetting() { EndPopup(); }
     void UpdateBackupDateLabel();
 
 private:
+    void OnCreate() override;
     void ShowSwitches();
     void UpdatePlatformSignInButton();
     void SetBGM();
@@ -48,7 +52,7 @@ private:
 
     Ref<Label> userIdLabel, versionLabel, languageButtonLabel, platformSignInInfoLabel, backupDateLabel;
     Ref<Image> bgmSprite, effectSoundSprite, bgmToggle, effectSoundToggle;
-    Ref<Node> GDPRBtnObj;
+    Ref<Node> GDPRBtnObj, adminButton, googlePlayIcon, gameCenterIcon;
     Ref<Grid> linkGrid;
 };
 

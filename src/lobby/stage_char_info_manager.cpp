@@ -44,7 +44,7 @@ std::string TipOf(const StageInfo& stage) {
 
 }  // namespace
 
-VELMORA_COMPONENT(StageCharInfoManager, myTeamGrid, teamSlots, enemyTeamGrid, stageLabel, difficultyLabel,
+VELMORA_COMPONENT(StageCharInfoManager, myTeamGrid, teamSlots, locks, enemyTeamGrid, stageLabel, difficultyLabel,
                   teamPowerLabel, enemyTeamPowerLabel, tipLabel, stageBossLevelLabel, tipObj, stageBossObj,
                   stageEnemyCampObj, stageBossSprite, stageEnemyCampSprite, nextButton, prevButton, OnShowBossCharInfo,
                   OnNextButtonClick, OnPrevButtonClick, OnDeckSettingButton, OnBattleStartButton, OnCloseButtonClick);
@@ -69,6 +69,7 @@ void StageCharInfoManager::ShowStage(int stageNum) {
     ShowDifficulty(*difficultyLabel, Difficulty());
     ShowPageArrow(*prevButton, IsStageOpen(Profile(), Difficulty(), stageNum - 1));
     ShowPageArrow(*nextButton, IsStageOpen(Profile(), Difficulty(), stageNum + 1));
+    for (const Ref<Node>& lock : locks) lock->SetActive(false);
     RemoveStageCharInfo();
     ShowDeckChar();
     ShowEnemyChar();

@@ -47,6 +47,8 @@ private:
 
     Ref<Node> myTeamGrid;
     std::vector<Ref<Node>> teamSlots;
+    /// One on each team slot. No slot is ever locked.
+    std::vector<Ref<Node>> locks;
     Ref<Grid> enemyTeamGrid;
     Ref<Label> stageLabel, difficultyLabel, teamPowerLabel, enemyTeamPowerLabel, tipLabel, stageBossLevelLabel;
     Ref<Node> tipObj, stageBossObj, stageEnemyCampObj;

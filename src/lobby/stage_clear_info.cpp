@@ -218,6 +218,7 @@ void StageClearInfo::Retry() {
 }
 
 Routine StageClearInfo::StartBattle(int stageNum, float musicDelay) {
+    firstClearTickerObj->SetActive(false);
     co_await StartStageBehindTransition(stageNum, musicDelay);
     Close();
 }

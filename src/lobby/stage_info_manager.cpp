@@ -82,7 +82,7 @@ void StageInfoManager::ShowChapter(int chapter) {
     ShowPageArrow(*nextSprite, chapter < StageTable::instance->GetMaxChapter());
     ShowLandscape();
     ShowChapterItem();
-    ShowStageStarReward();
+    ShowStageStarReward(chapter, _currDifficultyType);
     FindChapterRewardInOtherStage();
 }
 
@@ -105,10 +105,13 @@ void StageInfoManager::DestroyChapterItem() {
     Pool_UI::Get().DespawnChildrenOf(chapterGrid->NodeRef());
 }
 
-void StageInfoManager::ShowStageStarReward() {
-    currentStarLabel->SetText(
-        Format("{0}/{1}", ChapterStars(Profile(), CurrChapter, _currDifficultyType), kStarsPerChapter));
-    const auto rewards = ChapterRewardTable::instance->GetChapterRewardInfoByChapter(CurrChapter, _currDifficultyType);
+void StageInfoManager::ShowStageStarReward(int chapter, DifficultyType type) {
+    currentStarLabel->SetText(Format("{0}/{1}", ChapterStars(Profile(), chapter, type), kStarsPerChapter));
+    ShowStarRewards(chapter, type);
+}
+
+void StageInfoManager::ShowStarRewards(int chapter, DifficultyType type) {
+    const auto rewards = ChapterRewardTable::instance->GetChapterRewardInfoByChapter(chapter, type);
     for (size_t slot = 0; slot < starRewards.size(); ++slot) starRewards[slot]->SetStarReward(rewards.at(slot));
 }
 

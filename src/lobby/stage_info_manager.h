@@ -44,8 +44,9 @@ public:
     void BattleStart();
     /// Adds the current stage's unseen enemies to NewStageEnemyList.
     void SetNewStageEnemyList();
-    /// Nothing calls it.
+    // Nothing calls these two.
     static StageInfo GetBestStage();
+    void ShowStageStarReward(const StageInfo& stage) { ShowStarRewards(stage.Chapter, stage.DifficultyType); }
 
 private:
     void DestroyMe();
@@ -54,7 +55,8 @@ private:
     void ShowLandscape();
     void ShowChapterItem();
     void DestroyChapterItem();
-    void ShowStageStarReward();
+    void ShowStageStarReward(int chapter, DifficultyType type);
+    void ShowStarRewards(int chapter, DifficultyType type);
     void FindChapterRewardInOtherStage();
     void OnStarInfoButtonClick();
     void BattleReady();

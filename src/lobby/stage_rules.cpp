@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/units/stat_utils.h"
+#include "core/list_helper.h"
 #include "core/my_strings.h"
 #include "engine/base/math.h"
 #include "lobby/rewards.h"
@@ -18,10 +19,6 @@ namespace {
 
 /// A boss is one fighter among many, so only a share of its power counts.
 constexpr int kBossPowerDivisor = 8;
-
-bool Has(const std::vector<std::string>& ids, const std::string& id) {
-    return std::ranges::find(ids, id) != ids.end();
-}
 
 CharStat EnemyStat(const std::string& charId, int level) {
     return StatUtils::GetBattleCharStat(StatUseType::CharDetails, MyStrings::None,
@@ -74,7 +71,7 @@ int ChapterStars(const GD_UserInfo& profile, int chapter, DifficultyType difficu
 }
 
 bool IsStarRewardClaimed(const GD_UserInfo& profile, const ChapterRewardInfo& reward) {
-    return Has(profile.GetChapterRewardList, reward.ChapterRewardId);
+    return ListHelper::Contains(profile.GetChapterRewardList, reward.ChapterRewardId);
 }
 
 bool IsStarRewardClaimable(const GD_UserInfo& profile, const ChapterRewardInfo& reward) {
@@ -94,11 +91,11 @@ int OtherChapterWithStarReward(const GD_UserInfo& profile, int chapter, Difficul
 std::vector<EnemySpawnInfo> RegisterNewEnemies(GD_UserInfo& profile, const StageInfo& stage) {
     std::vector<EnemySpawnInfo> unseen;
     for (const EnemySpawnInfo& group : stage.EnemySpawnInfoList) {
-        if (!Has(profile.RegistNewEnemyList, group.E_CharId)) {
+        if (!ListHelper::Contains(profile.RegistNewEnemyList, group.E_CharId)) {
             profile.RegistNewEnemyList.push_back(group.E_CharId);
             profile.NewEnemyList.push_back(group.E_CharId);
         }
-        if (Has(profile.NewEnemyList, group.E_CharId)) unseen.push_back(group);
+        if (ListHelper::Contains(profile.NewEnemyList, group.E_CharId)) unseen.push_back(group);
     }
     return unseen;
 }

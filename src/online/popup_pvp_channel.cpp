@@ -4,11 +4,11 @@
 #include "core/popups/popup_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/texts.h"
-#include "lobby/lobby_actions.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "heroes/char_setting_manager.h"
+#include "lobby/lobby_actions.h"
 #include "online/my_auth_manager.h"
 #include "online/pvp_widgets.h"
 #include "player/common_data.h"
@@ -36,7 +36,8 @@ constexpr ChannelLook kTop{1, "img_box_table_05_a", "img_box_table_06", 0xFFC262
 
 VELMORA_COMPONENT(ChannelItem, channelId, nameLabel, descLabel, badgeSprite, bgSprite, descBgSprite, enterSprite,
                   outlineSprite, lockSprite, rewardButton, OnGoMaching, OnShowRewardButtonClick);
-VELMORA_COMPONENT(PopupPvpChannel, teamPowerLabel, channelItems, OnShowLearderBoardButtonClick, OnCloseButtonClick);
+VELMORA_COMPONENT(PopupPvpChannel, teamPowerLabel, leaderboardButtons, channelItems, OnShowLearderBoardButtonClick,
+                  OnCloseButtonClick);
 
 void ChannelItem::SetChannelItem(int teamPower) {
     const int power = PvPChannelTable::instance->GetPvPChannelInfo(channelId).Power;
@@ -75,6 +76,8 @@ void ChannelItem::OnShowRewardButtonClick() {
 void PopupPvpChannel::Init(CloseCallback callback) {
     BeginPopup(std::move(callback));
     ShowPopupPvpChannel();
+    leaderboardButtons[0]->SetActive(true);
+    leaderboardButtons[1]->SetActive(false);
 }
 
 void PopupPvpChannel::ShowPopupPvpChannel() {

@@ -35,6 +35,7 @@ private:
     void ShowPopupPvpChannel();
 
     Ref<Label> teamPowerLabel;
+    std::array<Ref<Node>, 2> leaderboardButtons;
     std::vector<Ref<ChannelItem>> channelItems;
 };
 

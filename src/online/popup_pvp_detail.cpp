@@ -60,8 +60,12 @@ void PopupPvpDetail::AddRows(BuffCat category, const std::vector<LabUserBuffInfo
     }
 }
 
-void PopupPvpDetail::OnCloseButtonClick() {
+void PopupPvpDetail::RemovePopupPvPDetail() {
     list->Clear();
+}
+
+void PopupPvpDetail::OnCloseButtonClick() {
+    RemovePopupPvPDetail();
     EndPopup();
 }
 

@@ -24,6 +24,7 @@ class PopupPvpDetail : public Popup<PopupPvpDetail> {
 public:
     void Init(bool isMe, CloseCallback callback);
     void OnCloseButtonClick();
+    void RemovePopupPvPDetail();
 
 private:
     void ShowPopupPvpDetailByMe();

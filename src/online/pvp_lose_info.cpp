@@ -5,6 +5,7 @@
 #include "engine/ui/widget_tween.h"
 #include "online/pvp_result.h"
 #include "online/pvp_widgets.h"
+#include "player/common_data.h"
 
 namespace velmora {
 
@@ -13,6 +14,7 @@ VELMORA_COMPONENT(PvPLoseInfo, channelNameLabel);
 void PvPLoseInfo::InitPvPLoseInfo() {
     PvPResult& result = *GetNode().Get<PvPResult>();
     result.Begin();
+    CommonData::SaveUserInfoInLocal();
     channelNameLabel->SetText(MatchTitle(result.Channel().PvPChannelId));
     WidgetTween::RestartAll(GetNode());
 }

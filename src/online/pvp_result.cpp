@@ -1,15 +1,16 @@
 #include "online/pvp_result.h"
 
+#include "battle/flow/battle_manager.h"
 #include "core/notice/simple_notice.h"
 #include "core/popups/popup_manager.h"
 #include "core/sound/sound_manager.h"
-#include "lobby/lobby_actions.h"
 #include "engine/base/strings.h"
 #include "engine/scene/schema.h"
 #include "engine/text/format.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "lobby/ad_button.h"
+#include "lobby/lobby_actions.h"
 #include "lobby/menu_manager.h"
 #include "online/popup_ad_cash.h"
 #include "online/pvp_widgets.h"
@@ -17,6 +18,7 @@
 #include "player/common_data.h"
 #include "player/game_data.h"
 #include "player/money_manager.h"
+#include "puzzle/puzzle_manager.h"
 #include "shop/my_ads_manager.h"
 #include "tables/pvp_channel_table.h"
 
@@ -73,7 +75,10 @@ void PvPResult::OnNextMachButtonClick() {
 
 void PvPResult::OnGoMenuButtonClick() {
     PlayClick();
+    Time::SetScale(1);
     MenuManager::instance->ReturnFromBattle();
+    PuzzleManager::instance->IsPause = false;
+    BattleManager::instance->ChangeBattleSpeed(PuzzleManager::instance->Speed);
     SetActive(false);
 }
 

@@ -3,36 +3,19 @@
 #include <cmath>
 
 #include "core/list_helper.h"
-#include "core/my_strings.h"
 #include "engine/text/format.h"
 #include "heroes/hero_records.h"
 #include "online/my_auth_manager.h"
 #include "online/my_server_db.h"
+#include "online/profile_check.h"
 #include "player/common_data.h"
 #include "player/game_data.h"
-#include "player/new_player.h"
-#include "tables/char_table.h"
 
 namespace velmora {
 namespace {
 
 constexpr int kHighestPeerLevel = 9999;
 constexpr std::size_t kLongestName = 40;
-
-// Enemies and camps have rows too, but cannot be summoned.
-bool IsHero(const GD_Char& hero) {
-    const auto heroes = CharTable::instance->Heroes();
-    return ListHelper::FindBy(heroes, &CharInfo::CharId, hero.objectId) &&
-           CharTable::instance->IsExistChar(hero.CharId) &&
-           (hero.CharId == hero.objectId || hero.CharId == MyStrings::Ev_ + hero.objectId);
-}
-
-bool HasPlayableTeam(const PvPUserInfo& profile) {
-    const auto members = ListHelper::Where(profile.pvpTeam, [](const auto& id) { return id != MyStrings::Blank; });
-    const auto hasRecord = [&](const auto& id) { return ListHelper::FindBy(profile.charList, &GD_Char::objectId, id); };
-    return !members.empty() && std::ssize(members) <= kTeamSlots && std::ranges::all_of(members, hasRecord) &&
-           std::ranges::all_of(profile.charList, IsHero);
-}
 
 // Stats tell the two sides apart by id, and the profile's id is not always the one that is sent.
 bool IsOwnId(const std::string& id) {
@@ -53,9 +36,9 @@ void LimitNumbers(PvPUserInfo& profile) {
 }  // namespace
 
 std::optional<PvPUserInfo> AcceptOpponent(const ServerUserInfo_DB& record) {
+    if (!ProfileCheck().IsPlayable(record) || IsOwnId(record.platformUserId)) return std::nullopt;
     std::optional<PvPUserInfo> profile = MyServerDB::ConvertPvPUserInfoFromDB(record);
-    if (!profile || !HasPlayableTeam(*profile) || IsOwnId(profile->platformUserId)) return std::nullopt;
-    LimitNumbers(*profile);
+    if (profile) LimitNumbers(*profile);
     return profile;
 }
 

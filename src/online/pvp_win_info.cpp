@@ -14,6 +14,7 @@
 #include "lobby/reward_icon.h"
 #include "online/pvp_result.h"
 #include "online/pvp_widgets.h"
+#include "player/common_data.h"
 #include "puzzle/puzzle_manager.h"
 
 namespace velmora {
@@ -48,6 +49,7 @@ void PvPWinInfo::InitPvPWinInfo() {
     winRewardItem->SetPvPRewardItem(starReward);
     GrantReward(PvPRewardOf(starReward));
     if (hasCapsule) GetCapsule(channel);
+    CommonData::SaveUserInfoInLocal();
     PuzzleManager::instance->UpdateGameMoneyLabel();
 
     winInfoObj->SetActive(true);

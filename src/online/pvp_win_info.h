@@ -1,5 +1,5 @@
-// The result screen of a won PvP battle. Opening it grants the rewards; three stars add a capsule, with a page of its
-// own. The points have been added by the battle's end, and are only shown.
+// The result screen of a won PvP battle. Opening it grants and saves the rewards; three stars add a capsule, with a
+// page of its own. The points have been added by the battle's end, and are only shown.
 #pragma once
 
 #include <array>

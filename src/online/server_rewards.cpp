@@ -3,9 +3,9 @@
 #include "core/list_helper.h"
 #include "core/my_debug.h"
 #include "core/popups/popup_manager.h"
-#include "core/sound/sound_manager.h"
-#include "lobby/lobby_actions.h"
 #include "engine/base/strings.h"
+#include "lobby/lobby_actions.h"
+#include "player/common_data.h"
 #include "player/money_manager.h"
 #include "tables/char_table.h"
 
@@ -43,11 +43,7 @@ std::vector<Reward> ProcessReward(const std::vector<RewardListItemExpansion>& li
 }
 
 bool BeginRewardRequest() {
-    if (!IsOnline()) {
-        PlayRefusal();
-        PopupManager::ShowPopupInternetUnconnection();
-        return false;
-    }
+    if (RefuseWhileOffline()) return false;
     PopupManager::instance->ShowLoading();
     return true;
 }
@@ -55,6 +51,8 @@ bool BeginRewardRequest() {
 void ReceiveRewards(const std::vector<RewardListItemExpansion>& list, const std::string& message,
                     std::function<void()> close) {
     const std::vector<Reward> granted = ProcessReward(list);
+    // The server hands them out only once.
+    CommonData::SaveUserInfoInLocal();
     MoneyManager::instance->UpdateMoney();
     PopupManager::ShowPopupMsgBox(MsgBoxTitleType::Notice, message, {}, PopupMsgBoxType::oneButton,
                                   [granted, close](bool) {

@@ -12,7 +12,7 @@ std::vector<Reward> ProcessReward(const std::vector<RewardListItemExpansion>& li
 
 /// Shows the loading blocker for a request; or, with no network, says so and answers false.
 bool BeginRewardRequest();
-/// Grants the list and shows the message. Confirming that lists the rewards on the ticker and calls `close`.
+/// Grants the list, saves, and shows the message. Confirming that lists the rewards on the ticker and calls `close`.
 void ReceiveRewards(const std::vector<RewardListItemExpansion>& list, const std::string& message,
                     std::function<void()> close);
 

@@ -21,6 +21,7 @@ constexpr float kLostStarAlpha = 0.3f;
 constexpr float kPopSeconds = 0.08f;
 constexpr float kPopSize = 1.7f;
 constexpr double kSecondsBetweenIconPops = 0.07;
+constexpr int kIdleTimerSeconds = 300;
 constexpr double kSecondsBetweenCapsulePops = 0.1;
 
 }  // namespace
@@ -41,6 +42,7 @@ void BattleHud::Reset(BattleType type) {
     ShowResources(table.InitMP, PuzzleUtils::GetCurrentMaxMP(0), table.InitAP, table.InitSP);
     ShowGold(0);
     ShowAtkBonus(0);
+    timerLabel->GetNode().Parent()->SetActive(true);
     ShowTimeLeft(isPvP ? table.PvPBattleTime : table.StageBattleTime);
     ShowStars(kMostStars);
     _puzzlePointInfoQueue.clear();
@@ -70,6 +72,11 @@ void BattleHud::ShowAtkBonus(double percent) {
 
 void BattleHud::ShowTimeLeft(int seconds) {
     timerLabel->SetText(Format("{0:D2}:{1:D2}", seconds / kSecondsPerMinute, seconds % kSecondsPerMinute));
+}
+
+void BattleHud::PutClockAway() {
+    ShowTimeLeft(kIdleTimerSeconds);
+    timerLabel->GetNode().Parent()->SetActive(false);
 }
 
 void BattleHud::ShowStars(int stars) {

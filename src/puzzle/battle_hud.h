@@ -26,6 +26,8 @@ public:
     void ShowGold(int gold);
     void ShowAtkBonus(double percent);
     void ShowTimeLeft(int seconds);
+    /// Until the next battle. Its idle reading would contradict the result screen's time.
+    void PutClockAway();
     void ShowStars(int stars);
     void ShowWave(int number, int count);
     void UpdateStageInfo();

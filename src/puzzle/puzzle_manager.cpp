@@ -36,7 +36,6 @@ namespace {
 /// The camera's sweep and the start banner fill it.
 constexpr double kStartWaitSeconds = 5.8;
 constexpr double kClockTickSeconds = 0.1;
-constexpr int kIdleTimerSeconds = 300;
 
 /// The victory screens show the time and the stars that they were last given.
 template <class Screen>
@@ -200,7 +199,7 @@ void PuzzleManager::ShutDownBoard() {
     IsMoveChangeDeck = false;
     IsCameraSlowMotion = false;
     IsStopUpdateGameMoney = true;
-    _hud->ShowTimeLeft(kIdleTimerSeconds);
+    _hud->PutClockAway();
     _unitPanels->Hide();
     _board->DestroyAllBlocks();
     _board->ShowNoMoreMovesLabel(false);

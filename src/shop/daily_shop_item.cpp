@@ -75,6 +75,8 @@ void DailyShopItem::BuyDailyShopItem() {
             if (result != AdWatchResult::Success || !self) return;
             PopupAdCash::instance->UpdateAdRewardCount();
             self->GetDailyShopItemValue(offer);
+            // A price comes back if the game is killed before the window saves, but a watched video does not.
+            CommonData::SaveUserInfoInLocal();
         });
     }
     if (!GameData::instance->CheckMoney(_info.PurchaseType, _info.Use)) {

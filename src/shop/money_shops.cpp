@@ -3,6 +3,7 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "lobby/lobby_actions.h"
 #include "lobby/rewards.h"
 #include "player/balance.h"
 #include "player/game_data.h"

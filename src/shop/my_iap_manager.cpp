@@ -121,6 +121,10 @@ void MyIAPManager::OnPurchaseFailed(const std::string& productId, platform::Purc
     EndPurchase(false);
 }
 
+void MyIAPManager::OnDeferred(const platform::Product& product) {
+    MyDebug::Log("Purchase deferred: " + product.id);
+}
+
 void MyIAPManager::ProcessPurchase(const platform::Purchase& purchase) {
     MyDebug::Log("Purchase OK: " + purchase.productId);
     MyDebug::Log("ProcessPurchase transactionID: " + purchase.transactionId);

@@ -41,6 +41,8 @@ public:
     /// Answers true once the goods are granted. During another purchase, and for a product that the store does not
     /// list, it answers false inside the call.
     void PurchaseProduct(const std::string& productId, Callback callback);
+    /// For a store that lets a purchase wait for someone's approval. The simulated one does not.
+    static void OnDeferred(const platform::Product& product);
 
 private:
     const platform::Product* FindProduct(const std::string& productId) const;

@@ -1,8 +1,8 @@
 #include "shop/open_shop.h"
 
 #include "core/popups/popup_manager.h"
+#include "lobby/lobby_actions.h"
 #include "lobby/menu_manager.h"
-#include "platform/services.h"
 #include "shop/my_iap_manager.h"
 
 namespace velmora {
@@ -22,7 +22,7 @@ void ShowWindow(PopupManager& hub, ShopTabType tab) {
 
 void OpenShop(ShopTabType tab) {
     const Ref<PopupManager> hub = PopupManager::instance;
-    if (!platform::Current().device.IsNetworkReachable() || MyIAPManager::instance->IsReady()) {
+    if (!IsOnline() || MyIAPManager::instance->IsReady()) {
         return ShowWindow(*hub, tab);
     }
     hub->ShowLoading();
@@ -35,7 +35,7 @@ void OpenShop(ShopTabType tab) {
 
 void MenuManager::InitIAP() {
     MyIAPManager::instance->InitProducts(ShopProducts());
-    if (platform::Current().device.IsNetworkReachable()) MyIAPManager::instance->LoadProductInfoFromServer({});
+    if (IsOnline()) MyIAPManager::instance->LoadProductInfoFromServer({});
 }
 
 }  // namespace velmora

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "core/notice/simple_notice.h"
-#include "core/sound/sound_manager.h"
 #include "engine/scene/schema.h"
 #include "engine/text/format.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "lobby/lobby_actions.h"
 #include "player/game_data.h"
 #include "player/my_device_time.h"
 #include "player/pp_manager.h"
@@ -80,8 +80,7 @@ void PackageShopItem_P::SetPackageShopPItem(const PackageShopInfo& info) {
 }
 
 void PackageShopItem_P::Buy() {
-    if (RefuseWhileOffline()) return;
-    PlayClick();
+    if (!ClickIfOnline()) return;
     if (IsSoldOut(GameData::instance->userInfo, _packageShopInfo)) {
         return SimpleNotice::instance->AddSimpleNotice(NoticeTickerType::PurchaseLimit);
     }

@@ -3,6 +3,7 @@
 #include "engine/base/strings.h"
 #include "engine/text/format.h"
 #include "online/my_tarvonel_utils.h"
+#include "online/server_protocol.h"
 #include "platform/services.h"
 #include "player/my_plugin_manager.h"
 
@@ -62,7 +63,7 @@ void MyTarvonelUtils::OnGoToCrossPromotionAppStoreButtonClick() {
 void MyTarvonelUtils::InqueryTarvonelDoor(const std::string& id, const std::string& gameId,
                                           std::function<void(int)> callback) {
     platform::Http& http = platform::Current().http;
-    http.PostForm(http.GameServerUrl() + "/api/kelvora-batch", {{"idx", id}, {"gameId", gameId}}, kTimeoutSeconds,
+    http.PostForm(http.GameServerUrl() + kBatchPath, {{"idx", id}, {"gameId", gameId}}, kTimeoutSeconds,
                   [callback = std::move(callback)](const platform::HttpResponse& response) {
                       if (!response.Ok()) MyDebug::LogError(response.error);
                       callback(response.Ok() ? std::max(0, TryParseInt(response.body).value_or(0)) : 0);

@@ -2,11 +2,9 @@
 
 #include "core/notice/simple_notice.h"
 #include "core/popups/popup_manager.h"
-#include "core/sound/sound_manager.h"
 #include "core/texts.h"
 #include "lobby/rewards.h"
 #include "lobby/setting_manager.h"
-#include "platform/services.h"
 #include "shop/my_iap_manager.h"
 
 namespace velmora {
@@ -65,13 +63,6 @@ void AnnouncePurchase(const ShopTerms& terms, const Reward& goods) {
     if (terms.PurchaseType != PurchaseType::Cash) return AnnounceReward(goods);
     SimpleNotice::instance->AddSimpleNotice(NoticeTickerType::CashUse, std::to_string(terms.Use));
     AnnounceReward(goods, kSecondLineDelay);
-}
-
-bool RefuseWhileOffline() {
-    if (platform::Current().device.IsNetworkReachable()) return false;
-    PlayRefusal();
-    PopupManager::ShowPopupInternetUnconnection();
-    return true;
 }
 
 void BuyFromStore(const std::string& productId, std::function<void()> onBought) {

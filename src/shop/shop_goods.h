@@ -28,8 +28,6 @@ std::string BonusText(int total, int bonus);
 
 /// The ticker lines of a purchase: the gems spent, if any, and then the goods.
 void AnnouncePurchase(const ShopTerms& terms, const Reward& goods);
-/// While the network is unreachable, says so and answers true.
-bool RefuseWhileOffline();
 /// Blocks the screen until the store has answered, and tells the player if nothing was bought.
 void BuyFromStore(const std::string& productId, std::function<void()> onBought = {});
 

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "heroes/get_chest_chars.h"
+#include "lobby/lobby_actions.h"
 #include "lobby/menu_manager.h"
 #include "lobby/tab_btn.h"
 #include "online/popup_ad_cash.h"

@@ -1,8 +1,10 @@
 #include "battle/flow/battle_manager.h"
+#include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_input.h"
 #include "lobby/lobby_char_manager.h"
 #include "lobby/lobby_figure.h"
+#include "lobby/lobby_unused.h"
 #include "lobby/menu_manager.h"
 #include "lobby/mission_manager_p.h"
 #include "lobby/stage_info_manager.h"
@@ -47,6 +49,17 @@ TEST_F(LobbyScreensTest, ABlankSlotLeavesItsSpotEmptyAndABusyHeroIgnoresTaps) {
     EXPECT_TRUE(game->IsOnScreen("LobbyCharTalk/talkLabel"));
     Play("tap Spot2\n wait 1.2");
     EXPECT_FALSE(game->IsOnScreen("LobbyCharTalk/talkLabel"));
+}
+
+TEST_F(LobbyScreensTest, ABackgroundGrowsWithTheScreensHeight) {
+    for (const auto& [size, scale] : {std::pair{glm::ivec2(1024, 768), 1.8f}, {{1280, 800}, 1.4f}, {{1280, 720}, 1}}) {
+        Screen::SetSize(size);
+        const Ref<Node> backdrop = InLobby("Courtyard");
+        backdrop->SetLocalScale(1);
+        backdrop->Add<LobbyBgScale>()->bgImage = backdrop->Get<Image>();
+        game->Step(2);
+        EXPECT_EQ(backdrop->LocalScale().x, scale) << size.y;
+    }
 }
 
 TEST_F(LobbyScreensTest, LockedStagesAndDifficultiesAreRefusedAndAStarRewardIsClaimedOnce) {

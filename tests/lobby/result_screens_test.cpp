@@ -87,8 +87,10 @@ TEST_F(ResultScreensTest, RetryReplaysTheStageWhoseClearWasCapped) {
     EnterStage(3);
     Win();
     ASSERT_EQ(Profile().CurrStage, 3);
+    EXPECT_FALSE(game->IsOnScreen("Clock/Timer"));
     game->Tap("StageClear/Retry");
     AwaitBattle();
+    EXPECT_TRUE(game->IsOnScreen("Clock/Timer"));
     EXPECT_EQ(Profile().CurrStage, 3);
 }
 

@@ -1,9 +1,12 @@
 // The running game against a server whose every reply, and its moment, the test chooses.
 #include "battle/flow/battle_manager.h"
+#include "core/my_strings.h"
 #include "core/popups/popup_manager.h"
 #include "core/texts.h"
 #include "core/utils/my_utils.h"
+#include "engine/base/json.h"
 #include "engine/base/strings.h"
+#include "engine/ui/image.h"
 #include "online/gdpr_popup_type.h"
 #include "online/my_auth_manager.h"
 #include "online/online_unused.h"
@@ -13,7 +16,6 @@
 #include "support/game_test.h"
 #include "support/tables_test.h"
 #include "tables/stage_table.h"
-#include "core/my_strings.h"
 
 namespace velmora {
 namespace {
@@ -78,12 +80,13 @@ TEST_F(Client, FormsCarryTheirFieldsInOrderWithBothCertificates) {
     EXPECT_THAT(http.form, ElementsAre(Pair("func", "SaveUserInfo"), Pair("userId", id),
                                        Pair("cert", MyUtils::GetMd5Sum(id + "v3l")), Pair("data", _),
                                        Pair("dataCert", MyUtils::GetMd5Sum(ReplaceAll(data, "ë", "?") + "v3l"))));
-    EXPECT_THAT(data, testing::MatchesRegex(
-                          R"(\{"userName":"Zoë","platformUserId":"local-.*","platform":"Android","country":"US",)"
-                          R"("pvpPoint":0,"pvpTeamPower":[0-9]+,"pvpChannelId":2,"dateSortValue":2\.177.*,"pvpTeam":.*,)"
-                          R"("charList":\[\{"objectId":"squire","CharId":"squire","Level":[0-9]+,"IsEvolve":false,)"
-                          R"("Enhance":[0-9]+,"Transcend":0\}.*,"labBattleBuffs":\[\{"BuffId":"[a-z_]+","BuffLv":.*)"
-                          R"("labLegendBuffs":.*"labCampBuffs":.*"campUpgradeCount":[0-9]+\})"));
+    EXPECT_THAT(data,
+                testing::MatchesRegex(
+                    R"(\{"userName":"Zoë","platformUserId":"local-.*","platform":"Android","country":"US",)"
+                    R"("pvpPoint":0,"pvpTeamPower":[0-9]+,"pvpChannelId":2,"dateSortValue":2\.177.*,"pvpTeam":.*,)"
+                    R"("charList":\[\{"objectId":"squire","CharId":"squire","Level":[0-9]+,"IsEvolve":false,)"
+                    R"("Enhance":[0-9]+,"Transcend":0\}.*,"labBattleBuffs":\[\{"BuffId":"[a-z_]+","BuffLv":.*)"
+                    R"("labLegendBuffs":.*"labCampBuffs":.*"campUpgradeCount":[0-9]+\})"));
     Answer({.status = 500, .error = "500"});
     Play("tap Silver/Enter");
     EXPECT_THAT(http.form, ElementsAre(Pair("func", "GetPvPOpponentUserInfo"), _, _, Pair("data", ""),
@@ -92,8 +95,12 @@ TEST_F(Client, FormsCarryTheirFieldsInOrderWithBothCertificates) {
 
 TEST_F(Client, AFailedRequestGrantsNothingAndLeavesNoBlocker) {
     const char* reward = R"({"ServerErrorCode":0,"RewardList":[{"RewardType":1,"RewardValue":"5"}]})";
-    const HttpResponse failures[] = {{.error = "timed out"}, {500, reward, "500"},  {200, ""},
-                                     {200, "<html>"},        {200, "[]"},           {200, R"({"error":"busy"})"},
+    const HttpResponse failures[] = {{.error = "timed out"},
+                                     {500, reward, "500"},
+                                     {200, ""},
+                                     {200, "<html>"},
+                                     {200, "[]"},
+                                     {200, R"({"error":"busy"})"},
                                      {200, R"({"ServerErrorCode":"0","pvpTeam":7})"}};
     const int gold = GameData::instance->userInfo.Gold;
     for (const HttpResponse& failure : failures) {
@@ -138,7 +145,9 @@ TEST_F(Client, AnOpponentIsKeptOnlyAfterItsAnnouncementAndCheckedAgainLater) {
 
     Play("tap Bronze/Enter");
     Answer({200, kOpponent});
-    Play("wait-for PvPPreview 3\n back");
+    game->WaitFor("PvPPreview", 3);
+    EXPECT_EQ(Hub().popupPvPMachObj->Find("Opponent/Flag")->Get<Image>()->SpriteName(), "WORLD");
+    game->Back();
     Hub().ShowPopupPvPLoadMaching(false);
     EXPECT_FALSE(http.waiting);
     Play("wait 0.5\n tap PvPPreview/Close");
@@ -164,6 +173,17 @@ TEST_F(Client, AnOpponentOfExtremeNumbersCanBeLookedAtAndFought) {
     EXPECT_EQ(GameData::instance->userInfo.Gold, std::numeric_limits<int>::max());
 }
 
+TEST_F(Client, TheRewardsOfAWinAreSavedWithItsPoints) {
+    Hub().ShowPopupPvPLoadMaching(false);
+    Answer({200, kOpponent});
+    Play("wait-for PvPPreview\n wait 0.5\n tap Fight\n wait 9");
+    const int gold = GameData::instance->userInfo.Gold;
+    BattleManager::instance->OnPvPWin();
+    EXPECT_GT(PPManager::GetUserPvPPoint(), 0);
+    EXPECT_GT(GameData::instance->userInfo.Gold, gold);
+    EXPECT_EQ(ToJson(*PPManager::GetUserInfo()), ToJson(GameData::instance->userInfo));
+}
+
 TEST_F(Client, NothingInterruptsAWithdrawal) {
     PPManager::SetAgreeGDPR(true);
     Hub().ShowPopupGDPR_Tarvonel(GDPRPopupType::MainSceneDisagree);
@@ -179,7 +199,8 @@ TEST_F(Client, DeveloperPopupReplacesATableOnlyByGoodRows) {
     const auto admin = Hub().GetNode().Add<PopupAdmin>();
     const auto firstStage = [] { return StageTable::instance->GetStageInfoSimple(1).StageId; };
     const std::string shipped = test::ShippedTableText(MyStrings::StageTableFileName), id = firstStage();
-    for (const std::string& body : {std::string(), std::string("<html>\n</html>"), shipped.substr(0, shipped.find('\n'))}) {
+    for (const std::string& body :
+         {std::string(), std::string("<html>\n</html>"), shipped.substr(0, shipped.find('\n'))}) {
         admin->OnUpdateStageTableButtonClick();
         Answer({200, body});
         Play("expect MsgBox 실패!\n tap MsgBox/Ok");

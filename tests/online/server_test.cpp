@@ -1,4 +1,5 @@
 // The game server of tools/server, over real HTTP.
+#include "app/game_master.h"
 #include "battle/flow/battle_manager.h"
 #include "engine/base/json.h"
 #include "heroes/hero_records.h"
@@ -6,7 +7,6 @@
 #include "server/game_server.h"
 #include "support/game_test.h"
 #include "support/tables_test.h"
-#include "app/game_master.h"
 #include "tables/pvp_channel_table.h"
 
 namespace velmora {
@@ -18,8 +18,19 @@ class Server : public test::TablesTest {
 protected:
     static HttpForm Form(const std::string& func, const std::string& user, const std::string& data = {}) {
         const std::string suffix = Services().settings.Text("server.certificate_suffix");
-        return {{"func", func}, {"userId", user}, {"cert", Certificate(user, suffix)},
-                {"data", data}, {"dataCert", Certificate(data, suffix)}};
+        return {{"func", func},
+                {"userId", user},
+                {"cert", Certificate(user, suffix)},
+                {"data", data},
+                {"dataCert", Certificate(data, suffix)}};
+    }
+
+    static ServerUserInfo_DB GoldProfile(const std::string& user) {
+        return {.userName = "Åda",
+                .platformUserId = user,
+                .pvpChannelId = PvPChannelId::Gold,
+                .pvpTeam = {"squire"},
+                .charList = {{"squire", "squire", 1}}};
     }
 
     platform::HttpResponse Post(const HttpForm& form) {
@@ -67,7 +78,7 @@ TEST_F(Server, RefusesWhatIsMalformedOrWronglyCertified) {
 
 TEST_F(Server, OffersAnUploadToOthersOfItsChannelUntilItIsDeleted) {
     const std::string ada = "ada'; --";
-    const ServerUserInfo_DB profile{.userName = "Åda", .platformUserId = ada, .pvpChannelId = PvPChannelId::Gold};
+    const ServerUserInfo_DB profile = GoldProfile(ada);
     EXPECT_EQ(Post(Form("SaveUserInfo", ada, ToJson(profile))).body, "{}");
     server.reset();
     EXPECT_EQ(OpponentOf("ben", "3"), ada);
@@ -75,6 +86,15 @@ TEST_F(Server, OffersAnUploadToOthersOfItsChannelUntilItIsDeleted) {
     EXPECT_NE(OpponentOf(ada, "3"), ada);
     EXPECT_EQ(Post(Form("DeleteUser", ada)).body, "{}");
     EXPECT_NE(OpponentOf("ben", "3"), ada);
+}
+
+TEST_F(Server, PassesOverAnUploadThatTheGameWouldRefuse) {
+    ServerUserInfo_DB unplayable = GoldProfile("eve");
+    unplayable.labCampBuffs = {{"camp_moat", 1}};
+    Post(Form("SaveUserInfo", "eve", ToJson(unplayable)));
+    EXPECT_THAT(OpponentOf("ben", "3"), testing::StartsWith("rival-"));
+    Post(Form("SaveUserInfo", "ada", ToJson(GoldProfile("ada"))));
+    for (int draw = 0; draw < 10; ++draw) EXPECT_EQ(OpponentOf("ben", "3"), "ada");
 }
 
 TEST_F(Server, ServesACouponOnceForEachDevice) {

@@ -6,6 +6,7 @@
 #include "core/popups/popup_manager.h"
 #include "engine/assets/picture.h"
 #include "engine/base/json.h"
+#include "online/my_tarvonel_utils.h"
 #include "shop/publisher_popups_unused.h"
 #include "shop_test.h"
 
@@ -28,6 +29,9 @@ protected:
             const bool isPicture = request.path.ends_with(".png");
             picturesServed += isPicture;
             response.body = isPicture ? kPng : request.path.ends_with(".json") ? ToJson(list) : promotions;
+        });
+        server.Post(".*", [](const httplib::Request& request, httplib::Response& response) {
+            response.body = request.get_param_value("idx");
         });
         host = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
         thread = std::jthread([this] { server.listen_after_bind(); });
@@ -78,6 +82,18 @@ TEST_F(Publisher, MoreGamesAreCachedAndTheirIdsEscaped) {
 
     list.DENY_APPID = "some.app,example.tarvonel.velmora";
     EXPECT_FALSE(StartAndDownload().IsReadyMoreGame(false));
+}
+
+TEST_F(Publisher, SupportQueryAnswersOnlyAPositiveNumber) {
+    StartInLobby();
+    Services().settings.Set("server.url", host);
+    // The server replies with the id that it is sent.
+    for (const auto& [reply, expected] : {std::pair{"40", 40}, {"-3", 0}, {"soon", 0}}) {
+        int answer = -1;
+        MyTarvonelUtils::InqueryTarvonelDoor(reply, "game", [&answer](int value) { answer = value; });
+        game->Step(2);
+        EXPECT_EQ(answer, expected) << reply;
+    }
 }
 
 TEST_F(Publisher, OnlyPlainNamesReachTheCache) {

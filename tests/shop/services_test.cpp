@@ -43,6 +43,11 @@ TEST_F(ShopServices, VideosAnswerTheirWatcherAndAreReloaded) {
     EXPECT_THAT(ShowVideo(true), ElementsAre(Success, Closed));
     EXPECT_THAT(ShowVideo(false), ElementsAre(Closed));
 
+    std::vector<AdWatchResult> interstitial;
+    MyAdsManager::Instance()->ShowInterstitialAds([&](AdWatchResult result) { interstitial.push_back(result); });
+    Wait(0.2);
+    EXPECT_THAT(interstitial, ElementsAre(Success));
+
     EXPECT_TRUE(MyAdsManager::Instance()->IsRewardVideoAdLoaded());
     Services().settings.Set("network.reachable", "false");
     EXPECT_THAT(ShowVideo(true), ElementsAre(Fail));

@@ -143,7 +143,12 @@ std::string BatchService::FindOpponent(const std::string& userId, const std::str
     const auto channel = static_cast<PvPChannelId>(number);
     Require(channel >= PvPChannelId::Bronze && channel <= PvPChannelId::Challenge, "unknown channel");
     if (_matchesUploads) {
-        if (const std::optional<std::string> uploaded = _store.PickProfile(number, userId)) return *uploaded;
+        // Asked now and not at the upload, because the tables may have changed since.
+        const auto isPlayable = [this](const std::string& json) {
+            const auto profile = TryFromJson<ServerUserInfo_DB>(json);
+            return profile && _profileCheck.IsPlayable(*profile);
+        };
+        if (const auto uploaded = _store.PickProfile(number, userId, isPlayable)) return *uploaded;
     }
     ServerUserInfo_DB rival = _rivals.Make(channel);
     if (rival.platformUserId == userId) rival.platformUserId += "-twin";

@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 
+#include "online/profile_check.h"
 #include "server/rival_maker.h"
 #include "server/server_store.h"
 
@@ -46,6 +47,7 @@ private:
     const std::map<std::string, Rewards> _coupons;
     const Rewards _supportReward;
     const bool _matchesUploads;
+    const ProfileCheck _profileCheck;
 
     std::mutex _mutex;
     ServerStore _store;

@@ -17,7 +17,8 @@ ServerStore::ServerStore(const std::string& path) {
     Run("CREATE TABLE IF NOT EXISTS gifts(device_id TEXT, gift TEXT, PRIMARY KEY(device_id, gift))");
 }
 
-std::optional<std::string> ServerStore::Run(const char* sql, std::initializer_list<std::string> parameters) {
+std::optional<std::string> ServerStore::Run(const char* sql, std::initializer_list<std::string> parameters,
+                                            const Filter& isWanted) {
     const auto require = [this](bool holds) {
         if (!holds) throw Error(std::string("the server's store: ") + sqlite3_errmsg(_database.get()));
     };
@@ -26,12 +27,16 @@ std::optional<std::string> ServerStore::Run(const char* sql, std::initializer_li
     const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizer(statement, sqlite3_finalize);
     int place = 0;
     for (const std::string& text : parameters) {
-        require(sqlite3_bind_text64(statement, ++place, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK);
+        require(sqlite3_bind_text64(statement, ++place, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8) ==
+                SQLITE_OK);
     }
-    const int status = sqlite3_step(statement);
-    require(status == SQLITE_ROW || status == SQLITE_DONE);
-    if (status == SQLITE_DONE) return std::nullopt;
-    return reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    int status = SQLITE_OK;
+    while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
+        std::string value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        if (!isWanted || isWanted(value)) return value;
+    }
+    require(status == SQLITE_DONE);
+    return std::nullopt;
 }
 
 void ServerStore::SaveProfile(const std::string& userId, int channel, const std::string& json) {
@@ -47,9 +52,10 @@ void ServerStore::DeleteProfile(const std::string& userId) {
     Run("DELETE FROM profiles WHERE user_id = ?", {userId});
 }
 
-std::optional<std::string> ServerStore::PickProfile(int channel, const std::string& exceptUserId) {
-    return Run("SELECT json FROM profiles WHERE channel = ? AND user_id <> ? ORDER BY random() LIMIT 1",
-               {std::to_string(channel), exceptUserId});
+std::optional<std::string> ServerStore::PickProfile(int channel, const std::string& exceptUserId,
+                                                    const Filter& isWanted) {
+    return Run("SELECT json FROM profiles WHERE channel = ? AND user_id <> ? ORDER BY random()",
+               {std::to_string(channel), exceptUserId}, isWanted);
 }
 
 bool ServerStore::ClaimGift(const std::string& deviceId, const std::string& gift) {

@@ -2,6 +2,7 @@
 // Every failure throws. It is not safe to share between threads.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -13,20 +14,23 @@ namespace velmora::server {
 
 class ServerStore {
 public:
+    using Filter = std::function<bool(const std::string&)>;
+
     explicit ServerStore(const std::string& path);
 
     void SaveProfile(const std::string& userId, int channel, const std::string& json);
     void SetPoints(const std::string& userId, int points);
     void DeleteProfile(const std::string& userId);
-    /// Any profile of the channel but that user's.
-    std::optional<std::string> PickProfile(int channel, const std::string& exceptUserId);
+    /// Any profile of the channel but that user's, among those whose JSON `isWanted` lets through.
+    std::optional<std::string> PickProfile(int channel, const std::string& exceptUserId, const Filter& isWanted);
 
     /// False when the device has had it already.
     bool ClaimGift(const std::string& deviceId, const std::string& gift);
 
 private:
-    /// Runs one statement and gives the first value of its first row.
-    std::optional<std::string> Run(const char* sql, std::initializer_list<std::string> parameters = {});
+    /// Runs one statement and gives the first value of its first row, passing over the values that are not wanted.
+    std::optional<std::string> Run(const char* sql, std::initializer_list<std::string> parameters = {},
+                                   const Filter& isWanted = {});
 
     std::shared_ptr<sqlite3> _database;
 };
