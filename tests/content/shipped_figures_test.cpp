@@ -111,9 +111,11 @@ TEST_F(ShippedEffects, EveryEffectThatATableNamesIsPooledAndComesToAnEnd) {
     Play("wait-for Lobby");
     std::vector<std::string> names{"evade_ef", "critical_ef",   "immunity_ef", "explosion_ef",
                                    "meteo_ef", "invincible_ef", "healing_ef",  "fear_ef"};
+    std::vector<std::string> hitEffects;
     for (const CharInfo& row : CharTable::instance->tableList) {
-        if (row.AtkHitEffType != HitEffType::None) names.push_back(MyStrings::GetHitEffName(row.AtkHitEffType));
+        if (row.AtkHitEffType != HitEffType::None) hitEffects.push_back(MyStrings::GetHitEffName(row.AtkHitEffType));
     }
+    names.insert(names.end(), hitEffects.begin(), hitEffects.end());
     for (const SkillInfo& skill : SkillTable::instance->Rows()) {
         for (const SkillItem& item : skill.SkillItemList) {
             if (item.SkillEff != "None") names.push_back(item.SkillEff);
@@ -124,7 +126,7 @@ TEST_F(ShippedEffects, EveryEffectThatATableNamesIsPooledAndComesToAnEnd) {
         EXPECT_TRUE(Pool::Named("Eff").IsRegistered(name));
         const auto rig = LoadRig(name, name);
         const bool hasSizes = Completes(*rig, "play_S") && Completes(*rig, "play_M") && Completes(*rig, "play_L");
-        EXPECT_TRUE(hasSizes || (!name.starts_with("hit_") && Completes(*rig, "play")));
+        EXPECT_TRUE(hasSizes || (std::ranges::count(hitEffects, name) == 0 && Completes(*rig, "play")));
     }
     EXPECT_TRUE(LoadRig("meteo_ef", "meteo_ef")->FindSlot("AtkPos"));
     for (const char* spell : {"invincible_ef", "healing_ef", "fear_ef"}) {
