@@ -21,7 +21,7 @@ void LaboratoryCampDescItem::SetLaboratoryCampDescItem() {
     const int step = table.GetCurrentCampLevel();
     campSprite->SetSprite(Format("img_camp_step_0{0}", step));
     stepLabel->SetText(Tr("UILabBuff/LABBUFF_CAMP_CampStep", step));
-    if (step == std::ssize(table.campUpgradeList)) return needLabel->SetText("MAX LEVEL");
+    if (step == std::ssize(table.campUpgradeList)) return needLabel->SetTextKey("UIUnit/UNIT_INFO_LBL_LevelMax");
     const int needed = table.GetCampUpgradeInfoByStep(step + 1).LabBuffUpgrade;
     needLabel->SetText(Tr("UILabBuff/LABBUFF_CAMP_Need", needed - GameData::instance->userInfo.CampUpgradeCount));
 }

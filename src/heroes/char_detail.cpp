@@ -10,7 +10,6 @@
 #include "core/utils/my_utils.h"
 #include "core/utils/num_utils.h"
 #include "engine/base/random.h"
-#include "engine/base/strings.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
@@ -170,8 +169,8 @@ void CharDetail::ShowIdentity() {
     charTypeLabel->SetText(NameOfKind(_row.CharType));
     charTypeSprite->SetSprite(HeroCard::GetCharTypeSpriteName(_row.CharType));
     charTypeBgSprite->SetSprite(Format("img_class_bg_{0}", EnumName(_row.CharType)));
-    spSkillSprite->SetSprite(Format("ico_{0}_c", ToLower(EnumName(_row.SpecialSkillType))));
-    skilNameLabel->SetText(Format("{0} : {1}", Tr("UIUnit/UNIT_INFO_LBL_Skill"), NameOfKind(_row.SpecialSkillType)));
+    spSkillSprite->SetSprite(SkillSpriteName(_row));
+    skilNameLabel->SetText(SkillTitle(_row));
     skillLabel->SetText(SkillDescription(_row));
 
     if (!std::exchange(_isTalk, true)) _talkNum = Random::Range(0, 2);

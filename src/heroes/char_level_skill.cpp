@@ -15,11 +15,10 @@ namespace velmora {
 
 VELMORA_COMPONENT(CharActSkillItem, actSkillLabel, charA);
 VELMORA_COMPONENT(CharLevelSkillItem, nameLabel, levelSkillLabel, needLabel, levelSkillSprite, checkSprite);
-VELMORA_COMPONENT(CharLevelSkill, rows);
+VELMORA_COMPONENT(CharLevelSkill, rows, emblemObj, emblemSprite, emblemLabel);
 
 void CharActSkillItem::SetCharActSkillItem(const GD_Char& hero) {
-    const std::string description = SkillDescription(RowOf(hero));
-    actSkillLabel->SetText(description.empty() ? Tr("UICommon/LBL_None") : description);
+    actSkillLabel->SetText(SkillDescription(RowOf(hero)));
     charA->SetHaveCharItem(hero);
 }
 
@@ -38,6 +37,9 @@ void CharLevelSkill::ShowCharLevelSkill(const GD_Char& hero) {
     for (int number = 1; number <= count; ++number) {
         rows->Add<CharLevelSkillItem>("CharLevelSkillItem")->SetCharLevelSkillItem(number, hero);
     }
+    emblemObj->SetActive(count == 0);
+    emblemSprite->SetSprite(SkillSpriteName(RowOf(hero)));
+    emblemLabel->SetText(SkillTitle(RowOf(hero)));
 }
 
 void CharLevelSkill::DestroyCharLevelSkill() {

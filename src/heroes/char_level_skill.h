@@ -37,6 +37,9 @@ public:
 
 private:
     Ref<PooledList> rows;
+    Ref<Node> emblemObj;
+    Ref<Image> emblemSprite;
+    Ref<Label> emblemLabel;
 };
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/my_strings.h"
+#include "core/texts.h"
 #include "engine/base/math.h"
 #include "engine/text/format.h"
 #include "tables/rows/common_constants.h"
@@ -14,14 +15,14 @@ int ResearchPrice(const LabBuffInfo& row, int level) {
     return ToInt(row.InitUse + rise);
 }
 
-std::string_view CheckValueType(BuffType type) {
+std::string CheckValueType(BuffType type) {
     using enum BuffType;
     constexpr BuffType kPlain[] = {SplashDamage, CampDamageRange, MpDecrease, PopulationUp,   MpMaxUp,     MpSpeedUp,
                                    BattleGoldUp, PuzzleMpUp,      PuzzleSpUp, PuzzleDamageUp, PuzzleMpSpUp};
     constexpr BuffType kTimes[] = {Fear,         Invincible,  CampCoolTime, MeteoDecrease, InvincibleDecrease,
                                    HealDecrease, FearDecrease};
     if (std::ranges::count(kPlain, type) > 0) return "";
-    return std::ranges::count(kTimes, type) > 0 ? "(s)" : "%";
+    return std::ranges::count(kTimes, type) > 0 ? Tr("UILabBuff/LABBUFF_LBL_Seconds") : "%";
 }
 
 float ResearchAmount(const LabUserBuffInfo& research, const CommonConstants& constants) {

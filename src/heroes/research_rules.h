@@ -14,8 +14,8 @@ struct CommonConstants;
 /// Of the level after `level`.
 int ResearchPrice(const LabBuffInfo& row, int level);
 
-/// "", "(s)" or "%".
-std::string_view CheckValueType(BuffType type);
+/// "", the mark of seconds or "%".
+std::string CheckValueType(BuffType type);
 /// The first effect at the research's level.
 float ResearchAmount(const LabUserBuffInfo& research, const CommonConstants& constants);
 /// The same as a text, without its unit.

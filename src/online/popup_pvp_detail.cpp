@@ -56,7 +56,7 @@ void PopupPvpDetail::AddRows(BuffCat category, const std::vector<LabUserBuffInfo
         const LabBuffDetailsInfo& detail = (research ? research->LabBuff : row).LabBuffDetailsInfoList.at(0);
         list->Add<PvPDetailItem>("PvPDetailItem")
             ->SetPvPDetailItem(row, Tr("LabBuffName/" + row.BuffId, detail.IncBuffValue),
-                               research ? ResearchValueText(*research) : "0" + CheckValueType(detail.BuffType));
+                               research ? ResearchValueText(*research) : "0" + CheckPvPValueType(detail.BuffType));
     }
 }
 

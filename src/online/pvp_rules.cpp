@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/list_helper.h"
+#include "core/texts.h"
 #include "engine/text/format.h"
 #include "heroes/hero_records.h"
 #include "online/my_auth_manager.h"
@@ -82,12 +83,12 @@ double FirstDetailValue(const LabUserBuffInfo& research) {
     return detail.InitBuffValue + detail.IncBuffValue * (research.BuffLv - 1.0);
 }
 
-std::string CheckValueType(BuffType type) {
+std::string CheckPvPValueType(BuffType type) {
     using enum BuffType;
     constexpr std::array kSeconds{Fear, Invincible, CampCoolTime, MeteoDecrease, InvincibleDecrease, FearDecrease};
     constexpr std::array kPlain{SplashDamage, CampAtk,   CampDamageRange, MpDecrease, PopulationUp,
                                 MpMaxUp,      MpSpeedUp, BattleGoldUp,    CampHp};
-    if (ListHelper::Contains(kSeconds, type)) return "(s)";
+    if (ListHelper::Contains(kSeconds, type)) return Tr("UILabBuff/LABBUFF_LBL_Seconds");
     return ListHelper::Contains(kPlain, type) ? "" : "%";
 }
 
@@ -96,7 +97,7 @@ std::string ResearchValueText(const LabUserBuffInfo& research) {
     const LabBuffDetailsInfo& detail = research.LabBuff.LabBuffDetailsInfoList.at(0);
     const float value = static_cast<float>(detail.InitBuffValue) +
                         static_cast<float>(detail.IncBuffValue) * (static_cast<float>(research.BuffLv) - 1);
-    return ToText(value, std::fmod(value, 1.0f) >= kLeastFraction ? "f2" : "") + CheckValueType(detail.BuffType);
+    return ToText(value, std::fmod(value, 1.0f) >= kLeastFraction ? "f2" : "") + CheckPvPValueType(detail.BuffType);
 }
 
 }  // namespace velmora

@@ -26,8 +26,8 @@ std::optional<PvPCapsuleInfo> DrawPvPCapsule(const PvPChannelInfo& channel, bool
 
 /// What a research's first detail gives at a level, uncut.
 double FirstDetailValue(const LabUserBuffInfo& research);
-/// "%", "(s)" or nothing.
-std::string CheckValueType(BuffType type);
+/// "%", the mark of seconds or nothing.
+std::string CheckPvPValueType(BuffType type);
 /// "12%" or "12.50%".
 std::string ResearchValueText(const LabUserBuffInfo& research);
 

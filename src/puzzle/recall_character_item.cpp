@@ -4,6 +4,7 @@
 
 #include "battle/flow/battle_manager.h"
 #include "core/sound/sound_manager.h"
+#include "core/texts.h"
 #include "engine/scene/schema.h"
 #include "engine/text/format.h"
 #include "engine/ui/label.h"
@@ -34,7 +35,7 @@ void RecallCharacterItem::Init(const GD_Char& hero) {
     _interval = row.CharInterval;
 
     _face->SetSprite(PortraitSpriteName(row));
-    _levelLabel->SetText(Format("Lv.{0}", hero.Level));
+    _levelLabel->SetText(Tr("UIStage/STAGE_LBL_Level", hero.Level));
     mpLabel->SetText(ToText(_needMp));
     ShowCooling(1);
     ShowShortage(!CanPay());

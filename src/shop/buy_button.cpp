@@ -26,7 +26,7 @@ void BuyButton::ShowIcon(const std::string& sprite) {
 void BuyButton::ShowAvailable(bool isAvailable, const char* sprite, LabelType type) {
     purchaseButton->SetSprite(isAvailable ? sprite : "btn_04_d");
     if (!_purchaseSpriteName.empty()) purchaseSprite->SetSprite(_purchaseSpriteName + (isAvailable ? "_n" : "_d"));
-    CommonData::ChangeLabel(purchaseLabel, LabelSize::Large, isAvailable ? type : LabelType::Disable, true);
+    CommonData::ChangeLabel(purchaseLabel, LabelSize::Normal, isAvailable ? type : LabelType::Disable, true);
     CenterContent();
 }
 

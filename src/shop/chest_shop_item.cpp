@@ -90,7 +90,7 @@ void ChestShopItem::OfferAgainInReveal() const {
     reveal.rePurchaseSprite->SetSprite(purchaseSprite->SpriteName());
     reveal.rePurchaseButton->SetSprite(IsEnoughMoney ? "btn_06_n" : "btn_04_d");
     for (const Ref<Label>& label : {reveal.rePurchaseLabel, reveal.rePurchaseButtonLabel}) {
-        CommonData::ChangeLabel(label, LabelSize::Large, IsEnoughMoney ? LabelType::Normal : LabelType::Disable, true);
+        CommonData::ChangeLabel(label, LabelSize::Small, IsEnoughMoney ? LabelType::Normal : LabelType::Disable, true);
     }
 }
 

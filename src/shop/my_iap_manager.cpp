@@ -76,7 +76,7 @@ void MyIAPManager::LoadProductInfoFromServer(Callback callback) {
 
 std::string MyIAPManager::GetLocalizedPriceString(const std::string& productId) const {
     const platform::Product* product = FindProduct(productId);
-    return product ? product->priceText : "BUY";
+    return product ? product->priceText : Tr("UIShop/SHOP_BTN_Buy");
 }
 
 std::vector<platform::Product> MyIAPManager::GetProductList() const {

@@ -107,7 +107,7 @@ void PackageShopItem_P::ShowContents() {
 void PackageShopItem_P::ShowPurchaseCount() {
     const GD_UserInfo& profile = GameData::instance->userInfo;
     buyCountLabel->SetText(Format("{0}/{1}", TimesBought(profile, _packageShopInfo), _packageShopInfo.LimitedCount));
-    ShowAvailable(!IsSoldOut(profile, _packageShopInfo), "btn_06_n", LabelType::Point);
+    ShowAvailable(!IsSoldOut(profile, _packageShopInfo), "btn_06_n");
 }
 
 }  // namespace velmora

@@ -28,7 +28,7 @@ TEST_F(Laboratory, ThePriceComesFromTheSavedRowAndMustBeAffordable) {
     SetMoney(251, 0);
     Play("back\n wait 0.3\n expect battle_heaven_atk Lv.3");
     Tap({"battle_heaven_atk/Buy"});
-    Play("expect battle_heaven_atk Lv. 4\n expect battle_heaven_atk 302\n expect battle_heaven_atk 8%");
+    Play("expect battle_heaven_atk Lv.4\n expect battle_heaven_atk 302\n expect battle_heaven_atk 8%");
     EXPECT_EQ(Profile().Gold, 0);
 }
 

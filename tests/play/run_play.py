@@ -68,17 +68,22 @@ class Play:
             self.now = datetime.datetime.fromisoformat(options[options.index("--now") + 1])
         else:
             options = [*options, "--now", str(self.now)]
-        result = subprocess.run([self.driver, "--data-dir", "data", *options, "-"], cwd=self.folder,
-                                input="".join(line + "\n" for _, line in self.commands),
-                                stderr=subprocess.PIPE, encoding="utf-8", errors="replace")
-        sys.stderr.write(re.sub(r"stdin:(\d+)", lambda at: self.commands[int(at[1]) - 1][0], result.stderr))
-        if result.returncode != 0:
-            raise Failure(f"{self.script}: the driver ended with status {result.returncode}")
+        sys.stdout.write(self.drive(options, self.commands))
 
         skipped = sum(float(line.split()[1]) for _, line in self.commands if line.startswith(("clock ", "wait ")))
         self.now += TIME_BETWEEN_STARTS + datetime.timedelta(seconds=round(skipped))
         self.options = None
         self.commands = []
+
+    def drive(self, options, commands):
+        """One start of the game. Returns what it printed."""
+        result = subprocess.run([self.driver, "--data-dir", "data", *options, "-"], cwd=self.folder,
+                                input="".join(line + "\n" for _, line in commands),
+                                capture_output=True, encoding="utf-8", errors="replace")
+        sys.stderr.write(re.sub(r"stdin:(\d+)", lambda at: commands[int(at[1]) - 1][0], result.stderr))
+        if result.returncode != 0:
+            raise Failure(f"{self.script}: the driver ended with status {result.returncode}")
+        return result.stdout
 
     @contextlib.contextmanager
     def preferences(self):
@@ -109,17 +114,21 @@ class Play:
             raise Failure(f"it ended with status {status}")
 
 
+def prepare_folder(folder):
+    marker = folder / ".play"
+    if folder.exists() and any(folder.iterdir()) and not marker.exists():
+        raise Failure(f"{folder}: not emptying a folder that no play script made")
+    shutil.rmtree(folder, ignore_errors=True)
+    (folder / "data").mkdir(parents=True)
+    marker.touch()
+
+
 def main():
     if len(sys.argv) != 4:
         sys.exit(__doc__)
     driver, script, folder = (Path(argument).resolve() for argument in sys.argv[1:])
-    marker = folder / ".play"
-    if folder.exists() and any(folder.iterdir()) and not marker.exists():
-        sys.exit(f"{folder}: not emptying a folder that no play script made")
-    shutil.rmtree(folder, ignore_errors=True)
-    (folder / "data").mkdir(parents=True)
-    marker.touch()
     try:
+        prepare_folder(folder)
         Play(driver, script, folder).run()
     except (Failure, OSError) as failure:
         sys.exit(str(failure))

@@ -36,7 +36,10 @@ std::string WhyNotShown(const std::string& query) {
 
 }  // namespace
 
-Driver::Driver(const DriverOptions& options) : _sessionOptions(options.session), _monkey(*this, ~options.session.platform.simulation.value().seed), _ignoresErrors(options.ignoresErrors) {
+Driver::Driver(const DriverOptions& options)
+    : _sessionOptions(options.session),
+      _monkey(*this, ~options.session.platform.simulation.value().seed),
+      _ignoresErrors(options.ignoresErrors) {
     SetTableOverlay(options.tablesFolder);
     WritePreparedSave(options.save, options.session.platform);
     _session = std::make_unique<Session>(options.session);
@@ -63,7 +66,7 @@ void Driver::Step(int frames) {
         World& world = World::Get();
         if (!world.IsQuitRequested()) continue;
         const int exitCode = world.ExitCode();
-        _isMonkeying && exitCode == 0 ? Relaunch() : Quit();
+        _isMonkeying&& exitCode == 0 ? Relaunch() : Quit();
         if (exitCode != 0) throw Error(Format("the game quit with exit code {0}", exitCode));
     }
 }
@@ -197,6 +200,7 @@ std::string Driver::Dump() {
                   {"rect", {std::lround(topLeft.x), std::lround(topLeft.y), std::lround(size.x), std::lround(size.y)}},
                   {"shrink", std::round(item.shrink * 100.0) / 100}};
         if (item.isCovered) line["covered"] = true;
+        if (item.isClipped) line["clipped"] = true;
         if (!item.isInteractable) line["disabled"] = true;
         lines += line.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
     }

@@ -14,8 +14,9 @@ VELMORA_COMPONENT(StageStartEffect, stageNumLabel, stageLabel);
 void StageStartEffect::SetStageStartEffect(const std::string& stageText) {
     constexpr float kSoundDelay = 0.8f;
     const bool isPvP = BattleManager::instance->IsPvP();
-    stageLabel->SetText(isPvP ? Tr("UIEtc/PvP_Channel_Title") : "STAGE");
-    stageNumLabel->SetText(isPvP ? Tr("UIEtc/PvP_Channel_" + EnumName(GameData::instance->CurrPvPChannelId)) : stageText);
+    stageLabel->SetText(Tr(isPvP ? "UIEtc/PvP_Channel_Title" : "UIBattle/LBL_StagePlate"));
+    stageNumLabel->SetText(isPvP ? Tr("UIEtc/PvP_Channel_" + EnumName(GameData::instance->CurrPvPChannelId))
+                                 : stageText);
     Scheduler::Run(SoundManager::instance->_DelayedPlayUISFX(UISoundType::sfx_battle_start_1, kSoundDelay));
 }
 

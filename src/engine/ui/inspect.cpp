@@ -5,6 +5,7 @@
 #include "engine/render/stage.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/touch_router.h"
 
 namespace velmora::inspect {
@@ -18,7 +19,8 @@ constexpr float kTapShares[] = {0.5f, 0.25f, 0.75f, 0.08f, 0.92f};
 struct Shown {
     Node* node = nullptr;
     Widget* widget = nullptr;
-    Rect rect;
+    Rect rect;  ///< The part that is in view.
+    Rect whole;
     int rank = 0;
     bool isUi = false;
 
@@ -37,8 +39,8 @@ std::vector<Shown> Survey() {
             if (const auto* label = dynamic_cast<Label*>(item.widget); label && !label->Text().empty()) {
                 rect = toScreen.Bounds(label->PrintedRect());
             }
-            rect = rect.Intersection(item.clip);
-            if (!rect.IsEmpty()) shown.push_back({&node, item.widget, rect, item.rank, camera->isUi});
+            const Rect inView = rect.Intersection(item.clip);
+            if (!inView.IsEmpty()) shown.push_back({&node, item.widget, inView, rect, item.rank, camera->isUi});
         }
     }
     return shown;
@@ -46,6 +48,16 @@ std::vector<Shown> Survey() {
 
 bool ActsOnTouch(const Widget& widget) {
     return widget.onTap || widget.onPress || widget.onDrag || dynamic_cast<const Button*>(&widget);
+}
+
+/// What a list or the battlefield has merely scrolled out of view does not count.
+bool IsClipped(const Shown& item) {
+    constexpr float kRounding = 0.5f;
+    Vec2 lost = item.whole.Size() - item.rect.Size();
+    if (const Ref<ScrollView> list = item.node->GetInParents<ScrollView>()) {
+        (list->axis == Axis::Horizontal ? lost.x : lost.y) = 0;
+    }
+    return item.isUi && std::max(lost.x, lost.y) > kRounding;
 }
 
 /// The topmost of `shown` that takes a touch at the point.
@@ -108,7 +120,7 @@ std::vector<Item> VisibleItems() {
     const std::vector<Shown> shown = Survey();
     std::vector<Item> items;
     for (const Shown& entry : shown) {
-        Item item{.node = entry.node, .rect = entry.rect};
+        Item item{.node = entry.node, .isClipped = IsClipped(entry), .rect = entry.rect};
         Ref<Label> label = dynamic_cast<Label*>(entry.widget);
         if (entry.TakesTouches() && ActsOnTouch(*entry.widget)) {
             item.isButton = true;

@@ -29,6 +29,7 @@ struct Item {
     Ref<Node> node;
     bool isButton = false;   ///< Anything that acts on a touch; otherwise a label.
     bool isCovered = false;  ///< Something else takes the touches there.
+    bool isClipped = false;  ///< A panel or the screen's edge cuts a part off.
     bool isInteractable = true;
     std::string text;  ///< Without colour codes; a button's is that of its first label.
     Rect rect;

@@ -1,0 +1,172 @@
+// Texts fit their labels in every language. The tour (tests/play/tour/) checks what its players happen to see; these
+// tests try every label's own text, shown or not, and every text that a label is given from a table.
+#include <toml++/toml.h>
+
+#include <regex>
+#include <set>
+
+#include "core/texts.h"
+#include "core/utils/my_utils.h"
+#include "engine/assets/data_folder.h"
+#include "engine/base/strings.h"
+#include "engine/text/localization.h"
+#include "engine/ui/label.h"
+#include "playtest/node_query.h"
+#include "support/game_test.h"
+#include "tables/char_table.h"
+
+namespace velmora {
+namespace {
+
+constexpr float kSmallestShrink = 0.7f;
+
+using Lines = std::vector<std::string>;
+
+/// The texts whose "Sheet/KEY" matches, with a number in each place.
+Lines Texts(const std::string& pattern) {
+    static const toml::table english = toml::parse_file(DataPath("text/EN.toml"));
+    const std::regex wanted(pattern);
+    Lines texts;
+    for (const auto& [sheet, table] : english) {
+        for (const auto& [key, text] : *table.as_table()) {
+            const std::string name = std::string(sheet.str()) + "/" + std::string(key.str());
+            if (std::regex_match(name, wanted)) texts.push_back(Tr(name, 100, 10, 10));
+        }
+    }
+    return texts;
+}
+
+/// Each of `firsts` with each of `seconds`.
+Lines Joined(std::string_view pattern, const Lines& firsts, const Lines& seconds) {
+    Lines texts;
+    for (const std::string& first : firsts) {
+        for (const std::string& second : seconds) texts.push_back(Format(pattern, first, second));
+    }
+    return texts;
+}
+
+/// The names of the heroes' first forms, from that grade up.
+Lines HeroNames(int lowestGrade) {
+    Lines names;
+    for (const CharInfo& hero : CharTable::instance->Heroes()) {
+        if (hero.Grade >= lowestGrade) names.push_back(Tr("CharName/" + hero.CharId));
+    }
+    return names;
+}
+
+/// What level skills, evolution and transcendence give.
+Lines Bonuses() {
+    Lines texts;
+    const auto add = [&texts](const std::vector<BuffInfo>& buffs) {
+        for (const BuffInfo& buff : buffs) texts.push_back(CharTable::GetCharAbilityString(buff));
+    };
+    for (const CharInfo& row : CharTable::instance->tableList) {
+        add(row.CharLvSkillBuffInfoList);
+        add(row.AbilityBuffInfoList);
+        for (const auto& step : row.TranscendBuffInfoList) add(step.BuffInfoList);
+    }
+    return texts;
+}
+
+struct Use {
+    Lines labels;  ///< Node queries. One that starts with "*" starts at a template.
+    Lines texts;
+};
+
+std::vector<Use> Uses() {
+    constexpr int kResearchGrade = 5;
+    const Lines names = Texts("CharName/.*");
+    const std::string difficulties = "UIStage/STAGE_TAB_.*", leagues = "UIEtc/PvP_Channel_[A-Za-z]+";
+    return {
+        {{"BossBanner/Name", "SkillPanel/Name", "PopupNewChar/Name"}, names},
+        {{"HeroScreen/Name/Text"}, Joined("[{0}] {1}", Texts("UIUnit/UNIT_INFO_LBL_Grade."), names)},
+        {{"*DailyShopItem/Name", "*GetCapsuleCharItem/Name"}, HeroNames(1)},
+        {{"*LaboratoryLegendMenuItem/HeroName"}, HeroNames(kResearchGrade)},
+        {{"BossBanner/Line", "HeroScreen/Talk/Line"}, Texts("Char(General|Skill)Talk/.*")},
+        {{"SkillPanel/Skill", "HeroScreen/Skill/Description", "*CharActSkillItem/Description"},
+         Texts("SkillDesc/.*|.*NoSkill")},
+        {{"*CharUpgradeItem/Bonus", "*CharLevelSkillItem/Bonus"}, Bonuses()},
+        {{"HeroScreen/Stat/Caption"}, Joined("{0} {1}", Texts("Stat/Atk"), Texts("UICommon/LBL_(Melee|Bullet).*"))},
+        {{"HeroScreen/Stat/Value"}, Texts("UICommon/LBL_SpeedType_.*")},
+        {{"HeroScreen/Fact/Value"}, Texts("UICommon/LBL_(Balance|Bomber|Dealer|Healer|Sprinter|Supporter|Tanker)")},
+        {{"HeroScreen/Use/Caption"}, Texts("UIUnit/UNIT_INFO_BTN_(Mount|Release)")},
+        {{"*CharUpgradeItem/Buy/Caption"}, Texts("UIUnit/UNIT_INFO_BTN_(Evolve|Transcend)")},
+        {{"*CharGetInfoItem/Source"}, Texts("UIEtc/UNIT_GETFROM_.*")},
+        {{"*LaboratoryMenuItem/Name", "*PvPDetailItem/Name"}, Texts("LabBuffName/.*")},
+        {{"*LaboratoryLegendMenuItem/Name"}, Texts("LabBuffName/legend_.*")},
+        {{"*LaboratoryMenuItem/Need"}, Texts("UIUnit/UNIT_LBL_OpenSlot")},
+        {{"Transition/Tip", "PopupHelp/Tip"}, Texts("Tip/.*")},
+        {{"Preparation/Tip/Text"}, Texts("StageTip/.*")},
+        {{"Preparation/Difficulty", "StageClear/Difficulty", "Pause/Difficulty"}, Texts(difficulties)},
+        {{"PvPWin/Channel", "PvPLose/Channel", "Pause/Channel", "*StageStartEffect/Stage"}, Texts(leagues)},
+        {{"*AchieveItem_P/Name", "*GameServicesRow/Name"}, Texts("(Achieve|DailyMission)Name/.*")},
+        {{"*AchieveItem_P/Goal", "*GameServicesRow/Detail"}, Texts("(Achieve|DailyMission)Desc/.*")},
+        {{"*AchieveItem_P/Claim/Caption"}, Texts("UIMission/MISSION_BTN_.*")},
+        {{"SimulatedStore/Product"}, Texts("ShopName/(Cash.|.*package)")},
+        {{"SettingsWindow/SignIn/Caption"}, Texts("UISetting/SETTING_BTN_\\w+Log(in|out)")},
+        {{"*ComboLabel/Count"}, Texts("UIBattle/LBL_Combo")},
+        {{"ManaUpgrade/Caption"}, Texts("UIBattle/LBL_Max(Up)?")},
+        {{"MsgBox/Text"}, Texts("\\w+/(MS_.*|REVIEW_LBL_Desc|COUPON_(NoExist|Error)|UNIT_INFO_DESC_.*)")},
+        {{"Ticker/Text"}, Texts("NoticeTicker/.*")},
+    };
+}
+
+class TextFit : public test::GameTest, public testing::WithParamInterface<std::string_view> {
+protected:
+    void SetUp() override {
+        options.save = playtest::PreparedSave::early;
+        EditSave([](platform::PreferenceStore& store) {
+            store.SetString("Option_Language", std::string(GetParam()));
+            store.SetInt("EULA", 1);
+        });
+        Start();
+        Play("wait-for Lobby\n wait 2\n tap Lobby/Gift\n wait 1");  // the gift gives the ticker a line
+        ASSERT_EQ(localization::Language(), GetParam());
+    }
+
+    static Ref<Label> FindLabel(std::string query) {
+        if (query.starts_with('*')) {
+            query.erase(0, 1);
+            Template::Named(Split(query, '/').front()).InstantiateInactive();
+        }
+        for (const Ref<Node>& node : playtest::FindNodes(query)) {
+            if (const Ref<Label> label = node->Get<Label>()) return label;
+        }
+        throw Error("there is no label " + query);
+    }
+
+    void Check(const Label& label) {
+        if (label.Shrink() >= kSmallestShrink) return;
+        misfits.insert(Format("shrunk to {0}%: {1} \"{2}\"", static_cast<int>(label.Shrink() * 100),
+                              playtest::QueryFor(label.GetNode()), label.PlainText()));
+    }
+
+    std::set<std::string> misfits;
+};
+
+TEST_P(TextFit, NoLabelShrinksTooFar) {
+    const std::vector<Use> uses = Uses();
+    std::vector<std::pair<Ref<Label>, const Lines*>> trials;
+    for (const Use& use : uses) {
+        ASSERT_FALSE(use.texts.empty()) << use.labels.front();
+        for (const std::string& query : use.labels) trials.emplace_back(FindLabel(query), &use.texts);
+    }
+
+    Node::Root().Walk(true, [this](Node& node) {
+        if (const Ref<Label> label = node.Get<Label>()) Check(*label);
+    });
+    for (const auto& [label, texts] : trials) {
+        for (const std::string& text : *texts) {
+            label->SetText(text);
+            Check(*label);
+        }
+    }
+    if (!misfits.empty()) FAIL() << Join(Lines(misfits.begin(), misfits.end()), "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedTexts, TextFit,
+                         testing::ValuesIn(MyUtils::SupportedLanguages().begin(), MyUtils::SupportedLanguages().end()),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace velmora
