@@ -189,6 +189,21 @@ float ShrinkToFit(glm::vec2 size, glm::vec2 box) {
     return shrink;
 }
 
+/// The narrowest wrapping that needs no further line, so that the last one is not left with a single word or letter.
+std::shared_ptr<const ShapedText> EvenOut(std::string_view text, ShapeOptions options,
+                                          std::shared_ptr<const ShapedText> shaped) {
+    constexpr int kHalvings = 4;
+    float tooNarrow = shaped->size.x / 2, wideEnough = shaped->size.x;
+    for (int halving = 0; halving < kHalvings; ++halving) {
+        options.wrapWidth = (tooNarrow + wideEnough) / 2;
+        auto narrower = ShapeText(text, options);
+        const bool holds = narrower->lineCount == shaped->lineCount && narrower->size.x <= shaped->size.x;
+        (holds ? wideEnough : tooNarrow) = options.wrapWidth;
+        if (holds) shaped = std::move(narrower);
+    }
+    return shaped;
+}
+
 }  // namespace
 
 std::shared_ptr<const ShapedText> ShapeText(std::string_view text, const ShapeOptions& options) {
@@ -202,7 +217,8 @@ FittedText FitText(std::string_view text, ShapeOptions options, glm::vec2 box, b
     best.shrink = ShrinkToFit({best.shaped->size.x, best.shaped->lineCount > 1 ? best.shaped->size.y : 1.f}, box);
     if (!mayWrap || box.x <= 0) return best;
 
-    const float twoLines = 2 * best.shaped->size.y / static_cast<float>(best.shaped->lineCount);
+    const int unwrappedLines = best.shaped->lineCount;
+    const float twoLines = 2 * best.shaped->size.y / static_cast<float>(unwrappedLines);
     for (float shrink = 1; shrink > std::max(best.shrink, kSmallestWrappedShrink); shrink *= kShrinkStep) {
         if (box.y > 0 && twoLines * shrink > box.y) continue;
         options.wrapWidth = box.x / shrink;
@@ -210,6 +226,7 @@ FittedText FitText(std::string_view text, ShapeOptions options, glm::vec2 box, b
         const float fitting = ShrinkToFit(shaped->size, box);
         if (fitting > best.shrink) best = {std::move(shaped), fitting};
     }
+    if (best.shaped->lineCount > unwrappedLines) best.shaped = EvenOut(text, options, best.shaped);
     return best;
 }
 

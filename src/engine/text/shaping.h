@@ -50,7 +50,7 @@ struct FittedText {
 };
 
 /// The text as large as fits `box` (in ems; a side of 0 is unbounded), but never above its own size.
-/// It wraps when the box has a width and either no height or room for a second line.
+/// It wraps, into lines of about equal length, when the box has a width and either no height or room for a second line.
 FittedText FitText(std::string_view text, ShapeOptions options, glm::vec2 box, bool mayWrap);
 
 /// The coverage of one glyph. `offset` leads from the pen position to the top left pixel, y down.

@@ -40,6 +40,15 @@ TEST(Shaping, BrokenUtf8IsShownAndNotFatal) {
     EXPECT_GE(ShapeText("a\xff\xc3z", {})->glyphs.size(), 2u);
 }
 
+TEST(Shaping, WrappedLinesAreAboutEquallyLong) {
+    for (const char* text : {"Ten heroes wait in the old inn", "手持ちの宝箱は無料で開けられます。"}) {
+        const float width = ShapeText(text, {})->size.x;
+        const FittedText fitted = FitText(text, {}, {width * 0.95f, 0}, true);
+        EXPECT_EQ(fitted.shaped->lineCount, 2) << text;
+        EXPECT_LT(fitted.shaped->size.x, width * 0.65f) << text;
+    }
+}
+
 TEST(Shaping, TextWrapsWhereThereIsRoomAndShrinksOtherwise) {
     struct Case {
         const char* text;

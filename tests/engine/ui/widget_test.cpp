@@ -73,6 +73,17 @@ TEST_F(WidgetTest, ATweenWaitsRunsInUnscaledTimeAndEndsOnItsTarget) {
     EXPECT_EQ(The<Widget>().Alpha(), 1);
 }
 
+TEST_F(WidgetTest, ALabelIsClippedByAPanelOrTheScreenButNotByScrolling) {
+    Load(R"(<Label literal="whole"/><Label literal="screen" at="950 0"/>
+            <Panel clip="true" size="40 100"><Label literal="panel"/></Panel>
+            <ScrollView size="400 200"><Label literal="scrolled" at="0 -100"/><Label literal="side" at="200 0"/></ScrollView>)");
+    std::vector<std::string> clipped;
+    for (const inspect::Item& item : inspect::VisibleItems()) {
+        if (item.isClipped) clipped.push_back(item.text);
+    }
+    EXPECT_THAT(clipped, testing::UnorderedElementsAre("screen", "panel", "side"));
+}
+
 TEST_F(WidgetTest, FloatingLinesStackUpAndAreReused) {
     Load(R"(<FloatingText fontSize="50"/>)");
     FloatingText& list = The<FloatingText>();
