@@ -3,6 +3,7 @@ import copy
 import csv
 import io
 import json
+import re
 
 NUMBERS = [0, -1, 1, 2, 7, 99, 201, 600, 601, 10_000, -10_000, 1_000_000, 2**31 - 1, 2**31 - 2, -2**31]
 ODD_NUMBERS = [2**31, 2**63 - 1, -2**63, 10**30, 0.5, -1e-30, 1e30, 3e38, 1e308]
@@ -10,6 +11,8 @@ TEXTS = ["", " ", "None", "Blank", "camp", "Ev_", "Ev_squire", "squire", "E_boss
          "2147483647", "{0}{9}{", "%s%n", "[FF0000FF][-][-][", "../../x", "a\nb\0c", "‮🎁ก็็็", "x" * 5000,
          "0001-01-01 00:00:00", "9999-12-31 23:59:59", "12/31/9999 23:59:59", "01/01/0001 00:00:00"]
 STRANGERS = [None, True, [], {}, "", 0, [None], [[]], {"": {}}]
+# Nearly any change to these gets the whole record refused.
+FRAGILE_FIELDS = re.compile(r"(Curr|Best)Stage|Difficulty|BuffCat|Type$|BuffTarget|GetFrom|UserId|ChannelId|Code$")
 CELLS = ["", "0", "0", "-1", "1", "0.0001", "99999", "-99999", "2147483647", "1e30", "NaN", "None", "x", '"', "{0}{"]
 
 
@@ -27,9 +30,7 @@ def mutate_bytes(dice, data):
 
 
 def mutate_value(dice, value, relatives=()):
-    """Mostly a value of the same kind, since one of another kind only gets the whole record refused."""
-    if dice.random() < 0.02:
-        return copy.deepcopy(dice.choice(STRANGERS + ODD_NUMBERS))
+    """Another value of the same kind."""
     if isinstance(value, bool):
         return not value
     if isinstance(value, int):
@@ -57,21 +58,28 @@ def places(value, kind=""):
 
 
 def mutate_json(dice, data, changes):
-    """Takes and gives bytes. Every kind of field is as likely, however long the lists are."""
+    """Takes and gives bytes. Every kind of field is as likely, however long the lists are.
+
+    Most documents stay readable, since a refused one tests little.
+    """
     try:
         document = json.loads(data)
     except ValueError:
         return mutate_bytes(dice, data)
-    if dice.random() < 0.05:
+    is_rough = dice.random() < 0.2
+    if is_rough and dice.random() < 0.3:
         return mutate_bytes(dice, data)
     kinds = {}
     for kind, container, key in places(document):
-        kinds.setdefault(kind, []).append((container, key))
+        if is_rough or not FRAGILE_FIELDS.search(kind):
+            kinds.setdefault(kind, []).append((container, key))
     texts = sorted({held[key] for spots in kinds.values() for held, key in spots if isinstance(held[key], str)})
     for kind in dice.sample(sorted(kinds), min(changes, len(kinds))):
         spots = kinds[kind]
         container, key = dice.choice(spots)
         mutant = mutate_value(dice, container[key], texts)
+        if is_rough and dice.random() < 0.1:
+            mutant = dice.choice(STRANGERS + ODD_NUMBERS)
         for container, key in spots if dice.random() < 0.5 else [(container, key)]:
             container[key] = copy.deepcopy(mutant)
     return json.dumps(document).encode()

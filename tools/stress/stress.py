@@ -166,15 +166,14 @@ class Case:
     def mutate_preferences(self):
         with contextlib.closing(sqlite3.connect(self.data / "prefs.db")) as database, database:
             for key, value in database.execute("SELECT key, value FROM prefs ORDER BY key").fetchall():
-                if self.dice.random() > (0.8 if key.startswith("GD_") else 0.15):
+                if self.dice.random() > (0.9 if key.startswith("GD_") else 0.25):
                     continue
                 if isinstance(value, str) and value.startswith(("{", "[")):
-                    changes = self.dice.randint(1, 16 if key == "GD_UserInfo" else 4)
+                    changes = self.dice.randint(1, 50 if key == "GD_UserInfo" else 6)
                     value = mutate_json(self.dice, value.encode(), changes).decode(errors="replace")
                 else:
-                    value = mutate_value(self.dice, value)
-                fits = isinstance(value, (str, float)) or isinstance(value, int) and abs(value) < 2**63
-                database.execute("UPDATE prefs SET value = ? WHERE key = ?", (value if fits else None, key))
+                    value = mutate_value(self.dice, self.dice.choice([value] * 9 + [0, 0.0, ""]))
+                database.execute("UPDATE prefs SET value = ? WHERE key = ?", (value, key))
 
     def try_tables(self):
         """A table may be refused, and one that makes no sense may cause errors, but the process must survive them."""
