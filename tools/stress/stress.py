@@ -161,7 +161,7 @@ class Case:
         battle = self.dice.choice([STAGE_BATTLE, STAGE_BATTLE, PVP_BATTLE])
         self.play(["home", *battle, self.monkey(40), "home", self.monkey(300), "home"],
                   "--now", self.dice.choice(["2026-03-01 10:00:00", "2026-03-02 10:00:00"]))
-        self.counts["set aside" if list(self.data.rglob("*.damaged*")) else "played on"] += 1
+        self.counts["with a file set aside" if list(self.data.rglob("*.damaged*")) else "loaded whole"] += 1
 
     def mutate_preferences(self):
         with contextlib.closing(sqlite3.connect(self.data / "prefs.db")) as database, database:

@@ -3,3 +3,8 @@
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\n";
 }
+
+// Without this every run that drew a text would end with a table of them on stderr.
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
