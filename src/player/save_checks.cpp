@@ -1,5 +1,7 @@
 #include "player/save_checks.h"
 
+#include <cmath>
+
 #include "core/list_helper.h"
 #include "core/my_strings.h"
 #include "player/new_player.h"
@@ -21,6 +23,7 @@ constexpr int kHighestLevel = 9999;
 constexpr int kHighestCount = 1'000'000'000;
 constexpr int kHighestTranscend = 3;
 constexpr int kMostStars = 3;
+constexpr double kLargestResearchValue = 100'000;
 constexpr std::size_t kDetailsOfAResearch = 3;
 
 void Limit(std::initializer_list<int*> numbers, int lowest, int highest) {
@@ -46,19 +49,25 @@ void MendIds(GD_Char& hero) {
 
 void MendResearch(std::vector<LabUserBuffInfo>& owned) {
     const auto isUnusable = [](const LabUserBuffInfo& research) {
-        return research.LabBuff.LabBuffDetailsInfoList.size() != kDetailsOfAResearch;
+        const auto& details = research.LabBuff.LabBuffDetailsInfoList;
+        return details.size() != kDetailsOfAResearch || std::ranges::any_of(details, [](const auto& detail) {
+                   return std::max(std::abs(detail.InitBuffValue), std::abs(detail.IncBuffValue)) >
+                          kLargestResearchValue;
+               });
     };
     for (LabUserBuffInfo& research : owned) {
         Limit({&research.BuffLv}, 0, kHighestLevel);
         const LabBuffInfo* row = LabBuffTable::instance->FindLabBuff(research.LabBuff.BuffId);
         if (row && isUnusable(research)) research.LabBuff = *row;
     }
-    std::erase_if(owned, isUnusable);
+    std::erase_if(owned, [&](const LabUserBuffInfo& research) {
+        return isUnusable(research) && !LabBuffTable::instance->FindLabBuff(research.LabBuff.BuffId);
+    });
 }
 
 void MendCounters(GD_UserInfo& profile) {
-    const auto [chests, capsules, missions, totals] = std::tie(profile.HaveChestCnt, profile.HaveCapsuleCnt,
-                                                          profile.CurrentDailyMissionValue, profile.CurrentAchieveValue);
+    const auto [chests, capsules, missions, totals] = std::tie(
+        profile.HaveChestCnt, profile.HaveCapsuleCnt, profile.CurrentDailyMissionValue, profile.CurrentAchieveValue);
     Limit({&profile.Gold, &profile.Cash, &profile.FreeCash, &chests.NormalCharChestCnt, &chests.RareCharChestCnt,
            &chests.EpicCharChestCnt, &chests.LegendCharChestCnt},
           0, std::numeric_limits<int>::max());
@@ -81,6 +90,7 @@ bool IsEmptySlot(const std::string& slot) {
 void MendTeam(std::vector<std::string>& team, const std::vector<GD_Char>& heroes) {
     bool hasLostHero = false;
     for (std::string& slot : team) {
+        if (slot == MyStrings::None) slot = MyStrings::Blank;  // a battle needs all eight slots
         if (IsEmptySlot(slot) || ListHelper::FindBy(heroes, &GD_Char::objectId, slot)) continue;
         slot = MyStrings::Blank;
         hasLostHero = true;

@@ -175,7 +175,9 @@ TEST_F(Saving, ValuesThatNoPlayProducesAreMadeUsable) {
     Data().userInfo.Gold = kLargest;
     Data().userInfo.CurrentAchieveValue.CharAccu = kLargest;
     Data().userInfo.LabSpellBuffs[0] = {{.BuffId = "spell_meteo_enhance"}, 7};
+    Data().userInfo.LabSpellBuffs[1].LabBuff.LabBuffDetailsInfoList[0].InitBuffValue = 1e30;
     Data().userInfo.LabCampBuffs = {{}};
+    Data().userInfo.Team1[0] = "None";
     CommonData::SaveUserInfoInLocal();
     StartAgain();
     EXPECT_TRUE(Data().charList[0].IsEvolve);
@@ -185,7 +187,9 @@ TEST_F(Saving, ValuesThatNoPlayProducesAreMadeUsable) {
     EXPECT_LT(Data().userInfo.CurrentAchieveValue.CharAccu, kLargest);
     EXPECT_EQ(Data().userInfo.LabSpellBuffs[0].BuffLv, 7);
     EXPECT_EQ(Data().userInfo.LabSpellBuffs[0].LabBuff.LabBuffDetailsInfoList.size(), 3U);
+    EXPECT_LT(Data().userInfo.LabSpellBuffs[1].LabBuff.LabBuffDetailsInfoList[0].InitBuffValue, 1000);
     EXPECT_TRUE(Data().userInfo.LabCampBuffs.empty());
+    EXPECT_EQ(Data().userInfo.Team1[0], "Blank");
 }
 
 TEST_F(Saving, ANewMissionDayIsStoredTogetherWithItsReset) {

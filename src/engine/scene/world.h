@@ -52,8 +52,7 @@ public:
     int ExitCode() const { return _exitCode; }
     /// Tells the components that the game is quitting, once, while all of them are alive.
     void DeliverQuit();
-    /// For the play-script driver: to go on after a request to quit, and to end with no "quitting", as a kill does.
-    void WithdrawQuit() { _isQuitRequested = false; }
+    /// For the play-script driver: to end with no "quitting", as a kill does.
     void ForgoQuit() { _isQuitDelivered = true; }
 
     /// The World's one T, made on first use: the place for what would otherwise be a mutable static.
