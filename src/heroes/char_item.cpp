@@ -2,7 +2,6 @@
 
 #include "core/my_strings.h"
 #include "core/popups/popup_manager.h"
-#include "core/texts.h"
 #include "engine/render/screen.h"
 #include "engine/scene/schema.h"
 #include "engine/text/format.h"
@@ -64,7 +63,7 @@ void CharItem::Fill(const GD_Char& hero, bool isShowEff, bool isOwned) {
 
 void CharItem::ShowProgress(int level, int enhance) {
     lvLabel->SetActive(true);
-    lvLabel->SetText(Tr("UIStage/STAGE_LBL_Level", level));
+    lvLabel->SetText(Format("Lv.{0}", level));
     enhanceLabel->SetActive(true);
     enhanceLabel->SetText(Format("+{0}", enhance));
 }

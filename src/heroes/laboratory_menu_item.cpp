@@ -44,7 +44,7 @@ void LaboratoryMenuItem::SetLaboratoryMenuItem(const LabBuffInfo& row) {
 
 void LaboratoryMenuItem::ShowSpell() {
     // A spell comes with its first level, so a locked one shows that already.
-    if (Research().BuffLv == 0) levelLabel->SetText(Tr("UIStage/STAGE_LBL_Level", 1));
+    if (Research().BuffLv == 0) levelLabel->SetText("Lv.1");
 
     const int bestStage = GameData::instance->userInfo.BestStage_Easy;
     const auto spell = FindSpellResearch(LabBuffInfo_r().BuffId, bestStage, *CommonTable::instance);

@@ -40,13 +40,13 @@ void ResearchCard::ShowResearch(const LabBuffInfo& row) {
     _row = row;
     GetNode().name = row.BuffId;
     nameLabel->SetText(Tr("LabBuffName/" + row.BuffId, row.LabBuffDetailsInfoList.at(0).IncBuffValue));
-    levelLabel->SetText(Tr("UIStage/STAGE_LBL_Level", Research().BuffLv));
+    levelLabel->SetText(Format("Lv.{0}", Research().BuffLv));
     ShowPrice();
     ShowMaxState();
 }
 
 void ResearchCard::ShowNewLevel() {
-    levelLabel->SetText(Tr("UIStage/STAGE_LBL_Level", Research().BuffLv));
+    levelLabel->SetText(Format("Lv.{0}", Research().BuffLv));
     ShowPrice();
     ShowMaxState();
     UpdateLevelUpValue();

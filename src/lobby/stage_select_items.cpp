@@ -121,7 +121,7 @@ void CharMiniEnemyItem::SetCharMiniItem(const GD_Char& enemy) {
     charMiniItem->SetCharMiniItem(enemy);
     // The card has applied the hero team's discounts, which are not the enemy's.
     charMiniItem->mpLabel->SetText(std::to_string(std::max(CharTable::instance->GetCharInfo(enemy.CharId).MP, 0)));
-    levelLabel->SetText(Tr("UIStage/STAGE_LBL_Level", enemy.Level));
+    levelLabel->SetText(Format("Lv.{0}", enemy.Level));
 }
 
 void ColorTabBtn::SetLock(bool isLock) {

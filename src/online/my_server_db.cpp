@@ -2,8 +2,8 @@
 
 #include "core/my_debug.h"
 #include "core/popups/popup_manager.h"
-#include "lobby/lobby_actions.h"
 #include "engine/base/json.h"
+#include "lobby/lobby_actions.h"
 #include "online/my_auth_manager.h"
 #include "online/my_tarvonel_utils.h"
 #include "platform/services.h"

@@ -2,9 +2,9 @@
 
 #include "core/sound/sound_manager.h"
 #include "core/texts.h"
-#include "lobby/lobby_actions.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/text_input.h"
+#include "lobby/lobby_actions.h"
 #include "online/my_server_db.h"
 #include "online/server_rewards.h"
 

@@ -78,7 +78,8 @@ Routine PuzzleManager::RunOpponent() {
         co_await Seconds(1 / Speed);
         if (IsPause) continue;
 
-        const OpponentTurn turn = opponent.TakeTurn(*record, GameData::instance->pvpEnemyStateInfo.MP, row.Mp, PlainCost);
+        const OpponentTurn turn =
+            opponent.TakeTurn(*record, GameData::instance->pvpEnemyStateInfo.MP, row.Mp, PlainCost);
         if (turn.isStalled) continue;
         if (turn.summon) battle->SpawnEnemyUnit(*turn.summon);
         StrengthenOpponent(row.Atk * kOpponentAtkShare);

@@ -4,7 +4,6 @@
 
 #include "battle/flow/battle_manager.h"
 #include "core/sound/sound_manager.h"
-#include "core/texts.h"
 #include "engine/scene/schema.h"
 #include "engine/text/format.h"
 #include "engine/ui/label.h"
@@ -35,7 +34,7 @@ void RecallCharacterItem::Init(const GD_Char& hero) {
     _interval = row.CharInterval;
 
     _face->SetSprite(PortraitSpriteName(row));
-    _levelLabel->SetText(Tr("UIStage/STAGE_LBL_Level", hero.Level));
+    _levelLabel->SetText(Format("Lv.{0}", hero.Level));
     mpLabel->SetText(ToText(_needMp));
     ShowCooling(1);
     ShowShortage(!CanPay());

@@ -79,11 +79,16 @@ TEST_F(Online, ServerRewardsSkipBadEntriesAndNeverOverflow) {
 }
 
 TEST_F(Online, CapsuleTakesTheColumnsOfTheStrongerOrTheOtherTeam) {
-    PvPChannelInfo channel{.MinPowerHighCapsuleGetGlod = 1, .MaxPowerHighCapsuleGetGlod = 2,
-                           .MinPowerLowCapsuleGetGlod = 3, .MaxPowerLowCapsuleGetGlod = 4,
-                           .MinPowerHighCapsuleGetCash = 5, .MaxPowerHighCapsuleGetCash = 6,
-                           .MinPowerLowCapsuleGetCash = 7, .MaxPowerLowCapsuleGetCash = 8,
-                           .PowerHighCapsuleGetChest = {0, 100}, .PowerLowCapsuleGetChest = {0, 0, 0, 0, 100}};
+    PvPChannelInfo channel{.MinPowerHighCapsuleGetGlod = 1,
+                           .MaxPowerHighCapsuleGetGlod = 2,
+                           .MinPowerLowCapsuleGetGlod = 3,
+                           .MaxPowerLowCapsuleGetGlod = 4,
+                           .MinPowerHighCapsuleGetCash = 5,
+                           .MaxPowerHighCapsuleGetCash = 6,
+                           .MinPowerLowCapsuleGetCash = 7,
+                           .MaxPowerLowCapsuleGetCash = 8,
+                           .PowerHighCapsuleGetChest = {0, 100},
+                           .PowerLowCapsuleGetChest = {0, 0, 0, 0, 100}};
     const auto draw = [&channel](std::vector<int> kinds, bool isStronger) {
         channel.CapsuleRewardOpenRate = std::move(kinds);
         const auto capsule = DrawPvPCapsule(channel, isStronger);
@@ -129,7 +134,8 @@ TEST_F(Online, OverlappingCloudRequestsAreEachAnsweredOnceInOrder) {
     MyCloudSaveManager& cloud = *Node::Create("Cloud")->Add<MyCloudSaveManager>();
     std::vector<std::string> answers;
     const auto save = [&](const std::string& text) {
-        cloud.SaveToCloud(text, [&answers, text](bool isSaved) { answers.push_back(isSaved ? "saved " + text : "failed"); });
+        cloud.SaveToCloud(text,
+                          [&answers, text](bool isSaved) { answers.push_back(isSaved ? "saved " + text : "failed"); });
     };
     const auto load = [&] { cloud.LoadFromCloud([&](const auto& text) { answers.push_back(text.value_or("none")); }); };
     save("early");

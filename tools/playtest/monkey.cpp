@@ -42,8 +42,8 @@ constexpr double kSittingOutSeconds = 4;
 constexpr double kDay = 24 * 3600;
 constexpr double kAbsences[] = {600, kDay / 4, kDay, kDay, 8 * kDay, 40 * kDay};
 constexpr const char* kTexts[] = {"WELCOME", "foxfriend\n", "[FF0000FF]{0}%s'\"&=", "보물 ขุมทรัพย์ 🎁", "-2147483648"};
-constexpr const char* kFailures[] = {"failures.http",       "failures.sign_in",  "failures.leaderboards",
-                                     "failures.cloud_save", "failures.purchase", "failures.achievements",
+constexpr const char* kFailures[] = {"failures.http",       "failures.sign_in",    "failures.leaderboards",
+                                     "failures.cloud_save", "failures.purchase",   "failures.achievements",
                                      "failures.ads",        "failures.preferences"};
 /// The ways into a battle lie several taps deep, so they are favoured.
 constexpr std::string_view kWaysToBattle[] = {"Battle", "Ready", "Start", "PvP", "Enter", "Fight"};

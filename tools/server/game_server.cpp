@@ -28,8 +28,8 @@ Reply Serve(BatchService& service, const httplib::Request& request, const httpli
 }
 
 std::unique_ptr<platform::LocalServer> StartInProcess(const platform::Services& services) {
-    return std::make_unique<GameServer>(services,
-                                        ServerOptions{.service{.seed = Random::Fork().Next(), .matchesUploads = false}});
+    return std::make_unique<GameServer>(
+        services, ServerOptions{.service{.seed = Random::Fork().Next(), .matchesUploads = false}});
 }
 
 [[maybe_unused]] const bool kIsRegistered = platform::RegisterLocalServer(&StartInProcess);
@@ -55,7 +55,8 @@ GameServer::GameServer(const platform::Services& services, const ServerOptions& 
     });
 
     int port = options.port;
-    const bool isBound = port == 0 ? (port = _http->bind_to_any_port(options.host)) > 0 : _http->bind_to_port(options.host, port);
+    const bool isBound =
+        port == 0 ? (port = _http->bind_to_any_port(options.host)) > 0 : _http->bind_to_port(options.host, port);
     if (!isBound) throw Error(Format("cannot listen on {0}:{1}", options.host, options.port));
     _url = Format("http://{0}:{1}", options.host, port);
     _listener = std::thread([this] { _http->listen_after_bind(); });

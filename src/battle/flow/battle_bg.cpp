@@ -1,10 +1,10 @@
 #include "battle/flow/battle_bg.h"
 
 #include "battle/flow/battle_manager.h"
+#include "battle/units/pool_battle.h"
 #include "core/list_helper.h"
 #include "core/my_asset_bundle_manager.h"
 #include "engine/assets/atlas.h"
-#include "battle/units/pool_battle.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/image.h"
 #include "player/game_data.h"
@@ -90,7 +90,9 @@ void BattleBg::PlaceStrips(const Set& set) {
 }
 
 void BattleBg::PlaceDecor(const Set& set) {
-    const auto find = [&](std::string_view part) { return set.sprites->Find(GetBattleBgTotalImageName(set.number, part)); };
+    const auto find = [&](std::string_view part) {
+        return set.sprites->Find(GetBattleBgTotalImageName(set.number, part));
+    };
     const auto shuffled = [&](std::vector<std::string_view> parts) {
         parts = ListHelper::Where(parts, find);
         ListHelper::Shuffle(parts);

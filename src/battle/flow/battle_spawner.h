@@ -1,5 +1,5 @@
-// Prepares the fighters' pools and puts fighters on the field: the camps, a wave's groups and boss, and summoned heroes.
-// Each waits in a routine of its own until its template is pooled.
+// Prepares the fighters' pools and puts fighters on the field: the camps, a wave's groups and boss, and summoned
+// heroes. Each waits in a routine of its own until its template is pooled.
 #pragma once
 
 #include <string>

@@ -67,14 +67,18 @@ UserSkillCoolTimeInfo& UserSkillButton::CoolTime() const {
 }
 
 void UserSkillButton::RestoreCoolTime() {
-    const auto left = static_cast<float>((PPManager::GetUserSkillTime(_skillType) - MyDeviceTime::DateTimeNow()).TotalSeconds());
+    const auto left =
+        static_cast<float>((PPManager::GetUserSkillTime(_skillType) - MyDeviceTime::DateTimeNow()).TotalSeconds());
     const float full = GetSkillCoolTime();
     BattleUserSkill::instance->userSkillCoolTimeInfoList.try_emplace(_skillType, left > 0, left > 0, full, full);
     if (left > 0) CoolTime().limitTime = left;
 }
 
 float UserSkillButton::GetSkillCoolTime() const {
-    return static_cast<float>(BuffUtils::instance->GetTotalStatDetails(BuffTeamType::StageTeam, BaseCoolTime(_skillType), BuffType::UserSkillTime).total);
+    return static_cast<float>(
+        BuffUtils::instance
+            ->GetTotalStatDetails(BuffTeamType::StageTeam, BaseCoolTime(_skillType), BuffType::UserSkillTime)
+            .total);
 }
 
 void UserSkillButton::ShowCooling(bool isCooling) {
@@ -110,7 +114,8 @@ void UserSkillButton::OnSkillButtonClick() {
     ShowCooling(true);
     CoolTime().isRunSkill = true;
     PPManager::SetUserSkillTime(_skillType, MyDeviceTime::DateTimeNow().AddSeconds(GetSkillCoolTime()));
-    if (_skillType == UserSkillType::Fear || !battle.Spells().IsRunning(_skillType)) battle._StartUserSkillItem(_skillType);
+    if (_skillType == UserSkillType::Fear || !battle.Spells().IsRunning(_skillType))
+        battle._StartUserSkillItem(_skillType);
 }
 
 void BattleUserSkill::UpdateUserSkill() {

@@ -2,9 +2,9 @@
 
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/my_camera_shake.h"
+#include "battle/units/pool_eff.h"
 #include "core/my_strings.h"
 #include "core/sound/sound_manager.h"
-#include "battle/units/pool_eff.h"
 #include "engine/scene/schema.h"
 #include "engine/skeleton/skeleton.h"
 

@@ -3,8 +3,8 @@
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/stage_castle.h"
 #include "battle/units/char_base.h"
-#include "core/my_strings.h"
 #include "battle/units/pool_ui.h"
+#include "core/my_strings.h"
 #include "engine/scene/schema.h"
 #include "engine/text/format.h"
 #include "engine/ui/image.h"
@@ -69,7 +69,8 @@ void MiniMapManager::AddCharToMiniMap(Ref<CharBase> charBase) {
     CalcMiniMapFactor();
     const bool isUnit = charBase->IsUnit();
     const bool isBoss = charBase->charInfo().IsBoss;
-    const Ref<Image> icon = Pool_UI::Get().Spawn<Image>(isUnit ? "MiniMapUserChar" : "MiniMapEnemyChar", miniMapCharGrid);
+    const Ref<Image> icon =
+        Pool_UI::Get().Spawn<Image>(isUnit ? "MiniMapUserChar" : "MiniMapEnemyChar", miniMapCharGrid);
     if (!isUnit) icon->SetSprite(isBoss ? "ico_boss" : "img_eneme_team");
     icon->GetNode().SetLocalScale(isBoss ? kBossIconScale : 1);
     icon->SetActive(!charBase->IsCamp());

@@ -30,7 +30,8 @@ void NewBattleEnemyChar::OnShowNewEnemyCharInfo() {
     std::erase(GameData::instance->userInfo.NewEnemyList, _gd_Char.CharId);
     auto& unseen = StageInfoManager::instance->NewStageEnemyList;
     if (!unseen.empty()) unseen.erase(unseen.begin());
-    PauseAndShowEnemyInfo(PopupCharInfoType::EnemyChar, _gd_Char, [self = Ref(this)] { self->SetNewBattleEnemyChar(); });
+    PauseAndShowEnemyInfo(PopupCharInfoType::EnemyChar, _gd_Char,
+                          [self = Ref(this)] { self->SetNewBattleEnemyChar(); });
 }
 
 }  // namespace velmora

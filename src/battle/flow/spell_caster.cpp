@@ -4,12 +4,12 @@
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/item_base.h"
 #include "battle/units/char_base.h"
+#include "battle/units/pool_eff.h"
 #include "core/my_strings.h"
 #include "core/sound/sound_manager.h"
-#include "engine/base/random.h"
-#include "battle/units/pool_eff.h"
-#include "engine/skeleton/skeleton.h"
 #include "engine/base/error.h"
+#include "engine/base/random.h"
+#include "engine/skeleton/skeleton.h"
 #include "puzzle/puzzle_manager.h"
 #include "tables/common_table.h"
 #include "tables/lab_buff_table.h"
@@ -107,7 +107,8 @@ Routine SpellCaster::Freeze() {
 
     ForEach(_battle.GetUnitEnemy(), &CharBase::StartFreeze);
     const double research = LabBuffTable::SpellBuffValue(MyStrings::spell_freeze_enhance, BuffType::Hold);
-    co_await Seconds(_battle.GetTimeWithBattleSpeed(static_cast<float>(research + CommonTable::instance->FreezeSkillDuration)));
+    co_await Seconds(
+        _battle.GetTimeWithBattleSpeed(static_cast<float>(research + CommonTable::instance->FreezeSkillDuration)));
     _running.erase(UserSkillType::Freeze);
     ForEach(_battle.GetUnitEnemy(), &CharBase::StopFreeze);
 }

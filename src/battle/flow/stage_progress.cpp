@@ -32,7 +32,8 @@ bool AdvanceStage(GD_UserInfo& profile, DifficultyType difficulty, bool isLastSt
     }
 }
 
-std::vector<std::string> FirstSpellResearch(const GD_UserInfo& profile, const CommonConstants& constants, int stageNum) {
+std::vector<std::string> FirstSpellResearch(const GD_UserInfo& profile, const CommonConstants& constants,
+                                            int stageNum) {
     std::vector<std::string> ids;
     const auto offer = [&](int openStage, const char* enhance, const char* decrease) {
         const auto idOf = [](const LabUserBuffInfo& research) { return research.LabBuff.BuffId; };

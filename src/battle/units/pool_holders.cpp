@@ -18,8 +18,8 @@ namespace {
 namespace names = MyStrings;
 
 constexpr const char* kWordEffects[] = {names::evade_ef, names::critical_ef, names::immunity_ef};
-constexpr const char* kSpellEffects[] = {names::meteo_ef, names::invincible_ef, names::healing_ef, names::fear_ef,
-                                         names::iceball_ef, names::hard_ef};
+constexpr const char* kSpellEffects[] = {names::meteo_ef, names::invincible_ef, names::healing_ef,
+                                         names::fear_ef,  names::iceball_ef,    names::hard_ef};
 constexpr const char* kHitEffects[] = {names::hit_short_ef,   names::hit_long_ef,  names::hit_boom_ef,
                                        names::hit_fire_ef,    names::hit_line_ef,  names::hit_poison_ef,
                                        names::hit_thunder_ef, names::hit_water_ef, names::hit_wind_ef};

@@ -78,8 +78,9 @@ TEST(StageProgress, AWinAdvancesOnlyItsOwnDifficulty) {
         bool isLast;
         int next, newBest;
     };
-    for (const Case& c : {Case{"first clear", 205, 205, false, 206, 206}, Case{"replay", 203, 206, false, 204, 206},
-                          Case{"last stage", 400, 400, true, 400, 400}, Case{"at the cap", 450, 450, false, 450, 450}}) {
+    for (const Case& c :
+         {Case{"first clear", 205, 205, false, 206, 206}, Case{"replay", 203, 206, false, 204, 206},
+          Case{"last stage", 400, 400, true, 400, 400}, Case{"at the cap", 450, 450, false, 450, 450}}) {
         SCOPED_TRACE(c.name);
         GD_UserInfo profile;
         profile.CurrStage = c.stage;
