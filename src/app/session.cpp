@@ -19,6 +19,12 @@ uint64_t SeedOf(const platform::DesktopOptions& options) {
     return options.simulation ? options.simulation->seed : std::random_device()();
 }
 
+/// The large pages that every window draws from. Loading one as a window opens would make it stutter.
+RuntimeOptions WithKeptAtlases(RuntimeOptions options) {
+    options.keptAtlases = {"ui", "lobby", "icons", "treasure", "battle"};
+    return options;
+}
+
 /// Adds the file to the library and answers the name of its scene.
 std::string AddSceneFile(SceneLibrary& scenes, const std::string& path) {
     std::string name = path.substr(path.rfind('/') + 1);
@@ -30,7 +36,9 @@ std::string AddSceneFile(SceneLibrary& scenes, const std::string& path) {
 }  // namespace
 
 Session::Session(const SessionOptions& options)
-    : _platform(options.platform), _world(SeedOf(options.platform)), _runtime(_world, options.runtime) {
+    : _platform(options.platform),
+      _world(SeedOf(options.platform)),
+      _runtime(_world, WithKeptAtlases(options.runtime)) {
     Log::SetEnabled(true);
     localization::Open(DataPath("text"));
     if (options.runtime.windowed) _world.Shared<Speakers>().output = OpenAudioDevice();

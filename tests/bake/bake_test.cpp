@@ -91,6 +91,10 @@ TEST_F(BakeTest, SpritesKeepTheirSizeColoursAndEdges) {
     EXPECT_EQ(Pixel(tile, 10, 1), "00ff00ff") << "the marking";
     EXPECT_EQ(Pixel(tile, -1, 40), "ff0000ff") << "the repeated edge";
     EXPECT_EQ(Pixel(*FindSprite("veil"), 4, 4), "33333333") << "premultiplied";
+    EXPECT_TRUE(tile.isCoreOpaque);
+    EXPECT_FALSE(tile.coreColor);
+    EXPECT_FALSE(FindSprite("veil")->isCoreOpaque);
+    EXPECT_EQ(FindSprite("veil")->coreColor, glm::vec4(1, 1, 1, 0.2f));
     EXPECT_EQ(FindSprite("absent"), nullptr);
 }
 

@@ -95,6 +95,29 @@ std::string PageBytes(const Page& page, glm::ivec2 size) {
     return bytes;
 }
 
+/// Tells the renderer that what lies inside the slices hides what is behind it, or needs no texture.
+void DescribeCore(Element sprite, const NamedPicture& named) {
+    const Image& image = named.picture.image;
+    const glm::ivec2 size(image.width, image.height);
+    const glm::vec2 pixelsPerUnit = glm::vec2(size) / named.picture.box.Size();
+    // Filtering reaches one pixel further.
+    const glm::ivec2 from = glm::max(glm::ivec2(glm::vec2(named.slice[0], named.slice[1]) * pixelsPerUnit) - 1, 0);
+    const glm::ivec2 to =
+        glm::min(size - glm::ivec2(glm::vec2(named.slice[2], named.slice[3]) * pixelsPerUnit) + 1, size);
+    if (from.x >= to.x || from.y >= to.y) return;
+
+    const uint32_t first = image.At(from.x, from.y);
+    bool isOpaque = true, isFlat = true;
+    for (int y = from.y; y < to.y && (isOpaque || isFlat); ++y) {
+        for (int x = from.x; x < to.x; ++x) {
+            isOpaque = isOpaque && image.At(x, y) >> 24 == 0xFF;
+            isFlat = isFlat && image.At(x, y) == first;
+        }
+    }
+    if (isOpaque) sprite.append_attribute("opaque") = true;
+    if (isFlat) sprite.append_attribute("color") = first;
+}
+
 void Describe(Element sprite, const NamedPicture& named, const Cell& cell) {
     const Box& box = named.picture.box;
     const glm::vec2 from = cell.corner + kBorder;
@@ -115,6 +138,7 @@ void Describe(Element sprite, const NamedPicture& named, const Cell& cell) {
     for (const auto& [name, value] : numbers) {
         if (value != 0) sprite.append_attribute(name) = value;
     }
+    DescribeCore(sprite, named);
 }
 
 }  // namespace
@@ -126,7 +150,7 @@ Archive::Entries Pack(const std::vector<NamedPicture>& pictures) {
     for (const Page& page : Arrange(DistinctImages(pictures))) {
         glm::ivec2 size(0);
         for (const Cell& cell : page) size = glm::max(size, cell.corner + cell.Size());
-        size += size % 2;  // So that the page can be halved.
+        size = (size + 3) / 4 * 4;  // So that the page can be halved twice.
         const std::string entry = fmt::format("page{}.rgba", entries.size());
         entries[entry] = PageBytes(page, size);
 

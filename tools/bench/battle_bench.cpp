@@ -1,42 +1,132 @@
+// What a battle costs: a crowded frame without and with the rasteriser, and a whole stage with no drawing.
 #include <benchmark/benchmark.h>
 
-#include "bench/scratch_platform.h"
-#include "engine/scene/world.h"
-#include "player/game_data.h"
+#include "battle/flow/battle_manager.h"
+#include "bench/bench_game.h"
+#include "bench/measure.h"
+#include "engine/base/error.h"
+#include "engine/render/draw_list.h"
 #include "playtest/arena.h"
-#include "tables/all_tables.h"
+#include "puzzle/puzzle_manager.h"
 #include "tables/char_table.h"
 
 namespace velmora::bench {
 namespace {
 
 using playtest::Arena;
+using playtest::PreparedSave;
 
-/// One frame of two armies of all kinds of heroes, who are too tough to die. Half of them fight, and the rest march up.
-/// The goal is well under 1 ms for 100 fighters. The field stays the same length, so among 400 each area blow also
-/// strikes four times as many: set the time beside the count of live objects.
-void BattleFrame(benchmark::State& state) {
-    constexpr float kFieldLength = 140;
-    const ScratchPlatform platform;
-    World world;
-    CreateAllTables();
-    Node::Create("GameData")->Add<GameData>();
-    const Arena arena;
-    Arena::Field().ChangeBattleSpeed(1.3f);
+constexpr double kCrowdSeconds = 20;
+constexpr int kWholeFrames = 180;
 
-    const int count = static_cast<int>(state.range());
+/// Fills the field from camp to camp with two armies of every kind of hero, too tough to die, and lets them meet.
+void StartCrowdedBattle(BenchGame& game, int fighters) {
+    game.EnterLobby();
+    game.StartStage(kOrdinaryStage);
+    game->Wait(1);
+    const BattleManager& battle = *BattleManager::instance;
+    const Vec3 left = battle.GetPlayerCamp()->Position(), right = battle.GetEnemyCamp()->Position();
     const std::span<const CharInfo> heroes = CharTable::instance->Heroes();
-    for (int index = 0; index < count; ++index) {
+    for (int index = 0; index < fighters; ++index) {
         CharInfo row = heroes[index / 2 % heroes.size()];
         row.Hp = 1e9;
         const bool isUnit = index % 2 == 0;
-        Arena::Spawn(isUnit, row, (isUnit ? -kFieldLength : kFieldLength) / 2 * index / count);
+        Arena::Spawn(isUnit, row, Lerp((left.x + right.x) / 2, isUnit ? left.x : right.x, 1.0f * index / fighters));
     }
-    Arena::Wait(2);
-    for (auto _ : state) Arena::Step();
-    state.counters["objects"] = static_cast<double>(Arena::Spawned().size());
+    game->Wait(4);
 }
-BENCHMARK(BattleFrame)->Arg(100)->Arg(400)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+void RequireLiveBoard(const BenchGame& game) {
+    if (game.IsBattleOver() || !PuzzleManager::instance->IsAuto) throw Error("the board is not being played");
+}
+
+struct Crowd {
+    std::vector<double> frameMs;
+    double objects, quads;
+};
+
+Crowd PlayCrowd(int fighters) {
+    BenchGame game(PreparedSave::mid);
+    game.drawing = Drawing::DrawList;
+    StartCrowdedBattle(game, fighters);
+    game.ForgetFrames();
+    game->Wait(kCrowdSeconds);
+    RequireLiveBoard(game);
+    return {game.Costs(&FrameCost::threadCpuMs), static_cast<double>(Arena::Spawned().size()),
+            game->Running().Frames().BuildDrawList().Vertices().size() / 4.0};
+}
+
+/// Update and draw list, in processor time. The fighters come on top of the stage's own and the summoned ones.
+void BattleFrame(benchmark::State& state) {
+    const int fighters = static_cast<int>(state.range());
+    for (auto _ : state) {
+        const Crowd crowd = PlayCrowd(fighters);
+        state.SetIterationTime(Median(crowd.frameMs) / 1000);
+        state.counters = {{"median_ms", Median(crowd.frameMs)},
+                          {"p99_ms", Percentile(crowd.frameMs, 0.99)},
+                          {"objects", crowd.objects},
+                          {"quads", crowd.quads}};
+        if (fighters != 100) state.counters["times_100"] = Median(crowd.frameMs) / Median(PlayCrowd(100).frameMs);
+    }
+}
+BENCHMARK(BattleFrame)->Arg(100)->Arg(400)->Apply(Once);
+
+/// Each frame is played and drawn, and then its draw list is drawn again with nothing else.
+void WholeFrame(benchmark::State& state, void (*reach)(BenchGame&)) {
+    for (auto _ : state) {
+        BenchGame game(PreparedSave::mid);
+        reach(game);
+        game.drawing = Drawing::Pixels;
+        game->Wait(0.5);
+        game.ForgetFrames();
+        std::vector<double> replayMs;
+        for (int frame = 0; frame < kWholeFrames; ++frame) {
+            game->Step();
+            const double start = WallMs();
+            game->Running().Frames().RasteriseAndWait();
+            replayMs.push_back(WallMs() - start);
+        }
+        const std::vector<double> frameMs = game.Costs(&FrameCost::wallMs);
+        state.SetIterationTime(Median(frameMs) / 1000);
+        state.counters = {{"median_ms", Median(frameMs)},
+                          {"p99_ms", Percentile(frameMs, 0.99)},
+                          {"times_replay", Median(frameMs) / Median(replayMs)},
+                          {"all_cores_ms", Median(game.Costs(&FrameCost::processCpuMs))}};
+    }
+}
+BENCHMARK_CAPTURE(WholeFrame, battle, [](BenchGame& game) {
+    game.EnterLobby();
+    game.StartStage(kOrdinaryStage);
+    game->Wait(kCrowdSeconds);
+    RequireLiveBoard(game);
+})->Apply(Once);
+BENCHMARK_CAPTURE(WholeFrame, battle_100, [](BenchGame& game) { StartCrowdedBattle(game, 100); })->Apply(Once);
+BENCHMARK_CAPTURE(WholeFrame, lobby, [](BenchGame& game) { game.EnterLobby(); })->Apply(Once);
+BENCHMARK_CAPTURE(WholeFrame, hero, [](BenchGame& game) {
+    game.EnterLobby();
+    game.Play("tap Lobby/Heroes; wait 1; tap Collection/jelly; wait 1");
+})->Apply(Once);
+BENCHMARK_CAPTURE(WholeFrame, preparation, [](BenchGame& game) {
+    game.EnterLobby();
+    game.Play("tap Lobby/Battle; wait 1; tap Ready; wait 1");
+})->Apply(Once);
+
+/// From leaving the lobby to the battle's end, loading and saving included.
+void HeadlessStage(benchmark::State& state) {
+    for (auto _ : state) {
+        BenchGame game(PreparedSave::mid);
+        game.EnterLobby();
+        game.ForgetFrames();
+        const double start = WallMs();
+        game.StartStage(kOrdinaryStage);
+        game.FinishBattle();
+        const double seconds = (WallMs() - start) / 1000;
+        const double playedSeconds = game.Costs(&FrameCost::wallMs).size() * Runtime::kFrameTime;
+        state.SetIterationTime(seconds);
+        state.counters = {{"played_s", playedSeconds}, {"times_real_time", playedSeconds / seconds}};
+    }
+}
+BENCHMARK(HeadlessStage)->Apply(Once);
 
 }  // namespace
 }  // namespace velmora::bench

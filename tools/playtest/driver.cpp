@@ -38,6 +38,7 @@ std::string WhyNotShown(const std::string& query) {
 
 Driver::Driver(const DriverOptions& options)
     : _sessionOptions(options.session),
+      _playFrame(options.playFrame),
       _monkey(*this, ~options.session.platform.simulation.value().seed),
       _ignoresErrors(options.ignoresErrors) {
     SetTableOverlay(options.tablesFolder);
@@ -61,7 +62,7 @@ Session& Driver::Running() {
 
 void Driver::Step(int frames) {
     for (int frame = 0; frame < frames && _session; ++frame) {
-        _session->Frames().Step();
+        _playFrame(_session->Frames());
         FailOnReportedErrors();
         World& world = World::Get();
         if (!world.IsQuitRequested()) continue;

@@ -20,6 +20,8 @@ struct DriverOptions {
     PreparedSave save = PreparedSave::none;
     /// Play on after an error that the game reports, as the real game does.
     bool ignoresErrors = false;
+    /// A benchmark draws and times each frame here.
+    std::function<void(Runtime&)> playFrame = [](Runtime& frames) { frames.Step(); };
 };
 
 class Driver {
@@ -71,6 +73,7 @@ private:
     void Swipe(Vec2 from, Vec2 to, int frames);
 
     SessionOptions _sessionOptions;
+    std::function<void(Runtime&)> _playFrame;
     std::unique_ptr<Session> _session;
     DateTime _endTime;
     playtest::Monkey _monkey;

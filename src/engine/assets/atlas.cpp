@@ -16,17 +16,32 @@ constexpr size_t kBytesPerPixel = 4;
 
 /// Every atlas of one data folder, under one index.
 struct SpriteIndex {
-    std::vector<Atlas> atlases;
+    std::map<std::string, Atlas> atlasesByPath;
     std::unordered_map<std::string_view, const SpriteFrame*> frames;
 
     explicit SpriteIndex(const std::string& dataFolder) {
         for (const std::string& path : FilesBelow(dataFolder + "/atlases")) {
             const auto archive = Archive::Open(path);
             if (!archive) throw std::runtime_error(fmt::format("{}: not an atlas", path));
-            for (const auto& [name, frame] : atlases.emplace_back(archive).All()) frames.emplace(name, &frame);
+            const Atlas& atlas = atlasesByPath.try_emplace(path, archive).first->second;
+            for (const auto& [name, frame] : atlas.All()) frames.emplace(name, &frame);
         }
     }
+
+    static const SpriteIndex& Current() {
+        static std::map<std::string, SpriteIndex> indexByFolder;
+        return indexByFolder.try_emplace(DataFolder(), DataFolder()).first->second;
+    }
 };
+
+/// The index holds it as a premultiplied ARGB word.
+std::optional<glm::vec4> CoreColor(pugi::xml_attribute attribute) {
+    if (!attribute) return std::nullopt;
+    const uint32_t argb = attribute.as_uint();
+    const float alpha = argb >> 24;
+    if (alpha == 0) return glm::vec4(0);
+    return glm::vec4((argb >> 16 & 0xFF) / alpha, (argb >> 8 & 0xFF) / alpha, (argb & 0xFF) / alpha, alpha / 0xFF);
+}
 
 }  // namespace
 
@@ -61,7 +76,9 @@ Atlas::Atlas(const std::shared_ptr<const Archive>& archive) {
                 .uv = glm::vec4(number("x0"), number("y0"), number("x1"), number("y1")) / pageSize,
                 .size = {number("width"), number("height")},
                 .origin = {number("originX"), number("originY")},
-                .slice = {number("left"), number("top"), number("right"), number("bottom")}};
+                .slice = {number("left"), number("top"), number("right"), number("bottom")},
+                .isCoreOpaque = sprite.attribute("opaque").as_bool(),
+                .coreColor = CoreColor(sprite.attribute("color"))};
         }
     }
 }
@@ -72,10 +89,17 @@ const SpriteFrame* Atlas::Find(std::string_view name) const {
 }
 
 const SpriteFrame* FindSprite(std::string_view name) {
-    static std::map<std::string, SpriteIndex> indexByFolder;
-    const auto& frames = indexByFolder.try_emplace(DataFolder(), DataFolder()).first->second.frames;
+    const auto& frames = SpriteIndex::Current().frames;
     const auto found = frames.find(name);
     return found == frames.end() ? nullptr : found->second;
+}
+
+const Atlas& SpriteAtlas(std::string_view name) {
+    const std::string path = fmt::format("{}/atlases/{}", DataFolder(), name);
+    const auto& atlases = SpriteIndex::Current().atlasesByPath;
+    const auto found = atlases.find(path);
+    if (found == atlases.end()) throw std::runtime_error(fmt::format("{}: there is no such atlas", path));
+    return found->second;
 }
 
 }  // namespace velmora

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,10 @@ struct SpriteFrame {
     glm::vec2 size{};    ///< Native size in drawing units.
     glm::vec2 origin{};  ///< In drawing units from the lower left corner, y up.
     glm::vec4 slice{};   ///< Nine-slice borders in drawing units: left, top, right, bottom.
+    /// The core is what lies inside those borders.
+    bool isCoreOpaque = false;
+    /// Set when the core is all one colour. Not premultiplied.
+    std::optional<glm::vec4> coreColor{};
 };
 
 class Atlas {
@@ -48,6 +53,7 @@ public:
 
     const SpriteFrame* Find(std::string_view name) const;
     const Frames& All() const { return _frames; }
+    const std::vector<TexturePage>& Pages() const { return _pages; }
 
 private:
     std::vector<TexturePage> _pages;
@@ -56,5 +62,7 @@ private:
 
 /// A sprite of any atlas in the data folder's "atlases", or null. It stays valid for the whole run.
 const SpriteFrame* FindSprite(std::string_view name);
+/// One of those atlases, by the name of its file. Throws when there is none.
+const Atlas& SpriteAtlas(std::string_view name);
 
 }  // namespace velmora

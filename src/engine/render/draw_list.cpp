@@ -25,9 +25,8 @@ void DrawList::AddScreenQuad(Texture texture, const std::array<Vertex, 4>& corne
         _batches.push_back({texture, _clip, static_cast<int>(_vertices.size())});
     }
     const float height = Screen::Size().y;
-    for (const Vertex& corner : corners) {
-        _vertices.push_back({{corner.position.x, height - corner.position.y}, corner.color, corner.uv});
-    }
+    _vertices.insert(_vertices.end(), corners.begin(), corners.end());
+    for (Vertex& corner : std::span(_vertices).last(corners.size())) corner.position.y = height - corner.position.y;
     _batches.back().vertexCount += corners.size();
 }
 
@@ -40,6 +39,7 @@ DrawList::Bytes DrawList::Pack(Color color, bool additive) const {
 void DrawList::Clear() {
     _vertices.clear();
     _batches.clear();
+    _covers.clear();
 }
 
 void DrawList::SetContext(const Affine& view, const Rect& clip, float alpha) {

@@ -39,6 +39,11 @@ public:
         int firstVertex = 0;
         int vertexCount = 0;
     };
+    /// Whole pixels, in the vertices' coordinates, that hide every vertex before `firstVertex`.
+    struct Cover {
+        Rect pixels;
+        int firstVertex = 0;
+    };
 
     /// The sprite at its own size, with its origin at (0, 0) of `toWorld`.
     void AddSprite(const SpriteFrame& frame, const Affine& toWorld, Color color, bool additive = false);
@@ -47,6 +52,10 @@ public:
                  bool additive = false);
     /// Four corners in turn, in screen pixels; a triangle repeats its last.
     void AddScreenQuad(Texture texture, const std::array<Vertex, 4>& corners);
+    /// Says that the next quad fills this rectangle with opaque pixels, unless its colour or its parents fade it.
+    void AddCover(const Affine& toWorld, const Rect& local, Color color);
+    /// Once the list is complete, cuts away what the covers hide. The picture stays the same.
+    void DropHidden();
 
     /// From world units to screen pixels, for what is being drawn.
     const Affine& View() const { return _view; }
@@ -62,8 +71,9 @@ public:
     std::span<const Batch> Batches() const { return _batches; }
 
 private:
-    std::vector<Vertex> _vertices;
+    std::vector<Vertex> _vertices, _spareVertices;
     std::vector<Batch> _batches;
+    std::vector<Cover> _covers;
     Affine _view;
     Rect _clip;
     float _alpha = 1;

@@ -13,31 +13,28 @@ namespace velmora {
 
 class DrawList;
 class GlyphAtlas;
-struct Texture;
+class PageTextures;
 
 class Renderer {
 public:
     /// Throws when there is no OpenGL.
     Renderer(SDL_Window* window, bool waitsForDisplay);
+    ~Renderer();
+
+    PageTextures& Pages() { return *_pages; }
 
     void Draw(const DrawList& list, GlyphAtlas& glyphs);
     /// Writes what has been drawn and not yet presented.
     void SavePng(const std::string& path);
     void Present();
+    /// Waits until all that was handed over has been drawn.
+    void Finish();
 
 private:
-    struct UploadedPage;
-
-    void KeepWithinBudget();
-    SDL_Texture* Resolve(const Texture& texture);
-    SDL_Texture* CreateTexture(int width, int height);
-    void AddMipmaps(SDL_Texture* texture);
     void UploadGlyphs(GlyphAtlas& glyphs);
 
-    /// Shared, so that a page which outlives the renderer can tell that its textures have gone with it.
     std::shared_ptr<SDL_Renderer> _renderer;
-    std::vector<std::weak_ptr<UploadedPage>> _pages;
-    int64_t _draws = 0;
+    std::unique_ptr<PageTextures> _pages;
     std::vector<SDL_Texture*> _glyphPages;
     std::vector<int> _quadIndices;
 };

@@ -11,6 +11,8 @@ constexpr Rect kWholeSprite{{0, 0}, {1, 1}};
 constexpr int kOctants = 8;
 /// Beyond this many tiles in view they are too small to tell apart, and too many to draw.
 constexpr float kMostTiles = 16384;
+/// In pixels. A smaller patch is not worth a batch of its own.
+constexpr float kLargeArea = 96 * 96;
 
 struct Mesher {
     DrawList& list;
@@ -26,14 +28,28 @@ struct Mesher {
         return {std::lerp(frame.uv[0], frame.uv[2], share.x), std::lerp(frame.uv[3], frame.uv[1], share.y)};
     }
 
+    bool IsLarge(const Rect& place) const {
+        const Vec2 pixels = (list.View() * toWorld).Bounds(place).Size();
+        return pixels.x * pixels.y >= kLargeArea;
+    }
+
     /// Shows the `source` share of the sprite over `place`, as far as that is filled.
-    void Patch(const Rect& place, const Rect& source) const {
+    void Patch(const Rect& place, const Rect& source, bool isCore) const {
         const Rect shown = place.Intersection(FilledPart(rect, style.fillDirection, style.fillAmount));
         if (shown.IsEmpty()) return;
+        if (isCore && frame.isCoreOpaque && !style.additive) list.AddCover(toWorld, shown, style.color);
+        if (isCore && frame.coreColor && !style.grey && IsLarge(shown)) {
+            // Solid colour is ten times as quick to draw as a texture, where OpenGL is software.
+            const glm::vec4 solid = *frame.coreColor;
+            return list.AddQuad({}, toWorld, shown, {}, style.color * Color{solid[0], solid[1], solid[2], solid[3]},
+                                style.additive);
+        }
         const Vec2 low = Uv(source.min + (shown.min - place.min) / place.Size() * source.Size());
         const Vec2 high = Uv(source.min + (shown.max - place.min) / place.Size() * source.Size());
         list.AddQuad(Source(), toWorld, shown, {low.x, high.y, high.x, low.y}, style.color, style.additive);
     }
+
+    void Whole(const Rect& place) const { Patch(place, kWholeSprite, frame.slice == glm::vec4(0)); }
 
     void Slices() const {
         const Vec2 low(frame.slice[0], frame.slice[3]), high(frame.slice[2], frame.slice[1]);
@@ -47,7 +63,8 @@ struct Mesher {
         for (int row = 0; row < 3; ++row) {
             for (int column = 0; column < 3; ++column) {
                 Patch({{places[column].x, places[row].y}, {places[column + 1].x, places[row + 1].y}},
-                      {{shares[column].x, shares[row].y}, {shares[column + 1].x, shares[row + 1].y}});
+                      {{shares[column].x, shares[row].y}, {shares[column + 1].x, shares[row + 1].y}},
+                      row == 1 && column == 1);
             }
         }
     }
@@ -55,11 +72,10 @@ struct Mesher {
     void Tiles() const {
         const Rect inView = (list.View() * toWorld).Inverse().Bounds(list.Clip()).Intersection(rect);
         const Vec2 from = (inView.min - rect.min) / frame.size, to = (inView.max - rect.min) / frame.size;
-        if ((to.x - from.x) * (to.y - from.y) > kMostTiles) return Patch(rect, kWholeSprite);
+        if ((to.x - from.x) * (to.y - from.y) > kMostTiles) return Whole(rect);
         for (int row = ToInt(from.y); row < to.y; ++row) {
             for (int column = ToInt(from.x); column < to.x; ++column) {
-                Patch({rect.min + Vec2(column, row) * frame.size, rect.min + Vec2(column + 1, row + 1) * frame.size},
-                      kWholeSprite);
+                Whole({rect.min + Vec2(column, row) * frame.size, rect.min + Vec2(column + 1, row + 1) * frame.size});
             }
         }
     }
@@ -107,7 +123,7 @@ void DrawSprite(DrawList& list, const SpriteFrame& frame, const Affine& toWorld,
     } else if (style.mode == ImageMode::Sliced && frame.slice != glm::vec4(0)) {
         mesher.Slices();
     } else {
-        mesher.Patch(rect, kWholeSprite);
+        mesher.Whole(rect);
     }
 }
 

@@ -1,7 +1,5 @@
 #include "engine/render/stage.h"
 
-#include <unordered_map>
-
 #include "engine/base/error.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -16,28 +14,36 @@ constexpr float kInvisibleAlpha = 0.002f;
 
 enum class Role { Other, Drawable, Widget, Panel };
 
-/// A failing dynamic_cast is slow, and most components fail, so each class is asked once.
+/// A failing dynamic_cast is slow, and most components fail, so the answers are remembered by class.
 Role RoleOf(Component& component) {
-    static std::unordered_map<const std::type_info*, Role> roles;
-    const auto [entry, isNew] = roles.try_emplace(&typeid(component), Role::Other);
-    if (isNew) {
-        if (dynamic_cast<Drawable*>(&component)) entry->second = Role::Drawable;
-        if (dynamic_cast<Widget*>(&component)) entry->second = Role::Widget;
-        if (dynamic_cast<Panel*>(&component)) entry->second = Role::Panel;
+    struct Answer {
+        const std::type_info* type = nullptr;
+        Role role = Role::Other;
+    };
+    static std::array<Answer, 4096> answers;
+    const std::type_info* type = &typeid(component);
+    Answer& answer = answers[reinterpret_cast<uintptr_t>(type) / sizeof(std::type_info) % answers.size()];
+    if (answer.type != type) {
+        answer = {type, Role::Other};
+        if (dynamic_cast<Drawable*>(&component)) answer.role = Role::Drawable;
+        if (dynamic_cast<Widget*>(&component)) answer.role = Role::Widget;
+        if (dynamic_cast<Panel*>(&component)) answer.role = Role::Panel;
     }
-    return entry->second;
+    return answer.role;
 }
 
 class Stager {
 public:
-    explicit Stager(const Camera& camera) : _camera(camera), _viewport(camera.PixelViewport()) {}
+    /// Fills `staged`, whose memory can so serve frame after frame.
+    Stager(const Camera& camera, std::vector<Staged>& staged)
+        : _camera(camera), _viewport(camera.PixelViewport()), _staged(staged) {}
 
-    std::vector<Staged> Run() {
+    void Run() {
+        _staged.clear();
         Visit(Node::Root(), {.view = _camera.View(), .clip = _viewport});
         std::ranges::stable_sort(
             _staged, [](const Staged& a, const Staged& b) { return a.rank != b.rank ? a.rank < b.rank : a.z > b.z; });
         if (_camera.isUi) SortFigures();
-        return std::move(_staged);
     }
 
 private:
@@ -46,13 +52,20 @@ private:
         for (auto first = _staged.begin(); first != _staged.end();) {
             const auto end = std::find_if(first, _staged.end(),
                                           [&](const Staged& item) { return item.widget || item.rank != first->rank; });
-            std::ranges::stable_sort(first, end, {}, [](const Staged& item) { return item.drawable->sortingOrder; });
+            if (end - first > 1)
+                std::ranges::stable_sort(first, end, {},
+                                         [](const Staged& item) { return item.drawable->sortingOrder; });
             first = std::max(end, first + 1);
         }
     }
 
-    void Visit(const Node& node, Staged context) {
-        if (_camera.Sees(node) && !AddComponents(node, context)) return;
+    void Visit(const Node& node, const Staged& inherited) {
+        if (!_camera.Sees(node)) return VisitChildren(node, inherited);
+        Staged context = inherited;
+        if (AddComponents(node, context)) VisitChildren(node, context);
+    }
+
+    void VisitChildren(const Node& node, const Staged& context) {
         for (const auto& child : node.ChildList()) {
             if (child->ActiveSelf()) Visit(*child, context);
         }
@@ -104,25 +117,30 @@ private:
 
     const Camera& _camera;
     Rect _viewport;
-    std::vector<Staged> _staged;
+    std::vector<Staged>& _staged;
 };
 
 }  // namespace
 
 std::vector<Staged> Stage(const Camera& camera) {
-    return Stager(camera).Run();
+    std::vector<Staged> staged;
+    Stager(camera, staged).Run();
+    return staged;
 }
 
 void DrawCameras(DrawList& list) {
     list.Clear();
+    static std::vector<Staged> staged;
     for (const Ref<Camera>& camera : Camera::All()) {
         list.SetContext({}, camera->PixelViewport(), 1);
         list.AddQuad({}, {}, camera->PixelViewport(), {}, camera->background);
-        for (const Staged& item : Stage(*camera)) {
+        Stager(*camera, staged).Run();
+        for (const Staged& item : staged) {
             list.SetContext(item.view, item.clip, item.alpha);
             Guarded([&] { item.drawable->Draw(list); });
         }
     }
+    list.DropHidden();
 }
 
 }  // namespace velmora

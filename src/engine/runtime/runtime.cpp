@@ -4,8 +4,10 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/assets/atlas.h"
 #include "engine/base/error.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/page_textures.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/stage.h"
@@ -54,12 +56,19 @@ Runtime::Runtime(World& world, RuntimeOptions options)
         for (int signal : {SIGINT, SIGTERM}) std::signal(signal, quit);
         // So is a closed terminal, unless the game was started to outlive it.
         if (std::signal(SIGHUP, quit) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
-        _window = std::make_unique<Window>(_options);
+        OpenWindow();
     }
     Screen::SetSize(_window ? _window->PixelSize() : _options.size);
 }
 
 Runtime::~Runtime() = default;
+
+void Runtime::OpenWindow() {
+    _window = std::make_unique<Window>(_options);
+    for (const std::string& name : _options.keptAtlases) {
+        for (const TexturePage& page : SpriteAtlas(name).Pages()) _window->GetRenderer().Pages().Keep(page);
+    }
+}
 
 void Runtime::Step(float seconds) {
     _world.Step(seconds, [this] {
@@ -81,23 +90,34 @@ int Runtime::Run() {
         Step(seconds);
         const Ref<TextInput> field = TextInput::Focused();
         _window->SetTextField(field ? inspect::ScreenRect(field->GetNode()) : std::nullopt);
-        Draw();
-        _window->GetRenderer().Present();
+        BuildDrawList();
+        Rasterise().Present();
+        _window->GetRenderer().Pages().LoadAhead();
     }
     _world.DeliverQuit();
     return _world.ExitCode();
 }
 
-void Runtime::SaveScreenshot(const std::string& path) {
-    if (!_window) _window = std::make_unique<Window>(_options);
-    Draw();
-    _window->GetRenderer().SavePng(path);
-}
-
-void Runtime::Draw() {
+const DrawList& Runtime::BuildDrawList() {
     GlyphAtlas::Get().Trim();
     DrawCameras(*_drawList);
+    return *_drawList;
+}
+
+void Runtime::RasteriseAndWait() {
+    Rasterise().Finish();
+    _window->GetRenderer().Pages().LoadAhead();
+}
+
+void Runtime::SaveScreenshot(const std::string& path) {
+    BuildDrawList();
+    Rasterise().SavePng(path);
+}
+
+Renderer& Runtime::Rasterise() {
+    if (!_window) OpenWindow();
     _window->GetRenderer().Draw(*_drawList, GlyphAtlas::Get());
+    return _window->GetRenderer();
 }
 
 }  // namespace velmora

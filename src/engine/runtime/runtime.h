@@ -5,12 +5,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/math.h"
 
 namespace velmora {
 
 class DrawList;
+class Renderer;
 class Window;
 class World;
 
@@ -19,6 +21,8 @@ struct RuntimeOptions {
     bool fullscreen = false;
     glm::ivec2 size{1280, 720};
     std::string title;
+    /// These are loaded in the background from the first frame on, in this order, and never released.
+    std::vector<std::string> keptAtlases;
 };
 
 class Runtime {
@@ -38,11 +42,17 @@ public:
     /// SIGTERM or SIGHUP. It delivers "quitting" and returns the exit code.
     int Run();
 
+    // The two halves of drawing a frame, apart so that each can be measured.
+    const DrawList& BuildDrawList();
+    /// Draws the list that was built last, and returns once its last pixel is done.
+    void RasteriseAndWait();
+
     /// Draws the present state into a PNG file. Throws Error when it cannot.
     void SaveScreenshot(const std::string& path);
 
 private:
-    void Draw();
+    void OpenWindow();
+    Renderer& Rasterise();
 
     World& _world;
     RuntimeOptions _options;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "engine/base/error.h"
 #include "engine/input/sdl_events.h"
@@ -27,6 +28,14 @@ void ChooseDriver(bool windowed) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
 }
 
+/// Left to itself the allocator raises this limit as it goes, and then keeps the memory of every released texture.
+void ReturnLargeBlocksToTheSystem() {
+#ifdef __GLIBC__
+    constexpr int kLargeBlockBytes = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
+
 /// It stays up for the rest of the run, because OpenGL drivers lose memory each time they are unloaded.
 void StartVideo(bool windowed) {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return;
@@ -43,7 +52,10 @@ void StartVideo(bool windowed) {
 }  // namespace
 
 Window::Window(const RuntimeOptions& options) : _window(nullptr, SDL_DestroyWindow) {
+    ReturnLargeBlocksToTheSystem();
     StartVideo(options.windowed);
+    // A depth buffer is not used, and slows a software OpenGL down.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (options.windowed) flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.windowed && options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

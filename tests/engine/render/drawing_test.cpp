@@ -2,6 +2,7 @@
 
 #include "engine/assets/atlas.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/mipmaps.h"
 #include "engine/render/sprite_mesh.h"
 #include "engine/render/stage.h"
 #include "engine/scene/schema.h"
@@ -56,6 +57,69 @@ TEST_F(DrawingTest, EachModeCoversItsShareOfTheRectangle) {
         EXPECT_EQ(list.Vertices().size() / 4, test.quads);
         EXPECT_NEAR(area, test.area, 1);
         EXPECT_EQ(list.Batches().size(), 1u);
+    }
+}
+
+TEST_F(DrawingTest, OnlyWhatAnOpaqueUprightSpriteCoversIsCutAway) {
+    const TexturePage behind;
+    const SpriteFrame opaque{.uv = {0, 0, 1, 1}, .size = {40, 40}, .isCoreOpaque = true};
+    SpriteFrame sliced = opaque;
+    sliced.slice = glm::vec4(10);
+    struct Case {
+        SpriteFrame frame;
+        SpriteStyle style;
+        float hiddenArea;
+        float parentAlpha = 1;
+        float degrees = 0;
+        Rect clip = Screen::Bounds();
+    };
+    const Case cases[] = {
+        {opaque, {}, 400 * 200},
+        {sliced, {}, 380 * 180},
+        {sliced, {.mode = ImageMode::Plain}, 0},
+        {opaque, {.fillAmount = 0.5f}, 200 * 200},
+        {{.size = {40, 40}}, {}, 0},
+        {opaque, {.color = Color{1, 1, 1, 0.9f}}, 0},
+        {opaque, {.additive = true}, 0},
+        {opaque, {}, 0, 0.9f},
+        {opaque, {}, 0, 1, 5},
+        {opaque, {}, 300 * 200, 1, 0, {{0, 0}, {400, 1000}}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(&test - cases);
+        DrawList list;
+        list.SetContext({}, Screen::Bounds(), 1);
+        list.AddQuad({&behind}, {}, {{0, 0}, {1000, 1000}}, {0, 1, 1, 0}, Color{});
+        list.SetContext({}, test.clip, test.parentAlpha);
+        DrawSprite(list, test.frame, Affine::From({0, 0}, test.degrees, Vec2(1)), {{100, 100}, {500, 300}}, test.style);
+        const size_t coverVertices = list.Vertices().size() - 4;
+        list.DropHidden();
+
+        ASSERT_EQ(list.Batches().size(), 2u);
+        EXPECT_EQ(list.Batches()[1].vertexCount, static_cast<int>(coverVertices));
+        float area = 0;
+        for (int first = 0; first < list.Batches()[0].vertexCount; first += 4) {
+            const auto quad = list.Vertices().subspan(first, 4);
+            const Vec2 size = quad[2].position - quad[0].position;
+            area += std::abs(size.x * size.y);
+            for (const DrawList::Vertex& corner : quad) {
+                const Vec2 point(corner.position.x, Screen::Size().y - corner.position.y);
+                EXPECT_LT(Distance(corner.uv * 1000.0f, point), 0.01f) << "the picture must not slide";
+            }
+        }
+        EXPECT_EQ(area, 1000 * 1000 - test.hiddenArea);
+    }
+}
+
+TEST(Mipmaps, EachLevelAveragesTheLastAndKeepsAtLeastOnePixel) {
+    const Mipmaps levels = MakeMipmaps({{2, 2},
+                                        "\xFF\x10\x01\xFF"
+                                        "\xFF\x20\x01\xFF"
+                                        "\xFF\x30\x01\xFF"
+                                        "\xFF\x40\x05\x03"});
+    for (const MipLevel& level : std::span(levels).subspan(1)) {
+        EXPECT_EQ(level.size, glm::ivec2(1));
+        EXPECT_EQ(level.pixels, "\xFF\x28\x02\xC0");
     }
 }
 

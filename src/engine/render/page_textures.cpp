@@ -1,0 +1,222 @@
+#include "engine/render/page_textures.h"
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+#include <fmt/core.h>
+
+#include <utility>
+
+#include "engine/assets/archive.h"
+#include "engine/assets/atlas.h"
+#include "engine/base/error.h"
+#include "engine/scene/time.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kBytesPerPixel = 4;
+/// Stays on the sharper level for longer.
+constexpr float kMipmapBias = -0.75f;
+/// For the pages that are not kept. It is exceeded rather than release one that was drawn lately.
+constexpr int64_t kTextureBudget = 32 << 20;
+constexpr double kLatelySeconds = 15;
+constexpr size_t kMostUnpackedAtOnce = 8;
+
+SDL_BlendMode Premultiplied() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+/// SDL knows no mipmaps, so they are set up behind its back, on a texture that it has bound.
+struct Gl {
+    template <class Function>
+    static Function* Find(const char* name) {
+        return reinterpret_cast<Function*>(SDL_GL_GetProcAddress(name));
+    }
+    static const Gl& Get() {
+        static const Gl functions;
+        return functions;
+    }
+
+    decltype(glTexParameterf)* setParameter = Find<decltype(glTexParameterf)>("glTexParameterf");
+    decltype(glPixelStorei)* setPixelLayout = Find<decltype(glPixelStorei)>("glPixelStorei");
+    decltype(glTexImage2D)* setImage = Find<decltype(glTexImage2D)>("glTexImage2D");
+};
+
+void Desaturate(std::string& pixels) {
+    for (size_t at = 0; at < pixels.size(); at += kBytesPerPixel) {
+        auto* rgb = reinterpret_cast<uint8_t*>(&pixels[at]);
+        rgb[0] = rgb[1] = rgb[2] = (77 * rgb[0] + 150 * rgb[1] + 29 * rgb[2]) / 256;
+    }
+}
+
+/// The thread opens the page's file anew, because an archive can only be read by one at a time.
+std::future<Mipmaps> StartUnpacking(const Texture& texture) {
+    TexturePage copy = *texture.page;
+    copy.uploaded = nullptr;
+    return std::async(std::launch::async, [page = std::move(copy), grey = texture.grey]() mutable {
+        if (page.archive) {
+            const std::string path = page.archive->Path();
+            page.archive = Archive::Open(path);
+            if (!page.archive) throw Error(fmt::format("{}: cannot be opened", path));
+        }
+        MipLevel whole{{page.width, page.height}, page.Decode()};
+        if (grey) Desaturate(whole.pixels);
+        return MakeMipmaps(std::move(whole));
+    });
+}
+
+/// Whether any quad is drawn small enough for a smaller level to count.
+bool NeedsMipmaps(std::span<const DrawList::Vertex> quads, Vec2 pageSize) {
+    static const float kMostTexelsPerPixel = std::exp2(-kMipmapBias);
+    const auto isShrunk = [&](const DrawList::Vertex& from, const DrawList::Vertex& to) {
+        return Length((to.uv - from.uv) * pageSize) > Length(to.position - from.position) * kMostTexelsPerPixel;
+    };
+    for (size_t at = 0; at < quads.size(); at += 4) {
+        if (isShrunk(quads[at], quads[at + 1]) || isShrunk(quads[at], quads[at + 3])) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+SDL_Texture* CreateTexture(SDL_Renderer* renderer, glm::ivec2 size) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
+    if (!texture) throw Error(fmt::format("cannot make a texture of {}x{}: {}", size.x, size.y, SDL_GetError()));
+    SDL_SetTextureBlendMode(texture, Premultiplied());
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+
+void UsePremultipliedColor(SDL_Renderer* renderer) {
+    SDL_SetRenderDrawBlendMode(renderer, Premultiplied());
+}
+
+struct PageTextures::Variant {
+    SDL_Texture* texture = nullptr;
+    bool usesMipmaps = false;
+};
+
+struct PageTextures::Uploaded {
+    std::weak_ptr<SDL_Renderer> renderer;
+    Variant plain, grey;
+    int64_t bytes = 0;
+    double lastDrawn = 0;
+    bool isKept = false;
+
+    ~Uploaded() { Release(); }
+
+    void Release() {
+        for (const Variant& variant : {std::exchange(plain, {}), std::exchange(grey, {})}) {
+            if (variant.texture && !renderer.expired()) SDL_DestroyTexture(variant.texture);
+        }
+        bytes = 0;
+    }
+};
+
+PageTextures::Uploaded& PageTextures::UploadedOf(const TexturePage& page) {
+    auto* uploaded = static_cast<Uploaded*>(page.uploaded.get());
+    if (uploaded && !uploaded->renderer.expired()) return *uploaded;
+    const auto fresh = std::make_shared<Uploaded>();
+    fresh->renderer = _renderer;
+    page.uploaded = fresh;
+    _pages.push_back(fresh);
+    return *fresh;
+}
+
+PageTextures::Variant& PageTextures::VariantOf(const Texture& texture) {
+    Uploaded& uploaded = UploadedOf(*texture.page);
+    return texture.grey ? uploaded.grey : uploaded.plain;
+}
+
+void PageTextures::LoadAhead() {
+    if (_ahead.valid() && _ahead.wait_for(std::chrono::seconds(0)) == std::future_status::ready) FinishLoadingAhead();
+    while (!_ahead.valid() && !_toKeep.empty()) {
+        Uploaded& uploaded = UploadedOf(*_toKeep.front());
+        uploaded.isKept = true;
+        if (uploaded.plain.texture) {
+            _toKeep.pop_front();
+        } else {
+            _ahead = StartUnpacking({_toKeep.front()});
+        }
+    }
+}
+
+void PageTextures::FinishLoadingAhead() {
+    const Texture texture{_toKeep.front()};
+    _toKeep.pop_front();
+    Upload(texture, _ahead.get());
+}
+
+void PageTextures::Prepare(const DrawList& list) {
+    std::vector<Texture> missing;
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const Texture& texture = batch.texture;
+        if (!texture.page) continue;
+        UploadedOf(*texture.page).lastDrawn = Time::UnscaledNow();
+        if (_ahead.valid() && texture == Texture{_toKeep.front()}) FinishLoadingAhead();
+        if (!VariantOf(texture).texture && std::ranges::count(missing, texture) == 0) missing.push_back(texture);
+    }
+    KeepWithinBudget();
+
+    std::vector<std::future<Mipmaps>> unpacked;
+    for (size_t index = 0; index < missing.size(); ++index) {
+        while (unpacked.size() < std::min(missing.size(), index + kMostUnpackedAtOnce)) {
+            unpacked.push_back(StartUnpacking(missing[unpacked.size()]));
+        }
+        Upload(missing[index], unpacked[index].get());
+    }
+}
+
+// Sampling one level costs a software OpenGL half as much as choosing among three.
+SDL_Texture* PageTextures::Select(const Texture& texture, std::span<const DrawList::Vertex> quads) {
+    Variant& variant = VariantOf(texture);
+    const bool needsMipmaps = NeedsMipmaps(quads, Vec2(texture.page->width, texture.page->height));
+    if (std::exchange(variant.usesMipmaps, needsMipmaps) != needsMipmaps) {
+        SDL_GL_BindTexture(variant.texture, nullptr, nullptr);
+        Gl::Get().setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                               needsMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+        SDL_GL_UnbindTexture(variant.texture);
+    }
+    return variant.texture;
+}
+
+// The texture starts as one pixel, so that its real storage is allocated once, with all the levels in mind.
+void PageTextures::Upload(const Texture& texture, const Mipmaps& levels) {
+    SDL_Texture* made = CreateTexture(_renderer.get(), {1, 1});
+    VariantOf(texture) = {made, true};
+    if (SDL_GL_BindTexture(made, nullptr, nullptr) != 0) throw Error(SDL_GetError());
+    const Gl& gl = Gl::Get();
+    gl.setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels.size() - 1);
+    gl.setParameter(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, kMipmapBias);
+    gl.setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    gl.setPixelLayout(GL_UNPACK_ROW_LENGTH, 0);
+    for (int level = 0; const auto& [size, pixels] : levels) {
+        gl.setImage(GL_TEXTURE_2D, level++, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        UploadedOf(*texture.page).bytes += std::ssize(pixels);
+    }
+    SDL_GL_UnbindTexture(made);
+}
+
+void PageTextures::KeepWithinBudget() {
+    std::erase_if(_pages, [](const auto& page) { return page.expired(); });
+    int64_t total = 0;
+    std::vector<std::shared_ptr<Uploaded>> stale;
+    for (const auto& entry : _pages) {
+        const auto page = entry.lock();
+        if (page->isKept || page->bytes == 0) continue;
+        total += page->bytes;
+        if (Time::UnscaledNow() - page->lastDrawn > kLatelySeconds) stale.push_back(page);
+    }
+    if (total <= kTextureBudget) return;
+
+    std::ranges::sort(stale, {}, [](const auto& page) { return page->lastDrawn; });
+    for (const auto& page : stale) {
+        if (total <= kTextureBudget) return;
+        total -= page->bytes;
+        page->Release();
+    }
+}
+
+}  // namespace velmora

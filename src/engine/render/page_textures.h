@@ -1,0 +1,55 @@
+// The sprite pages' textures. A page is unpacked when it is first drawn, or beforehand if it is one of those that are
+// kept for good; the others give their textures back once they have gone undrawn for a while and room is short.
+#pragma once
+
+#include <deque>
+#include <future>
+#include <memory>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/mipmaps.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace velmora {
+
+/// An empty texture for premultiplied pixels. Throws when it cannot be made.
+SDL_Texture* CreateTexture(SDL_Renderer* renderer, glm::ivec2 size);
+/// Also blends solid colours as premultiplied.
+void UsePremultipliedColor(SDL_Renderer* renderer);
+
+class PageTextures {
+public:
+    explicit PageTextures(std::shared_ptr<SDL_Renderer> renderer) : _renderer(std::move(renderer)) {}
+
+    /// The page must outlive this object.
+    void Keep(const TexturePage& page) { _toKeep.push_back(&page); }
+    /// Takes the kept pages one step further: they are unpacked on another thread, and uploaded one a call.
+    void LoadAhead();
+
+    /// Makes every texture that the list draws with, unpacking them side by side.
+    void Prepare(const DrawList& list);
+    /// A texture of the prepared list, set to sample these quads well.
+    SDL_Texture* Select(const Texture& texture, std::span<const DrawList::Vertex> quads);
+
+private:
+    struct Variant;
+    struct Uploaded;
+
+    Uploaded& UploadedOf(const TexturePage& page);
+    Variant& VariantOf(const Texture& texture);
+    void Upload(const Texture& texture, const Mipmaps& levels);
+    void FinishLoadingAhead();
+    void KeepWithinBudget();
+
+    /// Shared, so that a page which outlives the renderer can tell that its textures have gone with it.
+    std::shared_ptr<SDL_Renderer> _renderer;
+    std::vector<std::weak_ptr<Uploaded>> _pages;
+    std::deque<const TexturePage*> _toKeep;
+    /// The first of `_toKeep`.
+    std::future<Mipmaps> _ahead;
+};
+
+}  // namespace velmora
