@@ -67,15 +67,15 @@ TEST_F(HeroScreen, UpgradesAndResearchReachTheNextBattle) {
         return attack;
     };
     const double before = attackInBattle();
-    EXPECT_DOUBLE_EQ(before, 100 + 11 * 10);
+    EXPECT_DOUBLE_EQ(before, 110 + 11 * 10);
 
     Tap({"Lobby/Heroes", "Cards/squire", "LevelUp", "Buttons/Enhance", "UpgradeTab", "Evolve/Buy", "Transcend1/Buy"});
     Tap({"HeroScreen/Close", "Roster/Close"});
     const double upgraded = attackInBattle();
-    EXPECT_GE(upgraded, 150 + 4 + 12 * 10);
+    EXPECT_GE(upgraded, 165 + 4 + 12 * 10);
 
     Tap({"Lobby/Laboratory", "battle_heaven_atk/Buy", "Laboratory/Close"});
-    EXPECT_NEAR(attackInBattle() - upgraded, (150 + 4 + 12 * 10) * 0.02, 0.01);
+    EXPECT_NEAR(attackInBattle() - upgraded, (165 + 4 + 12 * 10) * 0.02, 0.01);
 }
 
 TEST_F(HeroScreen, UpgradesFromTheStagePreparationShowOnItsCards) {

@@ -6,23 +6,11 @@
 #include "app/command_line.h"
 #include "core/utils/my_utils.h"
 #include "engine/base/error.h"
+#include "playtest/scratch_folder.h"
 #include "playtest/script.h"
 
 namespace velmora::playtest {
 namespace {
-
-/// Stands in when no data folder is named, so that a script never touches the player's own save.
-struct ScratchFolder {
-    ScratchFolder() {
-        if (!mkdtemp(path.data())) throw Error(path + ": cannot be created");
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path, ignored);
-    }
-
-    std::string path = (std::filesystem::temp_directory_path() / "velmora-playtest-XXXXXX").string();
-};
 
 void LogSave(const std::string& contents, bool isWritten) {
     std::cout << (isWritten ? "saved " : "saving ") << MyUtils::GetMd5Sum(contents) << std::endl;

@@ -63,19 +63,6 @@ void GiveHeroes(GameData& data, const Progress& progress) {
     }
 }
 
-void GiveResearch(GameData& data, int percent) {
-    data.userInfo.LabSpellBuffs.clear();
-    const auto isOwned = [&data](const std::string& id) {
-        return id == MyStrings::None || data.IsExistGDCharFromCharId(id);
-    };
-    for (const LabBuffInfo& row : LabBuffTable::instance->labBuffList) {
-        if (row.MaxUpgrade == 0 || !std::ranges::all_of(row.LegendGetList, isOwned)) continue;
-        const int level = std::max(1, row.MaxUpgrade * percent / 100);
-        data.LabBuffs(row.BuffCat).push_back({row, level});
-        if (row.BuffCat == BuffCat::Camp) data.userInfo.CampUpgradeCount += level;
-    }
-}
-
 void ClearStages(GD_UserInfo& profile, int nextStage) {
     for (int number = 1; number < nextStage; ++number) {
         const StageInfo& stage = StageTable::instance->GetStageInfoSimple(number);
@@ -99,6 +86,19 @@ void Advance(GameData& data, const Progress& progress) {
 }
 
 }  // namespace
+
+void GiveResearch(GameData& data, int percent) {
+    data.userInfo.LabSpellBuffs.clear();
+    const auto isOwned = [&data](const std::string& id) {
+        return id == MyStrings::None || data.IsExistGDCharFromCharId(id);
+    };
+    for (const LabBuffInfo& row : LabBuffTable::instance->labBuffList) {
+        if (row.MaxUpgrade == 0 || !std::ranges::all_of(row.LegendGetList, isOwned)) continue;
+        const int level = std::max(1, row.MaxUpgrade * percent / 100);
+        data.LabBuffs(row.BuffCat).push_back({row, level});
+        if (row.BuffCat == BuffCat::Camp) data.userInfo.CampUpgradeCount += level;
+    }
+}
 
 void WritePreparedSave(PreparedSave save, const platform::DesktopOptions& options) {
     if (save == PreparedSave::none) return;

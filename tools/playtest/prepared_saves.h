@@ -6,6 +6,9 @@
 
 #include "engine/base/reflect.h"
 
+namespace velmora {
+class GameData;
+}
 namespace velmora::platform {
 struct DesktopOptions;
 }
@@ -13,6 +16,9 @@ struct DesktopOptions;
 namespace velmora::playtest {
 
 VELMORA_ENUM(PreparedSave, none, early, mid, late);
+
+/// That share of the levels of every research that the player's heroes allow, to a player who has bought none.
+void GiveResearch(GameData& data, int percent);
 
 /// Stores that player in the data folder, unless it has a profile already. No game may be running.
 void WritePreparedSave(PreparedSave save, const platform::DesktopOptions& options);

@@ -1,5 +1,6 @@
 """The stage, wave, chapter reward and daily shop tables, from campaign.toml."""
 
+import math
 import random
 from dataclasses import dataclass, replace
 
@@ -115,12 +116,18 @@ class Campaign:
     def top_up(self, stat, fighters, level, strength):
         """The percent to add so that these fighters have, together, `strength` times the stat of their roles."""
         wanted = actual = 0
+        strength /= self.threat(fighters)
         for char_id in fighters:
             row = self.characters[char_id]
             own = self.roster["grades"]["strength"][row["Grade"] - 1] * self.roster["base"]["enemy"]
             wanted += row[stat] / own * strength
             actual += self.stat(stat, char_id, level)
         return max(0, round((wanted / actual - 1) * 100))
+
+    def threat(self, fighters):
+        """How much more dangerous these fighters are, on average, than their stats say."""
+        threats, foes = self.plan["threats"], self.roster["enemies"] | self.roster["bosses"]
+        return sum(threats.get(foe) or threats[foes[foe]["role"]] for foe in fighters) / len(fighters)
 
     def debut(self, stage):
         """The enemy that the player meets for the first time in this stage, if any."""
@@ -155,12 +162,17 @@ class Campaign:
         level = round(self.curve("level", stage))
         waves = []
         for index in range(wave_count):
-            crowd = self.curve("crowd", stage)
-            if index == wave_count - 1 and stage.place in BOSS_STAGES:
+            crowd, is_last = self.curve("crowd", stage), index == wave_count - 1
+            if is_last and stage.place in BOSS_STAGES:
                 crowd *= self.plan["bosses"]["escort"]
             groups = []
             for part, start, interval, count in patterns[(stage.number - 1 + 2 * index) % len(patterns)]:
-                count = max(1, round(count * crowd))
+                # A larger crowd comes closer together, so that a wave lasts as long whatever its size.
+                count, interval = max(1, round(count * crowd)), round(interval / crowd, 1)
+                if not is_last:
+                    count = min(count, math.ceil((self.plan["camps"]["outpost_seconds"] - start) / interval))
+                if count < 1:
+                    continue
                 groups.append(Group(cast[part], start, interval, count, level, "None", cast[part] == self.debut(stage)))
             if stage.chapter >= difficulty["shields_from_chapter"] and dice.roll() * 100 < difficulty["shields"]:
                 groups[-1] = replace(groups[-1], shield=dice.pick(["PhyShield", "MagShield"]))
@@ -175,7 +187,7 @@ class Campaign:
         rules = self.plan["bosses"]
         boss = self.plan["chapters"][stage.chapter - 1]["bosses"][rank == "final"]
         level = round(self.curve("level", stage))
-        strength *= rules["mid_strength"] if rank == "mid" else 1
+        strength *= rules["strength"][rank]
         cells |= {"Boss_CharId": boss, "Boss_Move": rules["hold"], "Boss_Lv": level, "Boss_Scale": rules["scale"][rank]}
         return cells | {f"Boss_{stat}AddBuff": self.top_up(stat, [boss], level, strength) for stat in ("Hp", "Atk")}
 

@@ -95,7 +95,7 @@ def fighter_row(roster, char_id, fighter, factor):
         "CharAttribute": "Dark" if fighter["tribe"] == "Devil" else "Light",
         "CharType": role.get("class", fighter["role"]),
         "SpecialSkillType": fighter.get("skill", {}).get("kind", "None"),
-        "MP": round(grades["cost"][grade] * role["cost"]),
+        "MP": round(grades["cost"][grade] * role["cost"] * fighter.get("cost", 1)),
         "CharInterval": grades["cooldown"][grade],
         "Population": 1,
         "Line": fighter["lane"],
@@ -114,7 +114,7 @@ def fighter_row(roster, char_id, fighter, factor):
         "IsEvolve": 0,
         "IsAir": int(fighter.get("air", False)),
         "EvolveChar": "None",
-        **attack_cells(attack, role["delay"], base["attack_clip"]),
+        **attack_cells(attack, round(role["delay"] + attack.get("delay", 0), 2), base["attack_clip"]),
         **growth_cells(),
     }
 
