@@ -22,8 +22,10 @@ constexpr double kSecondsBetweenLooks = 1;
 VELMORA_COMPONENT(ScreensAhead);
 
 void ScreensAhead::OnUpdate() {
-    const bool isReady = GameData::instance && GameData::instance->isReady && MenuManager::instance &&
-                         MenuManager::instance->IsMenu && CharSettingManager::instance && StageInfoManager::instance;
+    // A battle holds its own bundles, which the lobby must not keep open after it.
+    if (MenuManager::instance && !MenuManager::instance->IsMenu) return SetSprites({});
+    const bool isReady =
+        GameData::instance && GameData::instance->isReady && CharSettingManager::instance && StageInfoManager::instance;
     if (!isReady || Time::UnscaledNow() < _nextLook) return;
     _nextLook = Time::UnscaledNow() + kSecondsBetweenLooks;
 
