@@ -1,13 +1,16 @@
 #include "heroes/char_setting_manager.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/game_master.h"
 #include "core/my_strings.h"
 #include "core/sound/sound_manager.h"
 #include "engine/scene/schema.h"
 #include "engine/text/format.h"
+#include "engine/ui/grid.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "heroes/char_item.h"
 #include "heroes/char_sort_btn.h"
 #include "heroes/in_deck_char_bg.h"
@@ -94,14 +97,39 @@ void CharSettingManager::ShowLegendLabContents() {
     laboratoryLegendManager->InitLaboratoryLegend();
 }
 
+Ref<CharSortBtn> CharSettingManager::GradeButton() const {
+    const auto byGrade = [](const Ref<CharSortBtn>& button) { return button->type == SortType::Grade; };
+    const auto button = std::ranges::find_if(charSortBtns, byGrade);
+    return button == charSortBtns.end() ? Ref<CharSortBtn>() : *button;
+}
+
+std::pair<SortType, bool> CharSettingManager::OpeningOrder() const {
+    const Ref<CharSortBtn> button = GradeButton();
+    if (!_isFirstCharSort && button) return {SortType::Grade, button->IsDescend()};
+    return {SortType, IsSortDescend};
+}
+
 void CharSettingManager::ShowChars() {
     if (!std::exchange(_isFirstCharSort, true)) {
-        const auto byGrade = [](const Ref<CharSortBtn>& button) { return button->type == SortType::Grade; };
-        const auto button = std::ranges::find_if(charSortBtns, byGrade);
-        if (button != charSortBtns.end()) (*button)->Choose();
+        if (const Ref<CharSortBtn> button = GradeButton()) button->Choose();
     }
     GDCharList = GameMaster::GetSortedGD_Char(HeroesOutsideTeam(), SortType, IsSortDescend);
     ShowCharsBySorted();
+}
+
+std::vector<GD_Char> CharSettingManager::HeroesInFirstView() const {
+    const GameData& data = *GameData::instance;
+    std::vector<GD_Char> heroes;
+    for (const std::string& objectId : data.GetCurrentTeamExceptNone()) {
+        if (objectId != MyStrings::Blank) heroes.push_back(data.GetGDCharFromObjectId(objectId));
+    }
+    const auto [order, isDescend] = OpeningOrder();
+    std::vector<GD_Char> others = GameMaster::GetSortedGD_Char(HeroesOutsideTeam(), order, isDescend);
+    const Grid& grid = *charsList->grid;
+    const auto rows = static_cast<size_t>(std::ceil(charsList->GetNode().Get<ScrollView>()->Height() / grid.cell.y));
+    others.resize(std::min(others.size(), rows * static_cast<size_t>(std::max(grid.columns, 1))));
+    heroes.insert(heroes.end(), others.begin(), others.end());
+    return heroes;
 }
 
 void CharSettingManager::ShowCharsBySorted() {

@@ -40,6 +40,8 @@ public:
 
     // The roster. A look-up that finds nothing gives the first card, or 0.
     void ShowChars();
+    /// The heroes whose cards the roster would show at once if it opened now: the team's, then the first rows.
+    std::vector<GD_Char> HeroesInFirstView() const;
     /// Also drops the selection, and with it use mode.
     void DestroyChars();
     void UpdateCharList(const GD_Char& hero);
@@ -105,6 +107,9 @@ private:
     void ShowCharSettingContents(bool isButtonSound);
     void ShowLegendLabContents();
     void ShowCharsBySorted();
+    /// The chosen order, or the one that the first showing chooses.
+    std::pair<velmora::SortType, bool> OpeningOrder() const;
+    Ref<CharSortBtn> GradeButton() const;
     void RemoveCharSetting();
     void OnTeamChanged();
 

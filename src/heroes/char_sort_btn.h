@@ -16,6 +16,8 @@ public:
     void OnCharSortButtonClick();
     /// Makes this the roster's order, and resets the other buttons. The roster is not rebuilt.
     void Choose();
+    /// The order that choosing it gives.
+    bool IsDescend() const { return _isDescend; }
 
 private:
     void SetCharSortButtonImg(bool isChosen);

@@ -12,6 +12,7 @@
 #include "engine/ui/grid.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "heroes/hero_records.h"
 #include "lobby/lobby_actions.h"
 #include "lobby/lobby_char_manager.h"
 #include "lobby/menu_manager.h"
@@ -23,6 +24,7 @@
 #include "player/common_data.h"
 #include "player/game_data.h"
 #include "tables/chapter_reward_table.h"
+#include "tables/char_texts.h"
 #include "tables/stage_table.h"
 
 namespace velmora {
@@ -86,10 +88,34 @@ void StageInfoManager::ShowChapter(int chapter) {
     FindChapterRewardInOtherStage();
 }
 
+std::shared_ptr<const Bundle> StageInfoManager::LandscapeBundle(int chapter) {
+    return Bundle::Open(Bundle::PathOf(BattleBg::GetBattleBgBundleFormat(chapter)));
+}
+
+const SpriteFrame* StageInfoManager::Landscape(const Bundle& bundle, int chapter) {
+    return bundle.Sprites().Find(BattleBg::GetBattleBgTotalImageName(chapter, "bg"));
+}
+
 void StageInfoManager::ShowLandscape() {
-    const std::string bundleName = BattleBg::GetBattleBgBundleFormat(CurrChapter);
-    const std::shared_ptr<const Bundle> bundle = Bundle::Open(Bundle::PathOf(bundleName));
-    landscape->SetSprite(bundle->Sprites().Find(BattleBg::GetBattleBgTotalImageName(CurrChapter, "bg")), bundle);
+    const std::shared_ptr<const Bundle> bundle = LandscapeBundle(CurrChapter);
+    landscape->SetSprite(Landscape(*bundle, CurrChapter), bundle);
+}
+
+std::vector<const SpriteFrame*> StageInfoManager::SpritesInFirstView(
+    std::shared_ptr<const Bundle>& landscapeBundle) const {
+    const StageInfo& stage =
+        StageTable::instance->GetStageInfoSimple(RememberedStageOf(Profile(), _currDifficultyType));
+    std::vector<const SpriteFrame*> sprites;
+    landscapeBundle = LandscapeBundle(stage.Chapter);
+    if (landscapeBundle) sprites.push_back(Landscape(*landscapeBundle, stage.Chapter));
+    const auto portrait = [&](const GD_Char& hero) { sprites.push_back(FindSprite(PortraitSpriteName(RowOf(hero)))); };
+    for (const auto& info :
+         ChapterRewardTable::instance->GetChapterRewardInfoByChapter(stage.Chapter, stage.DifficultyType)) {
+        const Reward reward = RewardOf(info.RewardType, info.RewardValue, info.RewardCount);
+        if (!reward.charId.empty()) portrait(DisplayRecord(reward.charId));
+    }
+    for (const EnemySpawnInfo& group : stage.EnemySpawnInfoList) portrait(DisplayRecord(group.E_CharId, group.E_Lv));
+    return sprites;
 }
 
 void StageInfoManager::ShowChapterItem() {

@@ -11,6 +11,7 @@
 
 namespace velmora {
 
+class Bundle;
 class ChapterItem;
 class CharMiniEnemyItem;
 class ColorTabBtn;
@@ -18,6 +19,7 @@ class Grid;
 class Image;
 class Label;
 class StarRewardItem;
+struct SpriteFrame;
 
 VELMORA_ENUM(MoveChapterType, Prev, Next);
 
@@ -39,6 +41,9 @@ public:
     void ChangeStageDifficuity(DifficultyType type);
     void MoveChapter(MoveChapterType type);
     void ShowStageEnemy(const std::vector<EnemySpawnInfo>& groups);
+    /// The pictures that the window would show at once if it opened now: the landscape, the heroes among the star
+    /// rewards and the enemies of the chosen stage. The bundle holds the landscape.
+    std::vector<const SpriteFrame*> SpritesInFirstView(std::shared_ptr<const Bundle>& landscapeBundle) const;
 
     /// Shows the transition screen, and half a second later starts the current stage.
     void BattleStart();
@@ -53,6 +58,8 @@ private:
     void SaveAndClose();
     void ShowChapter(int chapter);
     void ShowLandscape();
+    static std::shared_ptr<const Bundle> LandscapeBundle(int chapter);
+    static const SpriteFrame* Landscape(const Bundle& bundle, int chapter);
     void ShowChapterItem();
     void DestroyChapterItem();
     void ShowStageStarReward(int chapter, DifficultyType type);

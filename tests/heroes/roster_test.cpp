@@ -32,6 +32,24 @@ TEST_F(Roster, ListsEveryHeroOutsideTheTeamAndPadsAShortTeam) {
     EXPECT_TRUE(Screen().IsSortDescend);
 }
 
+// The lobby loads the portraits of these ahead, in whatever order the roster was last left.
+TEST_F(Roster, ItsFirstViewIsKnownBeforeItOpens) {
+    const auto ids = [](const std::vector<GD_Char>& heroes) {
+        std::vector<std::string> list;
+        for (const GD_Char& hero : heroes) list.push_back(hero.CharId);
+        return list;
+    };
+    for (const std::string_view sort : {"Sort/Mana", "Sort/Level"}) {
+        const std::vector<std::string> foreseen = ids(Screen().HeroesInFirstView());
+        Tap({"Lobby/Heroes"});
+        std::vector<std::string> shown = ids(Screen().GDCharList);
+        shown.resize(16);
+        shown.insert(shown.begin(), {"squire", "ranger", "bruin", "witch"});
+        EXPECT_EQ(foreseen, shown) << sort;
+        Tap({sort, "Roster/Close"});
+    }
+}
+
 TEST_F(Roster, AGrantAddsCopiesOrTheHero) {
     Change("squire", [](GD_Char& hero) { hero = Evolved(hero); });
     EXPECT_FALSE(GrantHero("squire", 3).isNew);

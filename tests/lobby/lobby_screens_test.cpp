@@ -1,4 +1,7 @@
+#include <set>
+
 #include "battle/flow/battle_manager.h"
+#include "engine/assets/bundle.h"
 #include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_input.h"
@@ -80,6 +83,20 @@ TEST_F(LobbyScreensTest, LockedStagesAndDifficultiesAreRefusedAndAStarRewardIsCl
     EXPECT_EQ(saved.CurrStage, 2);
     EXPECT_GT(saved.Gold, gold);
     EXPECT_THAT(saved.GetChapterRewardList, testing::ElementsAre("Easy_1_stars20"));
+}
+
+// The lobby loads these ahead, so that the window's first frame finds them ready.
+TEST_F(LobbyScreensTest, TheStageSelectShowsEveryPictureThatItWasExpectedToShowFirst) {
+    std::shared_ptr<const Bundle> landscape;
+    const std::vector<const SpriteFrame*> foreseen = StageInfoManager::instance->SpritesInFirstView(landscape);
+    Play("tap Lobby/Battle\n wait 0.5");
+    std::set<const SpriteFrame*> shown;
+    for (const Ref<Image>& image : StageInfoManager::instance->GetNode().GetAllInChildren<Image>()) {
+        if (image->GetNode().ActiveInHierarchy()) shown.insert(image->Frame());
+    }
+    ASSERT_GE(foreseen.size(), 2u);
+    EXPECT_TRUE(landscape);
+    for (const SpriteFrame* sprite : foreseen) EXPECT_TRUE(sprite && shown.contains(sprite));
 }
 
 TEST_F(LobbyScreensTest, AMissionsChestIsShownAndGranted) {

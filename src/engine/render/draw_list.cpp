@@ -1,5 +1,7 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
+
 #include "engine/assets/atlas.h"
 #include "engine/render/screen.h"
 
@@ -40,6 +42,11 @@ void DrawList::Clear() {
     _vertices.clear();
     _batches.clear();
     _covers.clear();
+    _foreseen.clear();
+}
+
+void DrawList::Foresee(Texture texture) {
+    if (texture.page && std::ranges::count(_foreseen, texture) == 0) _foreseen.push_back(texture);
 }
 
 void DrawList::SetContext(const Affine& view, const Rect& clip, float alpha) {

@@ -56,6 +56,9 @@ public:
     void AddCover(const Affine& toWorld, const Rect& local, Color color);
     /// Once the list is complete, cuts away what the covers hide. The picture stays the same.
     void DropHidden();
+    /// Asks for a page that may be drawn soon to be made ready in the background, and kept while it is asked for.
+    void Foresee(Texture texture);
+    std::span<const Texture> Foreseen() const { return _foreseen; }
 
     /// From world units to screen pixels, for what is being drawn.
     const Affine& View() const { return _view; }
@@ -74,6 +77,7 @@ private:
     std::vector<Vertex> _vertices, _spareVertices;
     std::vector<Batch> _batches;
     std::vector<Cover> _covers;
+    std::vector<Texture> _foreseen;
     Affine _view;
     Rect _clip;
     float _alpha = 1;

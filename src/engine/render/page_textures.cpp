@@ -130,6 +130,18 @@ PageTextures::Variant& PageTextures::VariantOf(const Texture& texture) {
     return texture.grey ? uploaded.grey : uploaded.plain;
 }
 
+/// A foreseen page being unpacked. The page may be gone by the time that it is done, and then so is its record.
+struct PageTextures::Foreseen {
+    Texture texture;
+    std::weak_ptr<Uploaded> record;
+    std::future<Mipmaps> mipmaps;
+};
+
+PageTextures::PageTextures(std::shared_ptr<SDL_Renderer> renderer) : _renderer(std::move(renderer)) {}
+
+// Waits for the threads, which may still be unpacking foreseen pages.
+PageTextures::~PageTextures() = default;
+
 void PageTextures::LoadAhead() {
     if (_ahead.valid() && _ahead.wait_for(std::chrono::seconds(0)) == std::future_status::ready) FinishLoadingAhead();
     while (!_ahead.valid() && !_toKeep.empty()) {
@@ -141,6 +153,37 @@ void PageTextures::LoadAhead() {
             _ahead = StartUnpacking({_toKeep.front()});
         }
     }
+    UploadForeseen();
+}
+
+void PageTextures::StartForeseen(std::span<const Texture> textures) {
+    for (const Texture& texture : textures) {
+        Uploaded& uploaded = UploadedOf(*texture.page);
+        uploaded.lastDrawn = Time::UnscaledNow();
+        const bool isStarted = std::ranges::count(_foreseen, texture, &Foreseen::texture) > 0;
+        if (VariantOf(texture).texture || isStarted || _foreseen.size() >= kMostUnpackedAtOnce) continue;
+        _foreseen.push_back(
+            {texture, std::static_pointer_cast<Uploaded>(texture.page->uploaded), StartUnpacking(texture)});
+    }
+}
+
+void PageTextures::UploadForeseen() {
+    const auto done = std::ranges::find_if(_foreseen, [](const Foreseen& page) {
+        return page.mipmaps.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (done == _foreseen.end()) return;
+    Foreseen page = std::move(*done);
+    _foreseen.erase(done);
+    const Mipmaps levels = page.mipmaps.get();
+    if (!page.record.expired() && !VariantOf(page.texture).texture) Upload(page.texture, levels);
+}
+
+std::future<Mipmaps> PageTextures::Unpacking(const Texture& texture) {
+    const auto started = std::ranges::find(_foreseen, texture, &Foreseen::texture);
+    if (started == _foreseen.end()) return StartUnpacking(texture);
+    std::future<Mipmaps> unpacking = std::move(started->mipmaps);
+    _foreseen.erase(started);
+    return unpacking;
 }
 
 void PageTextures::FinishLoadingAhead() {
@@ -158,12 +201,13 @@ void PageTextures::Prepare(const DrawList& list) {
         if (_ahead.valid() && texture == Texture{_toKeep.front()}) FinishLoadingAhead();
         if (!VariantOf(texture).texture && std::ranges::count(missing, texture) == 0) missing.push_back(texture);
     }
+    StartForeseen(list.Foreseen());
     KeepWithinBudget();
 
     std::vector<std::future<Mipmaps>> unpacked;
     for (size_t index = 0; index < missing.size(); ++index) {
         while (unpacked.size() < std::min(missing.size(), index + kMostUnpackedAtOnce)) {
-            unpacked.push_back(StartUnpacking(missing[unpacked.size()]));
+            unpacked.push_back(Unpacking(missing[unpacked.size()]));
         }
         Upload(missing[index], unpacked[index].get());
     }

@@ -22,14 +22,17 @@ void UsePremultipliedColor(SDL_Renderer* renderer);
 
 class PageTextures {
 public:
-    explicit PageTextures(std::shared_ptr<SDL_Renderer> renderer) : _renderer(std::move(renderer)) {}
+    explicit PageTextures(std::shared_ptr<SDL_Renderer> renderer);
+    ~PageTextures();
 
     /// The page must outlive this object.
     void Keep(const TexturePage& page) { _toKeep.push_back(&page); }
     /// Takes the kept pages one step further: they are unpacked on another thread, and uploaded one a call.
+    /// Then it uploads one of the foreseen pages whose unpacking has finished.
     void LoadAhead();
 
-    /// Makes every texture that the list draws with, unpacking them side by side.
+    /// Makes every texture that the list draws with, unpacking them side by side. The pages that the list foresees
+    /// count as drawn, and those that are missing start to unpack.
     void Prepare(const DrawList& list);
     /// A texture of the prepared list, set to sample these quads well.
     SDL_Texture* Select(const Texture& texture, std::span<const DrawList::Vertex> quads);
@@ -37,11 +40,16 @@ public:
 private:
     struct Variant;
     struct Uploaded;
+    struct Foreseen;
 
     Uploaded& UploadedOf(const TexturePage& page);
     Variant& VariantOf(const Texture& texture);
     void Upload(const Texture& texture, const Mipmaps& levels);
     void FinishLoadingAhead();
+    void StartForeseen(std::span<const Texture> textures);
+    void UploadForeseen();
+    /// A foreseen page's unpacking, if it has begun; otherwise a new one.
+    std::future<Mipmaps> Unpacking(const Texture& texture);
     void KeepWithinBudget();
 
     /// Shared, so that a page which outlives the renderer can tell that its textures have gone with it.
@@ -50,6 +58,7 @@ private:
     std::deque<const TexturePage*> _toKeep;
     /// The first of `_toKeep`.
     std::future<Mipmaps> _ahead;
+    std::vector<Foreseen> _foreseen;
 };
 
 }  // namespace velmora
