@@ -181,9 +181,11 @@ void PageTextures::UploadForeseen() {
 std::future<Mipmaps> PageTextures::Unpacking(const Texture& texture) {
     const auto started = std::ranges::find(_foreseen, texture, &Foreseen::texture);
     if (started == _foreseen.end()) return StartUnpacking(texture);
+    // A page freed meanwhile may have left its address to this one, whose pixels are others.
+    const bool isSamePage = started->record.lock() == texture.page->uploaded;
     std::future<Mipmaps> unpacking = std::move(started->mipmaps);
     _foreseen.erase(started);
-    return unpacking;
+    return isSamePage ? std::move(unpacking) : StartUnpacking(texture);
 }
 
 void PageTextures::FinishLoadingAhead() {
