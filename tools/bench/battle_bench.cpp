@@ -98,7 +98,8 @@ void WholeFrame(benchmark::State& state, void (*reach)(BenchGame&)) {
                           {"times_replay", Median(frameMs) / Median(replayMs)},
                           {"all_cores_ms", Median(game.Costs(&FrameCost::processCpuMs))},
                           {"screens", census.screens},
-                          {"batches", census.batches}};
+                          {"batches", census.batches},
+                          {"deepest_tile", census.deepestTile}};
         for (const auto& [kind, screens] : census.screensByKind) state.counters[kind] = screens;
     }
 }

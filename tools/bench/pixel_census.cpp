@@ -15,6 +15,9 @@ namespace {
 
 using Polygon = std::vector<Vec2>;
 
+/// The side of the squares that the rasteriser shares out among its threads.
+constexpr int kTileSide = 64;
+
 /// One side of the rectangle at a time.
 Polygon ClipTo(Polygon polygon, const Rect& clip) {
     for (int side = 0; side < 4 && !polygon.empty(); ++side) {
@@ -43,15 +46,35 @@ double Area(const Polygon& polygon) {
     return std::abs(twice) / 2;
 }
 
-/// The clip is in screen coordinates, the vertices count from the top.
-double Screens(const DrawList& list, int firstVertex, int vertexCount, const Rect& clip) {
+Rect Bounds(const Polygon& polygon) {
+    Rect bounds{polygon[0], polygon[0]};
+    for (const Vec2 point : polygon) bounds = bounds.Union({point, point});
+    return bounds;
+}
+
+/// Adds the pixels that the quads cover to each tile, and returns them all in screens. The clip is in screen
+/// coordinates, the vertices count from the top.
+double Cover(const DrawList& list, int firstVertex, int vertexCount, const Rect& clip, std::vector<double>* tiles) {
     const Rect flipped{{clip.min.x, Screen::Size().y - clip.max.y}, {clip.max.x, Screen::Size().y - clip.min.y}};
+    const int columns = (Screen::Width() + kTileSide - 1) / kTileSide;
     const auto vertices = list.Vertices().subspan(firstVertex, vertexCount);
     double pixels = 0;
     for (size_t at = 0; at + 4 <= vertices.size(); at += 4) {
-        pixels += Area(ClipTo(
+        const Polygon quad = ClipTo(
             {vertices[at].position, vertices[at + 1].position, vertices[at + 2].position, vertices[at + 3].position},
-            flipped));
+            flipped);
+        if (quad.empty()) continue;
+        pixels += Area(quad);
+        if (!tiles) continue;
+        const glm::ivec2 low = glm::ivec2(Bounds(quad).min) / kTileSide,
+                         high = glm::ivec2(Bounds(quad).max) / kTileSide;
+        for (int row = low.y; row <= high.y; ++row) {
+            for (int column = low.x; column <= high.x; ++column) {
+                const Rect tile{Vec2(column, row) * float(kTileSide), Vec2(column + 1, row + 1) * float(kTileSide)};
+                const size_t index = row * columns + column;
+                if (index < tiles->size()) (*tiles)[index] += Area(ClipTo(quad, tile));
+            }
+        }
     }
     return pixels / (Screen::Size().x * Screen::Size().y);
 }
@@ -78,6 +101,7 @@ std::string KindOf(const Camera& camera, const Drawable& drawable) {
 void PixelCensus::Add(const PixelCensus& other, double weight) {
     screens += weight * other.screens;
     batches += weight * other.batches;
+    deepestTile += weight * other.deepestTile;
     for (const auto& [kind, share] : other.screensByKind) screensByKind[kind] += weight * share;
 }
 
@@ -88,7 +112,7 @@ PixelCensus TakePixelCensus() {
         const int before = static_cast<int>(list.Vertices().size());
         draw();
         const int added = static_cast<int>(list.Vertices().size()) - before;
-        if (added > 0) census.screensByKind[kind] += Screens(list, before, added, clip);
+        if (added > 0) census.screensByKind[kind] += Cover(list, before, added, clip, nullptr);
     };
     for (const Ref<Camera>& camera : Camera::All()) {
         list.SetContext({}, camera->PixelViewport(), 1);
@@ -100,10 +124,13 @@ PixelCensus TakePixelCensus() {
         }
     }
     list.DropHidden();
+    const glm::ivec2 tileCount = (glm::ivec2(Screen::Size()) + kTileSide - 1) / kTileSide;
+    std::vector<double> tiles(tileCount.x * tileCount.y);
     for (const DrawList::Batch& batch : list.Batches()) {
-        census.screens += Screens(list, batch.firstVertex, batch.vertexCount, batch.clip);
+        census.screens += Cover(list, batch.firstVertex, batch.vertexCount, batch.clip, &tiles);
     }
     census.batches = static_cast<double>(list.Batches().size());
+    census.deepestTile = std::ranges::max(tiles) / (kTileSide * kTileSide);
     return census;
 }
 

@@ -11,6 +11,9 @@ struct PixelCensus {
     /// What is drawn, once the hidden parts have been cut away.
     double screens = 0;
     double batches = 0;
+    /// The most layers over one square of the screen that the rasteriser gives a thread of its own, in screens of
+    /// that square. Such a square takes one thread as long as the rest take all the others.
+    double deepestTile = 0;
     /// Before the cutting, by the kind of what drew the quads: "fighters", "effects", "numbers", "shadows", "hp_bars",
     /// "background", "board" and "ui".
     std::map<std::string, double> screensByKind;
