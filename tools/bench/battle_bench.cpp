@@ -4,6 +4,7 @@
 #include "battle/flow/battle_manager.h"
 #include "bench/bench_game.h"
 #include "bench/measure.h"
+#include "bench/pixel_census.h"
 #include "engine/base/error.h"
 #include "engine/render/draw_list.h"
 #include "playtest/arena.h"
@@ -18,6 +19,7 @@ using playtest::PreparedSave;
 
 constexpr double kCrowdSeconds = 20;
 constexpr int kWholeFrames = 180;
+constexpr int kFramesPerCensus = 30;
 
 /// Fills the field from camp to camp with two armies of every kind of hero, too tough to die, and lets them meet.
 void StartCrowdedBattle(BenchGame& game, int fighters) {
@@ -71,7 +73,8 @@ void BattleFrame(benchmark::State& state) {
 }
 BENCHMARK(BattleFrame)->Arg(100)->Arg(400)->Apply(Once);
 
-/// Each frame is played and drawn, and then its draw list is drawn again with nothing else.
+/// Each frame is played and drawn, and then its draw list is drawn again with nothing else. Every so often, outside
+/// the times, a census counts where its pixels go.
 void WholeFrame(benchmark::State& state, void (*reach)(BenchGame&)) {
     for (auto _ : state) {
         BenchGame game(PreparedSave::mid);
@@ -80,18 +83,24 @@ void WholeFrame(benchmark::State& state, void (*reach)(BenchGame&)) {
         game->Wait(0.5);
         game.ForgetFrames();
         std::vector<double> replayMs;
+        PixelCensus census;
         for (int frame = 0; frame < kWholeFrames; ++frame) {
             game->Step();
             const double start = WallMs();
             game->Running().Frames().RasteriseAndWait();
             replayMs.push_back(WallMs() - start);
+            if (frame % kFramesPerCensus == 0) census.Add(TakePixelCensus(), 1.0 * kFramesPerCensus / kWholeFrames);
         }
         const std::vector<double> frameMs = game.Costs(&FrameCost::wallMs);
         state.SetIterationTime(Median(frameMs) / 1000);
         state.counters = {{"median_ms", Median(frameMs)},
                           {"p99_ms", Percentile(frameMs, 0.99)},
                           {"times_replay", Median(frameMs) / Median(replayMs)},
-                          {"all_cores_ms", Median(game.Costs(&FrameCost::processCpuMs))}};
+                          {"all_cores_ms", Median(game.Costs(&FrameCost::processCpuMs))},
+                          {"screens", census.screens},
+                          {"batches", census.batches},
+                          {"deepest_tile", census.deepestTile}};
+        for (const auto& [kind, screens] : census.screensByKind) state.counters[kind] = screens;
     }
 }
 BENCHMARK_CAPTURE(WholeFrame, battle, [](BenchGame& game) {

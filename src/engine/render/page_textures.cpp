@@ -66,16 +66,25 @@ std::future<Mipmaps> StartUnpacking(const Texture& texture) {
     });
 }
 
-/// Whether any quad is drawn small enough for a smaller level to count.
-bool NeedsMipmaps(std::span<const DrawList::Vertex> quads, Vec2 pageSize) {
-    static const float kMostTexelsPerPixel = std::exp2(-kMipmapBias);
-    const auto isShrunk = [&](const DrawList::Vertex& from, const DrawList::Vertex& to) {
-        return Length((to.uv - from.uv) * pageSize) > Length(to.position - from.position) * kMostTexelsPerPixel;
+/// Blending mipmap levels, where their number is this.
+constexpr int kAllLevels = -1;
+
+/// The mipmap level that OpenGL would take as the nearest for every one of these quads, or kAllLevels where they
+/// differ.
+int SampledLevel(std::span<const DrawList::Vertex> quads, Vec2 pageSize, int levelCount) {
+    const auto levelOf = [&](const DrawList::Vertex& from, const DrawList::Vertex& to) {
+        const float shrink = Length((to.uv - from.uv) * pageSize) / Length(to.position - from.position);
+        return std::isfinite(shrink) ? std::clamp(ToInt(std::round(std::log2(shrink) + kMipmapBias)), 0, levelCount - 1)
+                                     : 0;
     };
+    int lowest = levelCount, highest = 0;
     for (size_t at = 0; at < quads.size(); at += 4) {
-        if (isShrunk(quads[at], quads[at + 1]) || isShrunk(quads[at], quads[at + 3])) return true;
+        for (const int level : {levelOf(quads[at], quads[at + 1]), levelOf(quads[at], quads[at + 3])}) {
+            lowest = std::min(lowest, level);
+            highest = std::max(highest, level);
+        }
     }
-    return false;
+    return lowest == highest ? lowest : kAllLevels;
 }
 
 }  // namespace
@@ -95,7 +104,9 @@ void UsePremultipliedColor(SDL_Renderer* renderer) {
 
 struct PageTextures::Variant {
     SDL_Texture* texture = nullptr;
-    bool usesMipmaps = false;
+    int levelCount = 1;
+    /// The one that is sampled, or kAllLevels.
+    int level = kAllLevels;
 };
 
 struct PageTextures::Uploaded {
@@ -215,14 +226,16 @@ void PageTextures::Prepare(const DrawList& list) {
     }
 }
 
-// Sampling one level costs a software OpenGL half as much as choosing among three.
+// Sampling one level costs a software OpenGL half as much as choosing among several, even where that is only one.
 SDL_Texture* PageTextures::Select(const Texture& texture, std::span<const DrawList::Vertex> quads) {
     Variant& variant = VariantOf(texture);
-    const bool needsMipmaps = NeedsMipmaps(quads, Vec2(texture.page->width, texture.page->height));
-    if (std::exchange(variant.usesMipmaps, needsMipmaps) != needsMipmaps) {
+    const int level = SampledLevel(quads, Vec2(texture.page->width, texture.page->height), variant.levelCount);
+    if (std::exchange(variant.level, level) != level) {
         SDL_GL_BindTexture(variant.texture, nullptr, nullptr);
-        Gl::Get().setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                               needsMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+        const Gl& gl = Gl::Get();
+        gl.setParameter(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        level == kAllLevels ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+        gl.setParameter(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, std::max(level, 0));
         SDL_GL_UnbindTexture(variant.texture);
     }
     return variant.texture;
@@ -231,7 +244,7 @@ SDL_Texture* PageTextures::Select(const Texture& texture, std::span<const DrawLi
 // The texture starts as one pixel, so that its real storage is allocated once, with all the levels in mind.
 void PageTextures::Upload(const Texture& texture, const Mipmaps& levels) {
     SDL_Texture* made = CreateTexture(_renderer.get(), {1, 1});
-    VariantOf(texture) = {made, true};
+    VariantOf(texture) = {made, static_cast<int>(levels.size())};
     if (SDL_GL_BindTexture(made, nullptr, nullptr) != 0) throw Error(SDL_GetError());
     const Gl& gl = Gl::Get();
     gl.setParameter(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels.size() - 1);

@@ -15,6 +15,9 @@ namespace velmora {
 namespace {
 
 constexpr int kBytesPerPixel = 4;
+/// A software OpenGL starts filling pixels only once it is handed what has been drawn so far. Handing it over in parts
+/// lets its threads fill the first ones while this thread still sends the rest; too many parts cost it more than that.
+constexpr int kBatchesPerHandOver = 48;
 
 static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex));
 
@@ -50,7 +53,9 @@ void Renderer::Draw(const DrawList& list, GlyphAtlas& glyphs) {
     SDL_RenderClear(_renderer.get());
 
     const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices().data());
+    int sent = 0;
     for (const DrawList::Batch& batch : list.Batches()) {
+        if (++sent % kBatchesPerHandOver == 0) HandOver();
         const SDL_Rect clip = ToPixels(batch.clip);
         if (SDL_RectEmpty(&clip)) continue;
         const int indexCount = batch.vertexCount / 4 * 6;
@@ -87,6 +92,12 @@ void Renderer::Present() {
 void Renderer::Finish() {
     SDL_RenderFlush(_renderer.get());
     reinterpret_cast<decltype(glFinish)*>(SDL_GL_GetProcAddress("glFinish"))();
+}
+
+void Renderer::HandOver() {
+    static const auto flush = reinterpret_cast<decltype(glFlush)*>(SDL_GL_GetProcAddress("glFlush"));
+    SDL_RenderFlush(_renderer.get());
+    flush();
 }
 
 void Renderer::UploadGlyphs(GlyphAtlas& glyphs) {

@@ -32,6 +32,8 @@ public:
 
 private:
     void UploadGlyphs(GlyphAtlas& glyphs);
+    /// Lets OpenGL start on what has been sent, without waiting for it.
+    void HandOver();
 
     std::shared_ptr<SDL_Renderer> _renderer;
     std::unique_ptr<PageTextures> _pages;

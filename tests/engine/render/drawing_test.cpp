@@ -22,6 +22,21 @@ struct Swatch : Drawable {
 };
 VELMORA_COMPONENT(Swatch, tint, additive);
 
+/// A page of black and white pixels drawn in these places, each its own batch unless `together`.
+struct Checkers : Drawable {
+    const TexturePage* page = nullptr;
+    std::vector<Rect> places;
+    bool together = false;
+
+    void Draw(DrawList& list) override {
+        for (const Rect& place : places) {
+            if (!together) list.AddQuad({}, GetNode().LocalToWorld(), Rect::Around({-900, -500}, {2, 2}), {}, Color{});
+            list.AddQuad({page}, GetNode().LocalToWorld(), place, {0, 0, 1, 1}, Color{});
+        }
+    }
+};
+VELMORA_COMPONENT(Checkers);
+
 namespace {
 
 using DrawingTest = UiTest;
@@ -145,6 +160,40 @@ TEST_F(DrawingTest, TheScreenshotShowsOrderAlphaClippingAndAddedLight) {
         EXPECT_EQ((std::array<int, 3>{pixel[0], pixel[1], pixel[2]}), rgb) << point.x << " " << point.y;
     }
     EXPECT_THROW(runtime.SaveScreenshot("/nonexistent/shot.png"), Error);
+}
+
+TEST_F(DrawingTest, APictureStaysSharpAtItsOwnSizeAndIsAveragedWhereItIsDrawnSmall) {
+    constexpr int kSide = 48;
+    TexturePage page{.width = kSide, .height = kSide};
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x)
+            page.pixels += (x + y) % 2 ? std::string("\xFF\xFF\xFF\xFF", 4) : std::string("\0\0\0\xFF", 4);
+    }
+    const Rect whole{{0, 0}, {kSide, kSide}}, third{{100, 0}, {100 + kSide / 3, kSide / 3}};
+    Load("<Checkers/>");
+    const std::string path = testing::TempDir() + "velmora-checkers-" + std::to_string(getpid()) + ".png";
+    for (const bool together : {false, true}) {
+        for (const std::vector<Rect>& places : {std::vector{third, whole}, std::vector{whole, third}}) {
+            SCOPED_TRACE(testing::Message() << together << " " << (places[0] == whole));
+            Checkers& checkers = The<Checkers>();
+            checkers.page = &page;
+            checkers.places = places;
+            checkers.together = together;
+            runtime.SaveScreenshot(path);
+            const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture(IMG_Load(path.c_str()),
+                                                                                   SDL_FreeSurface);
+            ASSERT_TRUE(picture);
+            const auto red = [&](glm::ivec2 point) {
+                return static_cast<uint8_t*>(picture->pixels)[(539 - point.y) * picture->pitch +
+                                                              (960 + point.x) * picture->format->BytesPerPixel];
+            };
+            for (int x = 4; x < 12; ++x) {
+                EXPECT_EQ(std::abs(red({x, 8}) - red({x + 1, 8})), 255) << x;
+                EXPECT_NEAR(red({100 + x / 2, 8}), 128, 40) << x;
+            }
+        }
+    }
+    std::remove(path.c_str());
 }
 
 }  // namespace
