@@ -1,7 +1,9 @@
 #include "campaign/battle_player.h"
 
 #include <algorithm>
+#include <functional>
 
+#include "app/game_master.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/camp_atk_manager.h"
 #include "battle/flow/use_skill_manager.h"
@@ -15,6 +17,8 @@
 #include "lobby/stage_fail_info.h"
 #include "lobby/stage_info_manager.h"
 #include "lobby/stage_select_items.h"
+#include "online/pvp_lose_info.h"
+#include "online/pvp_win_info.h"
 #include "player/game_data.h"
 #include "playtest/driver.h"
 #include "puzzle/max_mp_level_up.h"
@@ -128,21 +132,33 @@ void Enter(playtest::Driver& game, const StageInfo& stage) {
         stage.StageId + " has not started");
 }
 
-}  // namespace
-
-BattleResult PlayStage(playtest::Driver& game, int stageNum, Skill skill) {
-    const StageInfo& stage = StageTable::instance->GetStageInfoSimple(stageNum);
-    Enter(game, stage);
-
+/// From the start of play to the fall of a camp.
+BattleResult Fight(playtest::Driver& game, Skill skill, int timeLimit, const std::string& name) {
     BattleResult result;
     const BattleManager& battle = *BattleManager::instance;
     for (Hands hands(skill); !battle.IsBattleDone; result.seconds += kGlanceSeconds) {
-        if (result.seconds > CommonTable::instance->StageBattleTime) throw Error(stage.StageId + " does not end");
+        if (result.seconds > timeLimit) throw Error(name + " does not end");
         hands.Play(result.seconds);
         game.Wait(kGlanceSeconds);
         if (const auto camp = battle.GetPlayerCamp())
             result.campHealth = std::min(result.campHealth, HealthShare(*camp));
     }
+    return result;
+}
+
+void ReturnToLobby(playtest::Driver& game, const std::function<void()>& leaveResult) {
+    ClosePopups();
+    leaveResult();
+    game.Wait(kReturnSeconds);
+    ClosePopups();
+}
+
+}  // namespace
+
+BattleResult PlayStage(playtest::Driver& game, int stageNum, Skill skill) {
+    const StageInfo& stage = StageTable::instance->GetStageInfoSimple(stageNum);
+    Enter(game, stage);
+    BattleResult result = Fight(game, skill, CommonTable::instance->StageBattleTime, stage.StageId);
 
     StageClearInfo& won = *StageClearInfo::instance;
     StageFailInfo& lost = *StageFailInfo::instance;
@@ -151,10 +167,24 @@ BattleResult PlayStage(playtest::Driver& game, int stageNum, Skill skill) {
     result.isWin = won.IsActiveAndEnabled();
     result.stars = result.isWin ? won.ClearStar : 0;
     result.gold = PuzzleManager::instance->RealGetStageGoldValue;
-    ClosePopups();
-    result.isWin ? won.GoMenu() : lost.OnGoMenuButtonClick();
-    game.Wait(kReturnSeconds);
-    ClosePopups();
+    ReturnToLobby(game, [&] { result.isWin ? won.GoMenu() : lost.OnGoMenuButtonClick(); });
+    return result;
+}
+
+BattleResult PlayPvP(playtest::Driver& game, PvPChannelId channel, const PvPUserInfo& rival, Skill skill) {
+    GameData::instance->CurrPvPChannelId = channel;
+    BattleManager::instance->otherPvPUserInfo = std::make_shared<PvPUserInfo>(rival);
+    GameMaster::instance->UpdateAllyBuffInfoList();
+    MenuManager::instance->PvPStart();
+    const std::string name = "a battle in " + std::string(EnumName(channel));
+    game.WaitUntil([] { return PuzzleManager::instance->isReady; }, name + " has not started");
+    BattleResult result = Fight(game, skill, CommonTable::instance->PvPBattleTime, name);
+
+    PvPWinInfo& won = *PvPWinInfo::instance;
+    PvPLoseInfo& lost = *PvPLoseInfo::instance;
+    game.WaitUntil([&] { return won.IsActiveAndEnabled() || lost.IsActiveAndEnabled(); }, name + " shows no result");
+    result.isWin = won.IsActiveAndEnabled();
+    ReturnToLobby(game, [&] { result.isWin ? won.OnGoMenuButtonClick() : lost.OnGoMenuButtonClick(); });
     return result;
 }
 

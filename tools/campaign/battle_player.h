@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/base/reflect.h"
+#include "online/pvp_user_info.h"
 
 namespace velmora::playtest {
 class Driver;
@@ -27,5 +28,7 @@ struct BattleResult {
 
 /// The stage must be open.
 BattleResult PlayStage(playtest::Driver& game, int stageNum, Skill skill);
+/// A battle in that channel against that opponent, from the lobby and back to it. Only `isWin` and `seconds` are set.
+BattleResult PlayPvP(playtest::Driver& game, PvPChannelId channel, const PvPUserInfo& rival, Skill skill);
 
 }  // namespace velmora::campaign

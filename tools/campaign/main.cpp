@@ -8,11 +8,28 @@
 namespace velmora::campaign {
 namespace {
 
-VELMORA_ENUM(Run, career, starters, capped, heroes);
+VELMORA_ENUM(Run, career, starters, capped, heroes, pvp);
 
 constexpr int kLastStage = 600;
 
-int Play(Run run, playtest::DriverOptions driverOptions, const RunOptions& options, int level) {
+/// After a career to that stage, or with the capped team; a new player at stage 0.
+struct PvPTeam {
+    int afterStage = 0;
+    bool isCapped = false;
+};
+
+MissedGoals MeetRivals(playtest::Driver& game, const RunOptions& options, PvPTeam team) {
+    if (team.isCapped) {
+        HandCappedTeam();
+    } else if (team.afterStage > 0) {
+        RunOptions career = options;
+        career.to = team.afterStage;
+        PlayCareer(game, career);
+    }
+    return TryPvP(game, options);
+}
+
+int Play(Run run, playtest::DriverOptions driverOptions, const RunOptions& options, int level, PvPTeam pvpTeam) {
     if (options.from > options.to) throw Error("--from lies beyond --to");
     const playtest::ScratchFolder scratch;
     driverOptions.session.platform.dataFolder = scratch.path;
@@ -23,7 +40,8 @@ int Play(Run run, playtest::DriverOptions driverOptions, const RunOptions& optio
     const MissedGoals missed = run == Run::career     ? PlayCareer(game, options)
                                : run == Run::starters ? TryStartingTeam(game, options)
                                : run == Run::capped   ? TryCappedTeam(game, options)
-                                                      : CompareHeroes(game, options, level);
+                               : run == Run::heroes   ? CompareHeroes(game, options, level)
+                                                      : MeetRivals(game, options, pvpTeam);
     game.Quit();
     for (const std::string& goal : missed) std::printf("Missed: %s\n", goal.c_str());
     return missed.empty() ? 0 : kExitFailure;
@@ -41,12 +59,14 @@ int main(int argc, char** argv) {
     RunOptions options{.to = kLastStage};
     std::string run = "career", skill = "automatic";
     int level = 30;
+    PvPTeam pvpTeam;
 
     CLI::App app("Plays Velmora's campaign with no display, and measures its balance.", "velmora-campaign");
     app.footer("It exits 1 if a goal of the balance is missed. See docs/balance.md.");
     app.add_option("run", run,
                    "career: a free player from a new profile (default); starters: the starting team; "
-                   "capped: a team at every cap; heroes: each hero beside the same companions");
+                   "capped: a team at every cap; heroes: each hero beside the same companions; "
+                   "pvp: the team in each channel against made-up rivals");
     app.add_option("--from", options.from, "The first stage, for all but a career")->check(CLI::Range(1, kLastStage));
     app.add_option("--to", options.to, "The last stage")->check(CLI::Range(1, kLastStage));
     app.add_option("--step", options.step, "Play every Nth stage, for all but a career")
@@ -58,9 +78,16 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
     app.add_flag("--margins", options.withMargins, "Measure how much stronger each chapter's enemies could be");
     app.add_flag("--verbose", options.isVerbose, "Print every stage");
+    app.add_option("--after", pvpTeam.afterStage,
+                   "For pvp: play a career to this stage first (default 0, a new player)")
+        ->check(CLI::Range(0, kLastStage));
+    app.add_flag("--capped", pvpTeam.isCapped, "For pvp: take the capped team");
+    app.add_option("--battles", options.pvpBattles, "For pvp: the battles in each channel (default 10)")
+        ->check(CLI::Range(1, 1000));
 
     return RunProgram(app, argc, argv, [&] {
         options.skill = ParseEnum<Skill>(skill);
-        return Play(ParseEnum<Run>(run), driver, options, level);
+        options.seed = driver.session.platform.simulation->seed;
+        return Play(ParseEnum<Run>(run), driver, options, level, pvpTeam);
     });
 }

@@ -1,6 +1,7 @@
 // The runs of the tool. Each prints its table, and gives the goals of the balance that it saw missed.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ struct RunOptions {
     bool isVerbose = false;
     /// A career measures its margin at the end of each chapter, and a verbose one at every stage.
     bool withMargins = false;
+    /// For PvP: the battles in each channel, and the seed of the rivals.
+    int pvpBattles = 10;
+    std::uint64_t seed = 1;
 };
 
 using MissedGoals = std::vector<std::string>;
@@ -25,6 +29,10 @@ MissedGoals PlayCareer(playtest::Driver& game, const RunOptions& options);
 MissedGoals TryStartingTeam(playtest::Driver& game, const RunOptions& options);
 /// The best heroes and all research at their caps. They should win every stage.
 MissedGoals TryCappedTeam(playtest::Driver& game, const RunOptions& options);
+/// The team as it stands, in each channel that it may enter, against the rivals that the game's server makes up.
+MissedGoals TryPvP(playtest::Driver& game, const RunOptions& options);
+/// The best heroes and all research at their caps, in the best team.
+void HandCappedTeam();
 /// The margin of each hero in turn beside the same two companions, all at that level.
 MissedGoals CompareHeroes(playtest::Driver& game, const RunOptions& options, int level);
 

@@ -89,10 +89,14 @@ MissedGoals TryStartingTeam(playtest::Driver& game, const RunOptions& options) {
     return missed;
 }
 
-MissedGoals TryCappedTeam(playtest::Driver& game, const RunOptions& options) {
+void HandCappedTeam() {
     GiveAllHeroes(TopLevel());
     playtest::GiveResearch(*GameData::instance, 100);
     Field(kCappedTeam);
+}
+
+MissedGoals TryCappedTeam(playtest::Driver& game, const RunOptions& options) {
+    HandCappedTeam();
     MissedGoals missed;
     for (const StageLog& log : TryStages(game, options, kTriesOfCappedTeam)) {
         if (!log.result.isWin) missed.push_back("the capped team lost " + StageName(log.stageNum));

@@ -13,6 +13,8 @@ namespace {
 /// Between the speeds of a volley's three bullets.
 constexpr float kVolleySpeedStep = 10;
 constexpr float kMissileFlightTime = 0.5f;
+/// Seconds that the sum of the frames may miss the flight's end by and still be taken as reaching it.
+constexpr float kLandingTolerance = 1e-4f;
 /// Some bombs burst in the air, and their "hit" is drawn from the ground.
 constexpr float kAirBombDrop = 8;
 constexpr float kSkillBombLinger = 0.3f;
@@ -69,16 +71,19 @@ Routine BulletBase::Fly() {
     }
 }
 
-/// To where the target's middle was when it was fired.
+/// To where the target's middle was when it was fired. It lands in the last frame that does not pass the end of its
+/// flight, so that a long frame, or a fast battle's, never lets its target walk further than the flight allows.
 Routine BulletBase::FlyAsMissile() {
     if (!_targetCharBase) co_return;
     const Vec3 from = Position();
     const Vec3 to = _targetCharBase->GetCenterPos();
-    for (float flown = 0; flown < 1;) {
+    const float flightSeconds = kMissileFlightTime / _speed;
+    for (float elapsed = 0; elapsed + Time::Delta() <= flightSeconds + kLandingTolerance;) {
         co_await NextFrame();
-        flown += Time::Delta() * _speed / kMissileFlightTime;
-        GetNode().SetPosition(Lerp(from, to, flown));
+        elapsed += Time::Delta();
+        GetNode().SetPosition(Lerp(from, to, elapsed / flightSeconds));
     }
+    GetNode().SetPosition(to);
     Land();
 }
 

@@ -8,7 +8,9 @@ constexpr float kHomingPerDistance = 5;
 constexpr float kCruiseSpeed = 75;
 
 constexpr float kFastestArc = 3;
-constexpr float kGravity = 100;
+/// The pull on the lob. Its clock already follows the battle's speed, so the pull does not, and the shot takes the
+/// same battle time and the same path at every speed.
+constexpr float kGravity = 130;
 constexpr float kArcClockRate = 1.5f;
 constexpr float kRisePerDistance = 0.1f;
 constexpr float kHighestRise = 20;
@@ -30,9 +32,8 @@ float SmartBombX(float x, float startX, float direction, float targetDistance, f
 }
 
 TweenMissileArc::TweenMissileArc(Vec3 start, float targetX, float battleSpeed) : startPos(start) {
-    const float haste = std::min(battleSpeed, kFastestArc);
-    speed = kArcClockRate * haste;
-    g = kGravity * haste;
+    speed = kArcClockRate * std::min(battleSpeed, kFastestArc);
+    g = kGravity;
     const float rise = std::min({std::abs(targetX - start.x) * kRisePerDistance, kHighestRise, kCeiling - start.y});
     ty = std::sqrt(2 * g * std::max(rise, 0.0f));
     reachTime = (ty + std::sqrt(ty * ty + 2 * g * (start.y - kGroundY))) / g;
@@ -40,7 +41,7 @@ TweenMissileArc::TweenMissileArc(Vec3 start, float targetX, float battleSpeed) :
 }
 
 Vec3 TweenMissileArc::At(float elapsedTime, float targetX) const {
-    return {Lerp(startPos.x, targetX + kLandingOffset, elapsedTime),
+    return {Lerp(startPos.x, targetX + kLandingOffset, elapsedTime / reachTime),
             startPos.y + ty * elapsedTime - kFallFactor * g * elapsedTime * elapsedTime, 0};
 }
 

@@ -13,7 +13,7 @@ float SmartBombX(float x, float startX, float direction, float targetDistance, f
 struct TweenMissileArc {
     TweenMissileArc(Vec3 start, float targetX, float battleSpeed);
 
-    /// It follows the target, and comes down just left of it.
+    /// It follows the target, and comes down just left of it when it bursts, however near or far that is.
     Vec3 At(float elapsedTime, float targetX) const;
 
     Vec3 startPos;

@@ -190,13 +190,28 @@ TEST(BulletPaths, AHomingBombSlowsHoversAndKeepsWithinItsRange) {
     EXPECT_FLOAT_EQ(SmartBombX(-12, 10, -1, -1, 25, 0.1f), -15);
 }
 
-TEST(BulletPaths, TheCampsLobRisesATenthOfItsLength) {
+TEST(BulletPaths, TheCampsLobRisesATenthOfItsLengthAndBurstsOverTheGround) {
     const TweenMissileArc arc({0, 31, 0}, 20, 1);
-    EXPECT_FLOAT_EQ(arc.ty, 20);
-    EXPECT_FLOAT_EQ(arc.reachTime, 0.8f);
-    EXPECT_FLOAT_EQ(arc.At(0.5f, 25).x, 10);
-    EXPECT_FLOAT_EQ(arc.At(0.5f, 25).y, 31);
+    float top = 0;
+    for (float t = 0; t < arc.reachTime; t += 0.01f) top = std::max(top, arc.At(t, 20).y);
+    EXPECT_NEAR(top, 31 + 2 * 1.25f, 0.01f) << "it falls slower than it rises";
+    EXPECT_GT(arc.At(arc.reachTime, 20).y, 15);
     EXPECT_FLOAT_EQ(TweenMissileArc({0, 5, 0}, 20, 1).reachTime, 0.3f) << "it starts below the ground";
+}
+
+TEST(BulletPaths, TheCampsLobComesDownBesideItsTargetInTheSameBattleTimeAtEverySpeed) {
+    for (const float distance : {4.0f, 30.0f, 72.0f, 300.0f}) {
+        const TweenMissileArc atOne({0, 31, 0}, distance, 1);
+        for (const float speed : {1.3f, 2.5f, 3.0f, 3.125f}) {
+            SCOPED_TRACE(testing::Message() << distance << " away at speed " << speed);
+            const TweenMissileArc arc({0, 31, 0}, distance, speed);
+            EXPECT_FLOAT_EQ(arc.At(arc.reachTime, distance + 3).x, distance - 2) << "it follows its target";
+            EXPECT_FLOAT_EQ(arc.At(arc.reachTime * 2, distance).x, distance - 5);
+            const float battleSeconds = arc.reachTime / arc.speed * speed;
+            EXPECT_NEAR(battleSeconds, atOne.reachTime / atOne.speed * std::max(1.0f, speed / 3), 1e-5f)
+                << "it never flies faster than at speed 3";
+        }
+    }
 }
 
 }  // namespace
