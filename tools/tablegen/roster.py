@@ -158,7 +158,7 @@ def effect_cells(roster, effect, skill, attack):
     seconds = next((float(n[:-1]) for n in numbers if n.endswith("s")), 0)
     value = next((float(n) for n in numbers if not n.endswith("s")), 0)
     target, range_type = TARGETS[whom]
-    pictures = roster["pictures"].get(kind, ["None"])
+    pictures = skill.get("pictures", {}).get(kind) or roster["pictures"].get(kind, ["None"])
     return {
         "SkillType": kind,
         "SkillTarget": target,
