@@ -38,7 +38,8 @@ Routine MenuManager::StartProcessPvPEntry() {
     if (const int power = CharSettingManager::GetTeamPower(); power != uploadedPower) {
         // The upload reads the stored power. If it fails the old one goes back, so that the next entry tries again.
         PPManager::SetUserTeamPower(power);
-        co_await Scheduler::Run(MyServerDB::Instance()->StartSaveMyFullUserInfo());
+        // Awaited as a part of this routine, which so opens the channels in the step that lowers the blocker.
+        co_await MyServerDB::Instance()->StartSaveMyFullUserInfo();
         // Offline nothing is sent, and the flag is still that of an earlier upload.
         if (!IsOnline() || !MyServerDB::Instance()->IsSavedFullUserInfo()) {
             uploadedPower ? PPManager::SetUserTeamPower(*uploadedPower) : PPManager::DeleteUserTeamPower();

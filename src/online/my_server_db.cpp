@@ -1,5 +1,7 @@
 #include "online/my_server_db.h"
 
+#include <utility>
+
 #include "core/my_debug.h"
 #include "core/popups/popup_manager.h"
 #include "engine/base/json.h"
@@ -50,20 +52,43 @@ std::optional<CouponResult_DB> ReadCouponResult(const std::string& body) {
     return FromJson<CouponResult_DB>(body);
 }
 
+void HideLoading() {
+    if (PopupManager::instance) PopupManager::instance->HideLoading();
+}
+
+/// What a request shares with the routine that waits for it. It outlives a routine that is stopped.
+struct Exchange {
+    std::optional<std::string> body;
+    bool isAwaited = true;
+};
+
+/// Held by the waiting routine. If that is stopped, the reply still lowers the blocker, or has come and does so now.
+struct ExchangeReader {
+    std::shared_ptr<Exchange> exchange;
+
+    ~ExchangeReader() {
+        if (std::exchange(exchange->isAwaited, false) && exchange->body) HideLoading();
+    }
+};
+
 }  // namespace
 
+// The blocker comes down in the step that reads the reply, so that a caller which awaits this routine takes its next
+// step before any touch can slip past it.
 Routine MyServerDB::StartLambdaBatch(LambdaFunc func, PvPChannelId channel, std::string jsonData,
                                      std::function<void(const std::string&)> onReply) {
     if (!IsOnline()) co_return;
-    // Shared, because the request outlives a routine that is stopped.
-    const auto body = std::make_shared<std::optional<std::string>>();
+    const auto exchange = std::make_shared<Exchange>();
+    const ExchangeReader reader{exchange};
     platform::Current().http.PostForm(BatchUrl(), BatchForm(func, channel, jsonData), kTimeoutSeconds,
-                                      [body](const platform::HttpResponse& response) {
-                                          if (PopupManager::instance) PopupManager::instance->HideLoading();
-                                          *body = response.Ok() ? response.body : "";
+                                      [exchange](const platform::HttpResponse& response) {
+                                          exchange->body = response.Ok() ? response.body : "";
+                                          if (!exchange->isAwaited) HideLoading();
                                       });
-    co_await Until([body] { return body->has_value(); });
-    if (onReply) onReply(**body);
+    co_await Until([exchange] { return exchange->body.has_value(); });
+    exchange->isAwaited = false;
+    HideLoading();
+    if (onReply) onReply(*exchange->body);
 }
 
 Routine MyServerDB::StartSaveMyFullUserInfo() {

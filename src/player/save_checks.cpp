@@ -40,6 +40,11 @@ std::string FirstFormOf(const std::string& charId) {
 }
 
 void MendIds(GD_Char& hero) {
+    const std::string ownForm = hero.IsEvolve ? MyStrings::Ev_ + hero.objectId : hero.objectId;
+    if (!CharTable::instance->IsExistChar(hero.CharId) && IsHeroId(hero.objectId) &&
+        CharTable::instance->IsExistChar(ownForm)) {
+        hero.CharId = ownForm;
+    }
     if (!CharTable::instance->IsExistChar(hero.CharId)) return;
     const std::string firstForm = FirstFormOf(hero.CharId);
     if (!IsHeroId(hero.objectId) && IsHeroId(firstForm)) hero.objectId = firstForm;
@@ -123,6 +128,10 @@ void Mend(std::vector<GD_Char>& heroes) {
 
 void Mend(GD_UserInfo& profile, const std::vector<GD_Char>& heroes) {
     MendCounters(profile);
+    // Nothing opens the second team, and a hero of a team that is not the current one could not be placed.
+    profile.OpenTeam.resize(2, true);
+    profile.OpenTeam[1] = false;
+    profile.CurrentTeam = 0;
     for (auto* owned : {&profile.LabPuzzleBuffs, &profile.LabBattleBuffs, &profile.LabSpellBuffs,
                         &profile.LabLegendBuffs, &profile.LabCampBuffs}) {
         MendResearch(*owned);

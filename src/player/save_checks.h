@@ -12,13 +12,15 @@ struct GD_UserInfo;
 bool IsSound(const GD_UserInfo& profile);
 bool IsSound(const std::vector<GD_Char>& heroes);
 
-/// Brings each hero's numbers into the range that the rules can work with, and makes its ids and its form agree.
-/// A hero that the character table lacks keeps its ids.
+/// Brings each hero's numbers into the range that the rules can work with, and makes its ids and its form agree: a
+/// damaged character id comes back from the hero's first form. A hero whose ids the character table both lacks keeps
+/// them.
 void Mend(std::vector<GD_Char>& heroes);
 
 /// Team slots that name no hero of the list, or one that the character table lacks, become "Blank"; a team emptied by
-/// that gets the first heroes. A waiting time whose stamp does not parse is over, and a stage past the last
-/// becomes the last. Counters come into range, and a research whose copy of its row is unusable gets the table's.
+/// that gets the first heroes. The first team is the only one open, and the current one. A waiting time whose stamp
+/// does not parse is over, and a stage past the last becomes the last. Counters come into range, and a research whose
+/// copy of its row is unusable gets the table's.
 void Mend(GD_UserInfo& profile, const std::vector<GD_Char>& heroes);
 
 }  // namespace velmora

@@ -7,6 +7,8 @@
 #include "engine/base/json.h"
 #include "engine/base/strings.h"
 #include "engine/ui/image.h"
+#include "engine/ui/inspect.h"
+#include "lobby/menu_manager.h"
 #include "online/gdpr_popup_type.h"
 #include "online/my_auth_manager.h"
 #include "online/online_unused.h"
@@ -91,6 +93,18 @@ TEST_F(Client, FormsCarryTheirFieldsInOrderWithBothCertificates) {
     Play("tap Silver/Enter");
     EXPECT_THAT(http.form, ElementsAre(Pair("func", "GetPvPOpponentUserInfo"), _, _, Pair("data", ""),
                                        Pair("dataCert", MyUtils::GetMd5Sum("v3l")), Pair("pvpChannelId", "2")));
+}
+
+TEST_F(Client, NoTouchSlipsIntoTheLobbyBetweenTheUploadsReplyAndTheChannels) {
+    const Ref<Node> plus = MenuManager::instance->GetNode().Find("Gems/Plus");
+    const Vec2 point = inspect::FlipY(inspect::TapPoint(*plus).value());
+    Play("tap Lobby/PvP\n wait 0.5");
+    ASSERT_TRUE(Hub().IsLoading());
+    std::exchange(http.waiting, nullptr)({200, "{}"});
+    game->Tap(point);
+    game->Wait(0.5);
+    ASSERT_EQ(Hub().GetPopupStack().size(), 1u);
+    EXPECT_EQ(Hub().GetPopupStack().back().go->name, "PvPChannels");
 }
 
 TEST_F(Client, AFailedRequestGrantsNothingAndLeavesNoBlocker) {

@@ -172,17 +172,25 @@ TEST_F(Saving, ValuesThatNoPlayProducesAreMadeUsable) {
     Data().charList[0].CharId = "Ev_squire";  // but not marked as evolved
     Data().charList[0].Level = kLargest;
     Data().charList[1].CharId = "camp";
+    Data().charList[2].CharId = "12/31/9999 23:59:59";
+    Data().charList[3].IsEvolve = true;
+    Data().charList[3].CharId = "";
     Data().userInfo.Gold = kLargest;
     Data().userInfo.CurrentAchieveValue.CharAccu = kLargest;
     Data().userInfo.LabSpellBuffs[0] = {{.BuffId = "spell_meteo_enhance"}, 7};
     Data().userInfo.LabSpellBuffs[1].LabBuff.LabBuffDetailsInfoList[0].InitBuffValue = 1e30;
     Data().userInfo.LabCampBuffs = {{}};
     Data().userInfo.Team1[0] = "None";
+    Data().userInfo.Team2 = {"ranger"};
+    Data().userInfo.OpenTeam = {true, true};
+    Data().userInfo.CurrentTeam = 1;
     CommonData::SaveUserInfoInLocal();
     StartAgain();
     EXPECT_TRUE(Data().charList[0].IsEvolve);
     EXPECT_EQ(Data().charList[0].Level, 9999);
     EXPECT_EQ(Data().charList[1].CharId, "ranger");
+    EXPECT_EQ(Data().charList[2].CharId, "bruin");
+    EXPECT_EQ(Data().charList[3].CharId, "Ev_witch");
     EXPECT_EQ(Data().userInfo.Gold, kLargest);
     EXPECT_LT(Data().userInfo.CurrentAchieveValue.CharAccu, kLargest);
     EXPECT_EQ(Data().userInfo.LabSpellBuffs[0].BuffLv, 7);
@@ -190,6 +198,8 @@ TEST_F(Saving, ValuesThatNoPlayProducesAreMadeUsable) {
     EXPECT_LT(Data().userInfo.LabSpellBuffs[1].LabBuff.LabBuffDetailsInfoList[0].InitBuffValue, 1000);
     EXPECT_TRUE(Data().userInfo.LabCampBuffs.empty());
     EXPECT_EQ(Data().userInfo.Team1[0], "Blank");
+    EXPECT_THAT(Data().userInfo.OpenTeam, ElementsAre(true, false));
+    EXPECT_EQ(Data().GetCharIndexInCurrentTeam("bruin"), 2);
 }
 
 TEST_F(Saving, ANewMissionDayIsStoredTogetherWithItsReset) {

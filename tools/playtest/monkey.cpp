@@ -6,6 +6,7 @@
 #include "core/popups/popup_manager.h"
 #include "engine/base/error.h"
 #include "engine/render/screen.h"
+#include "engine/text/format.h"
 #include "engine/text/localization.h"
 #include "engine/ui/inspect.h"
 #include "engine/ui/text_input.h"
@@ -70,10 +71,17 @@ std::string ButtonName(const Node& node) {
 
 void Monkey::Play(int count) {
     for (int action = 1; action <= count; ++action) {
-        Act();
-        if (!Chance(kHurriedActions)) _driver.Step(_dice.Range(0, kLongestPauseFrames));
-        NoteScreens();
-        if (action % kActionsBetweenChecks == 0 && MenuManager::instance && !_driver.IgnoresErrors()) GoHome(_driver);
+        try {
+            Act();
+            if (!Chance(kHurriedActions)) _driver.Step(_dice.Range(0, kLongestPauseFrames));
+            NoteScreens();
+            if (action % kActionsBetweenChecks == 0 && MenuManager::instance && !_driver.IgnoresErrors()) {
+                GoHome(_driver);
+            }
+        } catch (const Error& error) {
+            // A shorter monkey of the same seed plays the same actions, so it can stop just before this one.
+            throw Error(Format("action {0}: {1}", action, error.what()));
+        }
     }
     for (const char* failure : kFailures) platform::Current().settings.Set(failure, "false");
 }
