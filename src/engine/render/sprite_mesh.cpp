@@ -1,5 +1,7 @@
 #include "engine/render/sprite_mesh.h"
 
+#include <span>
+
 #include "engine/assets/atlas.h"
 #include "engine/render/draw_list.h"
 
@@ -51,6 +53,15 @@ struct Mesher {
 
     void Whole(const Rect& place) const { Patch(place, kWholeSprite, frame.slice == glm::vec4(0)); }
 
+    /// Where the sprite is drawn at its own length along an axis, its three bands along it are one: the borders and
+    /// the middle keep their lengths anyway. Small images such as bars then take a third of the quads. A large one
+    /// keeps its middle apart, which may be covered or drawn in solid colour.
+    bool KeepsBands(int axis) const {
+        const float drawn = rect.Size()[axis], own = frame.size[axis];
+        const bool isOwnLength = std::abs(drawn - own) <= own * 1e-4f;
+        return !isOwnLength || ((frame.isCoreOpaque || frame.coreColor) && IsLarge(rect));
+    }
+
     void Slices() const {
         const Vec2 low(frame.slice[0], frame.slice[3]), high(frame.slice[2], frame.slice[1]);
         Vec2 squeeze(1);
@@ -60,11 +71,19 @@ struct Mesher {
         }
         const Vec2 places[] = {rect.min, rect.min + low * squeeze, rect.max - high * squeeze, rect.max};
         const Vec2 shares[] = {Vec2(0), low / frame.size, 1.0f - high / frame.size, Vec2(1)};
-        for (int row = 0; row < 3; ++row) {
-            for (int column = 0; column < 3; ++column) {
-                Patch({{places[column].x, places[row].y}, {places[column + 1].x, places[row + 1].y}},
-                      {{shares[column].x, shares[row].y}, {shares[column + 1].x, shares[row + 1].y}},
-                      row == 1 && column == 1);
+        // The edges of the bands along each axis, as indices into `places` and `shares`.
+        static constexpr int kThreeBands[] = {0, 1, 2, 3}, kOneBand[] = {0, 3};
+        const auto edgesAlong = [&](int axis) {
+            return KeepsBands(axis) ? std::span<const int>(kThreeBands) : std::span<const int>(kOneBand);
+        };
+        const std::span<const int> columns = edgesAlong(0), rows = edgesAlong(1);
+        for (size_t row = 0; row + 1 < rows.size(); ++row) {
+            for (size_t column = 0; column + 1 < columns.size(); ++column) {
+                const int left = columns[column], right = columns[column + 1];
+                const int bottom = rows[row], top = rows[row + 1];
+                Patch({{places[left].x, places[bottom].y}, {places[right].x, places[top].y}},
+                      {{shares[left].x, shares[bottom].y}, {shares[right].x, shares[top].y}},
+                      left == 1 && bottom == 1 && right == 2 && top == 2);
             }
         }
     }

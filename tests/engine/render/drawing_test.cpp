@@ -52,6 +52,10 @@ TEST_F(DrawingTest, EachModeCoversItsShareOfTheRectangle) {
     const Case cases[] = {
         {{}, {100, 50}, 9, 5000},
         {{}, {8, 50}, 6, 400},
+        // At its own height the bands along it are one, and at its own size the whole sprite is.
+        {{}, {100, 40}, 3, 4000},
+        {{}, {40, 40}, 1, 1600},
+        {{.fillAmount = 0.5f}, {100, 40}, 2, 2000},
         {{.fillAmount = 0.5f}, {100, 50}, 6, 2500},
         {{.mode = ImageMode::Fit}, {100, 50}, 1, 2500},
         {{.mode = ImageMode::Tiled}, {100, 50}, 6, 5000},
@@ -71,6 +75,9 @@ TEST_F(DrawingTest, EachModeCoversItsShareOfTheRectangle) {
         }
         EXPECT_EQ(list.Vertices().size() / 4, test.quads);
         EXPECT_NEAR(area, test.area, 1);
+        if (test.size.y == frame.size.y) {
+            for (const DrawList::Vertex& corner : list.Vertices()) EXPECT_TRUE(corner.uv.y == 0 || corner.uv.y == 1);
+        }
         EXPECT_EQ(list.Batches().size(), 1u);
     }
 }
