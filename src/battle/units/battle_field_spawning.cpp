@@ -19,6 +19,8 @@ namespace velmora {
 namespace {
 
 constexpr float kExplosionScale = 2;
+/// How many of one hit, word or number may show on one spot, in world units at the fighters' scale.
+constexpr Pool::Crowding kMarkCrowding{3, 3};
 
 constexpr std::pair<std::string_view, float> kBulletResizes[] = {{MyStrings::cheondung, 0.7f},
                                                                  {MyStrings::fishman, 0.8f},
@@ -35,8 +37,9 @@ Ref<T> GetOrAdd(Node& node) {
     return component ? component : node.Add<T>();
 }
 
-Ref<Node> SpawnScaled(std::string_view poolName, std::string_view name, Vec3 pos, float scale, Ref<Node> parent = {}) {
-    const Ref<Node> node = Pool::Named(poolName).SpawnAt(name, pos, parent);
+Ref<Node> SpawnScaled(std::string_view poolName, std::string_view name, Vec3 pos, float scale, Ref<Node> parent = {},
+                      Pool::Crowding crowding = {}) {
+    const Ref<Node> node = Pool::Named(poolName).SpawnAt(name, pos, parent, crowding);
     node->SetLocalScale(scale);
     return node;
 }
@@ -93,7 +96,9 @@ float BattleField::ResizeBulletScale(std::string_view charId, float newScale) {
 
 Ref<Node> BattleField::SpawnUnlessCovered(std::string_view poolName, std::string_view name, Vec3 pos) const {
     const bool isCovered = PopupManager::instance && !PopupManager::instance->IsRootPopup();
-    return isCovered && BattleType != BattleType::Elite ? Ref<Node>() : SpawnScaled(poolName, name, pos, _charScale);
+    if (isCovered && BattleType != BattleType::Elite) return {};
+    const Pool::Crowding crowding{kMarkCrowding.radius * _charScale, kMarkCrowding.most};
+    return SpawnScaled(poolName, name, pos, _charScale, {}, crowding);
 }
 
 Ref<Node> BattleField::SpawnHitEffect(HitEffType hitEffType, CharSize charSize, Vec3 pos) {

@@ -74,7 +74,7 @@ Ref<Node> Pool::TakeInactive(std::string_view templateName, Ref<Node> parent) {
         std::erase_if(_spawned, [](const auto& entry) { return !entry.second.copy; });
         _spawnedAtLastSweep = _spawned.size();
     }
-    _spawned[copy->Id()] = {copy, &stock};
+    _spawned[copy->Id()] = {copy, &stock, ++_spawnCount};
     if (parent) copy->SetParent(parent);
     copy->SetLocalPosition(Vec3(0));
     copy->SetLocalRotation(0);
@@ -87,7 +87,22 @@ Ref<Node> Pool::Spawn(std::string_view templateName, Ref<Node> parent) {
     return copy;
 }
 
-Ref<Node> Pool::SpawnAt(std::string_view templateName, Vec3 position, Ref<Node> parent) {
+void Pool::Thin(std::string_view templateName, Vec3 position, Crowding crowding) {
+    const auto stock = _stocks.find(templateName);
+    if (crowding.most <= 0 || stock == _stocks.end()) return;
+    int near = 0;
+    const Loan* oldest = nullptr;
+    for (const auto& [id, loan] : _spawned) {
+        if (loan.stock != &stock->second || !loan.copy) continue;
+        if (Distance(Vec2(loan.copy->Position()), Vec2(position)) > crowding.radius) continue;
+        ++near;
+        if (!oldest || loan.order < oldest->order) oldest = &loan;
+    }
+    if (near >= crowding.most) Despawn(oldest->copy);
+}
+
+Ref<Node> Pool::SpawnAt(std::string_view templateName, Vec3 position, Ref<Node> parent, Crowding crowding) {
+    Thin(templateName, position, crowding);
     const Ref<Node> copy = TakeInactive(templateName, parent);
     if (!copy) return {};
     copy->SetPosition(position);

@@ -31,8 +31,16 @@ public:
     /// An active copy at the origin of `parent`, or of the pool's own node. A template of the scene library needs no
     /// registration; any other unknown name throws.
     Ref<Node> Spawn(std::string_view templateName, Ref<Node> parent = {});
+    /// How closely copies of one template may crowd, in the plane of the screen: with `most` of them out within
+    /// `radius` of a new one, the oldest of those goes back first. A heap of one short effect looks the same with a
+    /// few of it, and a software renderer pays for every layer.
+    struct Crowding {
+        float radius;
+        int most;
+    };
+
     /// The same at a world position, unrotated. The copy is placed before it is enabled.
-    Ref<Node> SpawnAt(std::string_view templateName, Vec3 position, Ref<Node> parent = {});
+    Ref<Node> SpawnAt(std::string_view templateName, Vec3 position, Ref<Node> parent = {}, Crowding crowding = {});
     /// Spawns and gives the copy's component.
     template <class T>
     Ref<T> Spawn(std::string_view templateName, Ref<Node> parent = {}) {
@@ -61,12 +69,14 @@ private:
     struct Loan {
         Ref<Node> copy;
         Stock* stock;
+        uint64_t order = 0;
     };
 
     void OnRegister() override;
     void OnLoad() override;
     void OnDestroy() override { Clear(); }
     Ref<Node> TakeInactive(std::string_view templateName, Ref<Node> parent);
+    void Thin(std::string_view templateName, Vec3 position, Crowding crowding);
 
     std::string _name;
     std::vector<std::pair<Template, int>> _preloads;
@@ -74,6 +84,7 @@ private:
     /// By node id.
     std::map<int, Loan> _spawned;
     size_t _spawnedAtLastSweep = 0;
+    uint64_t _spawnCount = 0;
 };
 
 }  // namespace velmora

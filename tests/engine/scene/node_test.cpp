@@ -133,5 +133,28 @@ TEST_F(NodeTest, APoolReusesCopiesHoldsItsLimitAndTakesEachBackOnce) {
     EXPECT_THROW(pool.Spawn("Unknown"), Error);
 }
 
+TEST_F(NodeTest, ACrowdedSpawnSendsBackTheOldestNearCopyOfItsTemplateOnly) {
+    world.Scenes().AddFile("lib/a.xml",
+                           R"(<Scene><Templates><Witness name="Hit"/><Witness name="Word"/></Templates></Scene>)");
+    Pool& pool = *Pool::Create("Eff");
+    const Pool::Crowding crowding{3, 2};
+    const Ref<Node> oldest = pool.SpawnAt("Hit", {0, 0, 0}, {}, crowding);
+    const Ref<Node> younger = pool.SpawnAt("Hit", {1, 1, 5}, {}, crowding);
+    const Ref<Node> far = pool.SpawnAt("Hit", {10, 0, 0}, {}, crowding);
+    const Ref<Node> other = pool.SpawnAt("Word", {0, 0, 0}, {}, crowding);
+    EXPECT_TRUE(pool.IsSpawned(oldest) && pool.IsSpawned(younger) && pool.IsSpawned(far) && pool.IsSpawned(other));
+
+    // The oldest near copy goes back and is the one reused.
+    const Ref<Node> newest = pool.SpawnAt("Hit", {-1, 0, 0}, {}, crowding);
+    EXPECT_EQ(newest, oldest);
+    EXPECT_EQ(newest->Position(), Vec3(-1, 0, 0));
+    EXPECT_EQ(pool.Spawned().size(), 4u);
+    EXPECT_TRUE(pool.IsSpawned(younger) && pool.IsSpawned(far) && pool.IsSpawned(other));
+
+    EXPECT_EQ(pool.SpawnAt("Hit", {0, 0, 0}, {}, crowding), younger);
+    pool.SpawnAt("Hit", {0, 0, 0});
+    EXPECT_EQ(pool.Spawned().size(), 5u) << "a spawn without a crowding sends nothing back";
+}
+
 }  // namespace
 }  // namespace velmora
