@@ -1,4 +1,6 @@
 // Takes out of a draw list what opaque things cover. A software OpenGL pays for every pixel of every layer.
+#include <algorithm>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
 
@@ -21,9 +23,11 @@ Rect FlipY(const Rect& rect) {
 }
 
 Rect Bounds(const Quad& quad) {
-    Rect bounds{quad[0].position, quad[0].position};
-    for (const DrawList::Vertex& corner : quad) bounds = bounds.Union({corner.position, corner.position});
-    return bounds;
+    const auto& [a, b, c, d] = quad;
+    return {{std::min({a.position.x, b.position.x, c.position.x, d.position.x}),
+             std::min({a.position.y, b.position.y, c.position.y, d.position.y})},
+            {std::max({a.position.x, b.position.x, c.position.x, d.position.x}),
+             std::max({a.position.y, b.position.y, c.position.y, d.position.y})}};
 }
 
 bool CanBeCut(const Quad& quad) {
@@ -48,7 +52,12 @@ void AddUncovered(const Quad& quad, const Rect& clip, std::span<const DrawList::
                   std::vector<DrawList::Vertex>& out) {
     const Rect seen = Bounds(quad).Intersection(clip);
     for (size_t index = 0; index < covers.size(); ++index) {
-        const Rect hidden = seen.Intersection(covers[index].pixels);
+        const Rect& cover = covers[index].pixels;
+        // Most quads meet no cover at all.
+        if (cover.min.x >= seen.max.x || cover.max.x <= seen.min.x || cover.min.y >= seen.max.y ||
+            cover.max.y <= seen.min.y)
+            continue;
+        const Rect hidden = seen.Intersection(cover);
         if (hidden == seen) return;
         if (Area(hidden) < kSmallestHiddenArea || !CanBeCut(quad)) continue;
         const Rect around[] = {{seen.min, {seen.max.x, hidden.min.y}},
@@ -79,8 +88,13 @@ void DrawList::DropHidden() {
     for (Batch& batch : _batches) {
         const Rect clip = FlipY(batch.clip);
         const int first = static_cast<int>(_spareVertices.size());
-        for (int at = batch.firstVertex; at < batch.firstVertex + batch.vertexCount; at += 4) {
+        const int end = batch.firstVertex + batch.vertexCount;
+        for (int at = batch.firstVertex; at < end; at += 4) {
             while (!covers.empty() && covers.front().firstVertex <= at) covers = covers.subspan(1);
+            if (covers.empty()) {
+                _spareVertices.insert(_spareVertices.end(), _vertices.begin() + at, _vertices.begin() + end);
+                break;
+            }
             const Vertex* corner = &_vertices[at];
             AddUncovered({corner[0], corner[1], corner[2], corner[3]}, clip, covers, _spareVertices);
         }
