@@ -21,11 +21,15 @@ GlyphAtlas& GlyphAtlas::Get() {
 }
 
 const GlyphAtlas::Glyph& GlyphAtlas::Find(const Key& key) {
+    // The map keeps its entries in place, so the pointers stay good until the atlas starts afresh.
+    Recent& recent = _recent[Hash{}(key) * 0x9E3779B97F4A7C15u >> (64 - kRecentBits)];
+    if (recent.glyph && recent.key == key) return *recent.glyph;
     const auto [entry, isNew] = _glyphs.try_emplace(key);
     if (isNew) {
         entry->second = Pack(RasteriseGlyph(key.face, key.index, key.size / kStepsPerPixel,
                                             key.outline / kStepsPerPixel, key.shift / kStepsPerPixel));
     }
+    recent = {key, &entry->second};
     return entry->second;
 }
 

@@ -1,6 +1,7 @@
 // Glyphs at the sizes at which they have been drawn, packed on pages. A glyph is rasterised when it is first asked for.
 #pragma once
 
+#include <array>
 #include <glm/vec4.hpp>
 #include <unordered_map>
 #include <vector>
@@ -54,7 +55,15 @@ private:
 
     Glyph Pack(GlyphBitmap bitmap);
 
+    /// The glyphs last found, by their hash. A frame mostly asks for those of the one before.
+    struct Recent {
+        Key key;
+        const Glyph* glyph = nullptr;
+    };
+    static constexpr int kRecentBits = 9;
+
     std::unordered_map<Key, Glyph, Hash> _glyphs;
+    std::array<Recent, 1 << kRecentBits> _recent{};
     std::vector<Upload> _uploads;
     int _page = 0;
     glm::ivec2 _pen{0};
