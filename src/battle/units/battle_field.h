@@ -134,7 +134,9 @@ private:
     SideList& Side(bool isUnit) { return isUnit ? _unitList : _enemyList; }
     const SideList& Side(bool isUnit) const { return isUnit ? _unitList : _enemyList; }
     const SideList& Foes(bool isUnit) const;
-    Ref<Node> SpawnUnlessCovered(std::string_view poolName, std::string_view name, Vec3 pos) const;
+    /// The short-lived marks of blows, each kind thinned out where they crowd.
+    enum class Mark { Hit = 1, Word, Number };
+    Ref<Node> SpawnUnlessCovered(std::string_view poolName, std::string_view name, Vec3 pos, Mark mark) const;
     Ref<Node> SpawnNumber(std::string_view name, Vec3 pos, double value) const;
 
     SideList _unitList;

@@ -19,8 +19,9 @@ namespace velmora {
 namespace {
 
 constexpr float kExplosionScale = 2;
-/// How many of one hit, word or number may show on one spot, in world units at the fighters' scale.
-constexpr Pool::Crowding kMarkCrowding{3, 3};
+/// How many hits, words or numbers may show on one spot, in world units at the fighters' scale.
+constexpr float kMarkRadius = 3;
+constexpr int kMostMarks = 3;
 
 constexpr std::pair<std::string_view, float> kBulletResizes[] = {{MyStrings::cheondung, 0.7f},
                                                                  {MyStrings::fishman, 0.8f},
@@ -94,16 +95,17 @@ float BattleField::ResizeBulletScale(std::string_view charId, float newScale) {
     return newScale;
 }
 
-Ref<Node> BattleField::SpawnUnlessCovered(std::string_view poolName, std::string_view name, Vec3 pos) const {
+Ref<Node> BattleField::SpawnUnlessCovered(std::string_view poolName, std::string_view name, Vec3 pos, Mark mark) const {
     const bool isCovered = PopupManager::instance && !PopupManager::instance->IsRootPopup();
     if (isCovered && BattleType != BattleType::Elite) return {};
-    const Pool::Crowding crowding{kMarkCrowding.radius * _charScale, kMarkCrowding.most};
+    const Pool::Crowding crowding{kMarkRadius * _charScale, kMostMarks, static_cast<int>(mark)};
     return SpawnScaled(poolName, name, pos, _charScale, {}, crowding);
 }
 
 Ref<Node> BattleField::SpawnHitEffect(HitEffType hitEffType, CharSize charSize, Vec3 pos) {
     if (hitEffType == HitEffType::None) return {};
-    const Ref<Node> node = SpawnUnlessCovered(MyStrings::Pool_Eff, MyStrings::GetHitEffName(hitEffType), pos);
+    const Ref<Node> node =
+        SpawnUnlessCovered(MyStrings::Pool_Eff, MyStrings::GetHitEffName(hitEffType), pos, Mark::Hit);
     if (!node) return {};
     PutAmongEffects(node);
     node->Get<HitEffBase>()->Init(charSize, false);
@@ -111,7 +113,7 @@ Ref<Node> BattleField::SpawnHitEffect(HitEffType hitEffType, CharSize charSize, 
 }
 
 Ref<Node> BattleField::SpawnExplosion_ef(Vec3 pos) {
-    const Ref<Node> node = SpawnUnlessCovered(MyStrings::Pool_Eff, MyStrings::explosion_ef, pos);
+    const Ref<Node> node = SpawnUnlessCovered(MyStrings::Pool_Eff, MyStrings::explosion_ef, pos, Mark::Hit);
     if (!node) return {};
     PutAmongEffects(node);
     node->SetLocalScale(kExplosionScale);
@@ -120,13 +122,13 @@ Ref<Node> BattleField::SpawnExplosion_ef(Vec3 pos) {
 }
 
 Ref<Node> BattleField::SpawnFontEffect(std::string_view effName, Vec3 pos) {
-    const Ref<Node> node = SpawnUnlessCovered(MyStrings::Pool_Eff, effName, pos);
+    const Ref<Node> node = SpawnUnlessCovered(MyStrings::Pool_Eff, effName, pos, Mark::Word);
     if (node) node->Get<FontEffBase>()->Init(false);
     return node;
 }
 
 Ref<Node> BattleField::SpawnNumber(std::string_view name, Vec3 pos, double value) const {
-    const Ref<Node> node = SpawnUnlessCovered(MyStrings::Pool_Battle, name, pos);
+    const Ref<Node> node = SpawnUnlessCovered(MyStrings::Pool_Battle, name, pos, Mark::Number);
     if (node) node->Get<DamageText>()->ShowText(value);
     return node;
 }

@@ -89,11 +89,12 @@ Ref<Node> Pool::Spawn(std::string_view templateName, Ref<Node> parent) {
 
 void Pool::Thin(std::string_view templateName, Vec3 position, Crowding crowding) {
     const auto stock = _stocks.find(templateName);
-    if (crowding.most <= 0 || stock == _stocks.end()) return;
+    if (crowding.most <= 0 || (!crowding.kind && stock == _stocks.end())) return;
     int near = 0;
     const Loan* oldest = nullptr;
     for (const auto& [id, loan] : _spawned) {
-        if (loan.stock != &stock->second || !loan.copy) continue;
+        const bool isAlike = crowding.kind ? loan.crowdKind == crowding.kind : loan.stock == &stock->second;
+        if (!isAlike || !loan.copy) continue;
         if (Distance(Vec2(loan.copy->Position()), Vec2(position)) > crowding.radius) continue;
         ++near;
         if (!oldest || loan.order < oldest->order) oldest = &loan;
@@ -105,6 +106,7 @@ Ref<Node> Pool::SpawnAt(std::string_view templateName, Vec3 position, Ref<Node> 
     Thin(templateName, position, crowding);
     const Ref<Node> copy = TakeInactive(templateName, parent);
     if (!copy) return {};
+    _spawned[copy->Id()].crowdKind = crowding.kind;
     copy->SetPosition(position);
     copy->SetActive(true);
     return copy;

@@ -31,12 +31,14 @@ public:
     /// An active copy at the origin of `parent`, or of the pool's own node. A template of the scene library needs no
     /// registration; any other unknown name throws.
     Ref<Node> Spawn(std::string_view templateName, Ref<Node> parent = {});
-    /// How closely copies of one template may crowd, in the plane of the screen: with `most` of them out within
-    /// `radius` of a new one, the oldest of those goes back first. A heap of one short effect looks the same with a
-    /// few of it, and a software renderer pays for every layer.
+    /// How closely copies may crowd, in the plane of the screen: with `most` of them out within `radius` of a new
+    /// one, the oldest of those goes back first. They are the copies of one template, or with a `kind`, those spawned
+    /// with that kind. A heap of short effects looks the same with a few of them, and a software renderer pays for
+    /// every layer.
     struct Crowding {
         float radius;
         int most;
+        int kind;
     };
 
     /// The same at a world position, unrotated. The copy is placed before it is enabled.
@@ -70,6 +72,7 @@ private:
         Ref<Node> copy;
         Stock* stock;
         uint64_t order = 0;
+        int crowdKind = 0;
     };
 
     void OnRegister() override;

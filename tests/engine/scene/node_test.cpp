@@ -154,6 +154,16 @@ TEST_F(NodeTest, ACrowdedSpawnSendsBackTheOldestNearCopyOfItsTemplateOnly) {
     EXPECT_EQ(pool.SpawnAt("Hit", {0, 0, 0}, {}, crowding), younger);
     pool.SpawnAt("Hit", {0, 0, 0});
     EXPECT_EQ(pool.Spawned().size(), 5u) << "a spawn without a crowding sends nothing back";
+
+    // With a kind, the copies of every template spawned with it count together, and only they.
+    pool.DespawnAll();
+    const Pool::Crowding marks{3, 2, 1};
+    const Ref<Node> hit = pool.SpawnAt("Hit", {0, 0, 0}, {}, marks);
+    pool.SpawnAt("Hit", {0, 0, 0}, {}, crowding);
+    pool.SpawnAt("Word", {0, 0, 0}, {}, marks);
+    EXPECT_EQ(pool.SpawnAt("Word", {0, 0, 0}, {}, marks)->Path(), "Eff/Word(Clone)");
+    EXPECT_FALSE(pool.IsSpawned(hit));
+    EXPECT_EQ(pool.Spawned().size(), 3u);
 }
 
 }  // namespace
