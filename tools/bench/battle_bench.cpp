@@ -97,6 +97,7 @@ void WholeFrame(benchmark::State& state, void (*reach)(BenchGame&)) {
                           {"p99_ms", Percentile(frameMs, 0.99)},
                           {"times_replay", Median(frameMs) / Median(replayMs)},
                           {"all_cores_ms", Median(game.Costs(&FrameCost::processCpuMs))},
+                          {"main_ms", Median(game.Costs(&FrameCost::threadCpuMs))},
                           {"screens", census.screens},
                           {"batches", census.batches},
                           {"deepest_tile", census.deepestTile}};
