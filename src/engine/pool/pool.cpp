@@ -87,26 +87,34 @@ Ref<Node> Pool::Spawn(std::string_view templateName, Ref<Node> parent) {
     return copy;
 }
 
-void Pool::Thin(std::string_view templateName, Vec3 position, Crowding crowding) {
+uintptr_t Pool::CrowdOf(std::string_view templateName, Crowding crowding) const {
+    if (crowding.most <= 0) return 0;
+    if (crowding.kind) return static_cast<uintptr_t>(crowding.kind);
     const auto stock = _stocks.find(templateName);
-    if (crowding.most <= 0 || (!crowding.kind && stock == _stocks.end())) return;
+    return stock == _stocks.end() ? 0 : reinterpret_cast<uintptr_t>(&stock->second);
+}
+
+void Pool::Thin(uintptr_t crowd, Vec3 position, Crowding crowding) {
+    const auto members = _crowds.find(crowd);
+    if (members == _crowds.end()) return;
+    std::erase_if(members->second, [](const Loan& member) { return !member.copy; });
     int near = 0;
     const Loan* oldest = nullptr;
-    for (const auto& [id, loan] : _spawned) {
-        const bool isAlike = crowding.kind ? loan.crowdKind == crowding.kind : loan.stock == &stock->second;
-        if (!isAlike || !loan.copy) continue;
-        if (Distance(Vec2(loan.copy->Position()), Vec2(position)) > crowding.radius) continue;
+    for (const Loan& member : members->second) {
+        if (Distance(Vec2(member.copy->Position()), Vec2(position)) > crowding.radius) continue;
         ++near;
-        if (!oldest || loan.order < oldest->order) oldest = &loan;
+        if (!oldest || member.order < oldest->order) oldest = &member;
     }
     if (near >= crowding.most) Despawn(oldest->copy);
 }
 
 Ref<Node> Pool::SpawnAt(std::string_view templateName, Vec3 position, Ref<Node> parent, Crowding crowding) {
-    Thin(templateName, position, crowding);
+    if (const uintptr_t crowd = CrowdOf(templateName, crowding)) Thin(crowd, position, crowding);
     const Ref<Node> copy = TakeInactive(templateName, parent);
     if (!copy) return {};
-    _spawned[copy->Id()].crowdKind = crowding.kind;
+    Loan& loan = _spawned[copy->Id()];
+    loan.crowd = CrowdOf(templateName, crowding);
+    if (loan.crowd) _crowds[loan.crowd].push_back(loan);
     copy->SetPosition(position);
     copy->SetActive(true);
     return copy;
@@ -114,7 +122,11 @@ Ref<Node> Pool::SpawnAt(std::string_view templateName, Vec3 position, Ref<Node> 
 
 bool Pool::Despawn(Ref<Node> copy) {
     if (!IsSpawned(copy)) return false;
-    Stock& stock = *_spawned.extract(copy->Id()).mapped().stock;
+    const Loan loan = _spawned.extract(copy->Id()).mapped();
+    if (loan.crowd) {
+        std::erase_if(_crowds[loan.crowd], [&](const Loan& member) { return member.order == loan.order; });
+    }
+    Stock& stock = *loan.stock;
     copy->SetActive(false);
     if (!copy) return true;
     if (copy->Parent() != &GetNode()) copy->SetParent(NodeRef());
@@ -142,6 +154,7 @@ void Pool::Clear() {
     std::vector<Ref<Node>> copies = Spawned();
     for (const auto& [name, stock] : _stocks) copies.insert(copies.end(), stock.waiting.begin(), stock.waiting.end());
     _spawned.clear();
+    _crowds.clear();
     _stocks.clear();
     for (const Ref<Node>& copy : copies) {
         if (copy) copy->Destroy();
