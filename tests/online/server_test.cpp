@@ -7,6 +7,7 @@
 #include "server/game_server.h"
 #include "support/game_test.h"
 #include "support/tables_test.h"
+#include "tables/common_table.h"
 #include "tables/pvp_channel_table.h"
 
 namespace velmora {
@@ -104,6 +105,16 @@ TEST_F(Server, ServesACouponOnceForEachDevice) {
     EXPECT_EQ(Redeem("WELCOME", "B"), ServerErrorCode::OK);
     EXPECT_EQ(Redeem("FOXFRIEND", "A"), ServerErrorCode::OK);
     EXPECT_EQ(Redeem("NOTHING", "A"), ServerErrorCode::UNDEFINED);
+}
+
+TEST_F(Server, MakesRivalsEvenWhereTheTablesGiveNoEndOfLevels) {
+    CommonTable& constants = *CommonTable::instance;
+    for (std::vector<int>* cap :
+         {&constants.TranscendMaxLvGrade3, &constants.EvolveMaxLvGrade, &constants.CharMaxTranscendGrade}) {
+        std::ranges::fill(*cap, std::numeric_limits<int>::max());
+    }
+    server::RivalMaker maker(1);
+    EXPECT_FALSE(maker.Make(PvPChannelId::Gold).charList.empty());
 }
 
 using Rivals = test::GameTest;

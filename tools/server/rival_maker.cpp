@@ -2,6 +2,7 @@
 
 #include "battle/units/stat_utils.h"
 #include "core/list_helper.h"
+#include "core/my_debug.h"
 #include "core/my_strings.h"
 #include "engine/base/error.h"
 #include "engine/text/format.h"
@@ -19,6 +20,9 @@ constexpr int kLevelsPerEnhancement = 8;
 constexpr float kPowerSpread = 1.2f;
 constexpr int kBeginnerLevels = 3;
 constexpr int kBeginnerTeamSize = 4;
+/// Far beyond what the tables give. Damaged tables may ask for more levels or transcends than could ever be built.
+constexpr int kMostRungs = 1000;
+constexpr int kMostTranscends = 10;
 
 constexpr std::array kFirstWords{"Brave", "Merry", "Swift", "Sleepy", "Lucky", "Grumpy", "Mighty", "Tiny",
                                  "Misty", "Jolly", "Rusty", "Sunny",  "Sly",   "Noble",  "Wild",   "Frosty"};
@@ -38,7 +42,8 @@ GD_Char HeroAtLevel(const CharInfo& row, int level) {
     GD_Char hero = NewHero(row.CharId, {});
     hero.Enhance = std::min(level / kLevelsPerEnhancement, rules.MaxEnhance());
     if (level > rules.MaxLevel(hero)) hero = Evolved(hero);
-    while (level > rules.MaxLevel(hero) && hero.Transcend < rules.MaxTranscend()) ++hero.Transcend;
+    const int mostTranscends = std::min(rules.MaxTranscend(), kMostTranscends);
+    while (level > rules.MaxLevel(hero) && hero.Transcend < mostTranscends) ++hero.Transcend;
     hero.Level = std::min(level, rules.MaxLevel(hero));
     return hero;
 }
@@ -46,7 +51,9 @@ GD_Char HeroAtLevel(const CharInfo& row, int level) {
 }  // namespace
 
 RivalMaker::RivalMaker(uint64_t seed) : _random(seed), _channels(PvPChannelTable::instance->pvpChannelList) {
-    _rungCount = RulesOfGrade(1).EvolvedMaxLevel(RulesOfGrade(1).MaxTranscend());
+    const int topLevel = RulesOfGrade(1).EvolvedMaxLevel(RulesOfGrade(1).MaxTranscend());
+    _rungCount = std::clamp(topLevel, 1, kMostRungs);
+    if (_rungCount != topLevel) MyDebug::LogError(Format("the rivals' top level {0} is out of range", topLevel));
     for (const CharInfo& row : CharTable::instance->Heroes()) {
         Ladder& ladder = _ladders.emplace_back(Ladder{.grade = row.Grade});
         for (int level = 1; level <= _rungCount; ++level) ladder.rungs.push_back(RungOf(HeroAtLevel(row, level)));
