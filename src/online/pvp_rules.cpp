@@ -23,8 +23,11 @@ bool IsOwnId(const std::string& id) {
     return id == MyAuthManager::Instance()->Id() || id == GameData::instance->userInfo.UserId;
 }
 
-void LimitNumbers(PvPUserInfo& profile) {
+/// The form in the hero's id, which has been checked, stands over the flag: one that disagreed would make an
+/// evolved hero evolve again wherever it is shown evolved.
+void KeepWithinRules(PvPUserInfo& profile) {
     for (GD_Char& hero : profile.charList) {
+        hero.IsEvolve = hero.CharId != hero.objectId;
         hero.Level = std::clamp(hero.Level, 1, kHighestPeerLevel);
         hero.Enhance = std::clamp(hero.Enhance, 0, kHighestPeerLevel);
         hero.Transcend = std::clamp(hero.Transcend, 0, RulesOf(hero).MaxTranscend());
@@ -39,7 +42,7 @@ void LimitNumbers(PvPUserInfo& profile) {
 std::optional<PvPUserInfo> AcceptOpponent(const ServerUserInfo_DB& record) {
     if (!ProfileCheck().IsPlayable(record) || IsOwnId(record.platformUserId)) return std::nullopt;
     std::optional<PvPUserInfo> profile = MyServerDB::ConvertPvPUserInfoFromDB(record);
-    if (profile) LimitNumbers(*profile);
+    if (profile) KeepWithinRules(*profile);
     return profile;
 }
 

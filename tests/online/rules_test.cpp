@@ -56,6 +56,13 @@ TEST_F(Online, OnlyAnOpponentThatABattleCanBeBuiltFromIsAccepted) {
         spoil(record);
         EXPECT_FALSE(AcceptOpponent(record)) << name;
     }
+
+    // A flag that disagrees with the form in the id follows the id.
+    ServerUserInfo_DB unsure = good;
+    unsure.charList[0].IsEvolve = false;
+    EXPECT_TRUE(AcceptOpponent(unsure)->charList[0].IsEvolve);
+    unsure.charList[0] = {"squire", "squire", 70, true, 5, 0};
+    EXPECT_FALSE(AcceptOpponent(unsure)->charList[0].IsEvolve);
 }
 
 TEST_F(Online, ServerRewardsSkipBadEntriesAndNeverOverflow) {
