@@ -21,6 +21,8 @@ constexpr float kCoinSpread = 15;
 constexpr float kCoinRoll = 2;
 constexpr float kCoinRollSeconds = 1;
 constexpr std::array kGemOffsets{-1.4f, 2.1f, -3.5f, 3.2f};
+/// The tables drop up to ten coins at once. Beyond this many, fewer coins carry the same gold.
+constexpr int kMostCoins = 30;
 constexpr float kGemSpread = 0.5f;
 
 /// Throws the piece up and lets it fall; it flies sideways while it rises. Gives the fall.
@@ -96,11 +98,18 @@ void GameMoneyGetEff::Serve(const GameMoneyEffParams& reward) {
 void GameMoneyGetEff::ThrowGold(const GameMoneyEffParams& reward) {
     const bool isOrb = reward.type == GameMoneyEffType::BattleOrb;
     const float halfTime = HalfOf(goldLobTime);
-    for (int count = 0; count < reward.coinCount; ++count) {
+    const int thrown = std::min(reward.coinCount, kMostCoins);
+    // Fewer coins pay together the whole gold that all would have paid.
+    const int64_t gold = int64_t{ToInt(reward.coinValue)} * reward.coinCount;
+    const auto valueOf = [&](int coin) {
+        if (thrown == reward.coinCount) return reward.coinValue;
+        return static_cast<double>(gold / thrown + (coin < gold % thrown ? 1 : 0));
+    };
+    for (int count = 0; count < thrown; ++count) {
         const Ref<Node> piece = Pool_Battle::Get().SpawnAt(isOrb ? "Orb" : "Coin", reward.spawnPos);
         const float sideways = Random::Range(-kCoinSpread, kCoinSpread);
         const float restX = piece->LocalPosition().x + sideways + (sideways > 0 ? kCoinRoll : -kCoinRoll);
-        const SpawnedCoinInfo coin{piece, reward.coinValue};
+        const SpawnedCoinInfo coin{piece, valueOf(count)};
         Lob(piece, sideways, goldLobHeight, halfTime).OnComplete([self = Ref(this), coin] {
             if (self) Scheduler::Run(self->CollectGold(coin));
         });

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "battle/units/pool_battle.h"
 #include "core/popups/popup_manager.h"
 #include "engine/assets/data_folder.h"
 #include "engine/text/format.h"
@@ -178,10 +179,18 @@ TEST_F(BattleControls, CoinsPayOneByOneInABattleAndAtOnceAfterIt) {
     EXPECT_EQ(Profile().Gold, gold + 6);
     game->Expect("TopBar/Gold", "6");
 
+    // A drop of more coins than are ever thrown pays the same in fewer.
+    const size_t piecesOut = Pool_Battle::Get().Spawned().size();
+    GameMoneyGetEff::instance->ShowGold({20, 20, 0}, 1001, 3.5);
+    game->Wait(0.3);
+    EXPECT_LE(Pool_Battle::Get().Spawned().size(), piecesOut + 30);
+    game->Wait(2);
+    EXPECT_EQ(Profile().Gold, gold + 6 + 3003);
+
     Battle().LoseBattle();
     GameMoneyGetEff::instance->ShowGold({20, 20, 0}, 3, 2.9);
     game->Wait(0.2);
-    EXPECT_EQ(Profile().Gold, gold + 6 + 8);
+    EXPECT_EQ(Profile().Gold, gold + 6 + 3003 + 8);
 
     Profile().Cash = 3, Profile().FreeCash = 10;
     GameMoneyInfo::instance->DecreaseCash(5);
