@@ -87,15 +87,8 @@ Ref<Node> Pool::Spawn(std::string_view templateName, Ref<Node> parent) {
     return copy;
 }
 
-uintptr_t Pool::CrowdOf(std::string_view templateName, Crowding crowding) const {
-    if (crowding.most <= 0) return 0;
-    if (crowding.kind) return static_cast<uintptr_t>(crowding.kind);
-    const auto stock = _stocks.find(templateName);
-    return stock == _stocks.end() ? 0 : reinterpret_cast<uintptr_t>(&stock->second);
-}
-
-void Pool::Thin(uintptr_t crowd, Vec3 position, Crowding crowding) {
-    const auto members = _crowds.find(crowd);
+void Pool::Thin(Vec3 position, Crowding crowding) {
+    const auto members = _crowds.find(crowding.kind);
     if (members == _crowds.end()) return;
     std::erase_if(members->second, [](const Loan& member) { return !member.copy; });
     int near = 0;
@@ -109,12 +102,15 @@ void Pool::Thin(uintptr_t crowd, Vec3 position, Crowding crowding) {
 }
 
 Ref<Node> Pool::SpawnAt(std::string_view templateName, Vec3 position, Ref<Node> parent, Crowding crowding) {
-    if (const uintptr_t crowd = CrowdOf(templateName, crowding)) Thin(crowd, position, crowding);
+    const bool crowds = crowding.kind != 0 && crowding.most > 0;
+    if (crowds) Thin(position, crowding);
     const Ref<Node> copy = TakeInactive(templateName, parent);
     if (!copy) return {};
-    Loan& loan = _spawned[copy->Id()];
-    loan.crowd = CrowdOf(templateName, crowding);
-    if (loan.crowd) _crowds[loan.crowd].push_back(loan);
+    if (crowds) {
+        Loan& loan = _spawned[copy->Id()];
+        loan.crowd = crowding.kind;
+        _crowds[loan.crowd].push_back(loan);
+    }
     copy->SetPosition(position);
     copy->SetActive(true);
     return copy;

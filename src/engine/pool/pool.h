@@ -32,10 +32,9 @@ public:
     /// An active copy at the origin of `parent`, or of the pool's own node. A template of the scene library needs no
     /// registration; any other unknown name throws.
     Ref<Node> Spawn(std::string_view templateName, Ref<Node> parent = {});
-    /// How closely copies may crowd, in the plane of the screen: with `most` of them out within `radius` of a new
-    /// one, the oldest of those goes back first. They are the copies of one template spawned with a crowding, or with
-    /// a `kind`, those spawned with that kind. A heap of short effects looks the same with a few of them, and a
-    /// software renderer pays for every layer.
+    /// How closely copies of one `kind` may crowd, in the plane of the screen: with `most` of those spawned with it
+    /// out within `radius` of a new one, the oldest of them goes back first. A heap of short effects looks the same
+    /// with a few of them, and a software renderer pays for every layer. Kind 0 is none.
     struct Crowding {
         float radius;
         int most;
@@ -73,16 +72,14 @@ private:
         Ref<Node> copy;
         Stock* stock;
         uint64_t order = 0;
-        uintptr_t crowd = 0;
+        int crowd = 0;
     };
 
     void OnRegister() override;
     void OnLoad() override;
     void OnDestroy() override { Clear(); }
     Ref<Node> TakeInactive(std::string_view templateName, Ref<Node> parent);
-    /// Zero for none.
-    uintptr_t CrowdOf(std::string_view templateName, Crowding crowding) const;
-    void Thin(uintptr_t crowd, Vec3 position, Crowding crowding);
+    void Thin(Vec3 position, Crowding crowding);
 
     std::string _name;
     std::vector<std::pair<Template, int>> _preloads;
@@ -91,8 +88,8 @@ private:
     std::map<int, Loan> _spawned;
     size_t _spawnedAtLastSweep = 0;
     uint64_t _spawnCount = 0;
-    /// The copies out in each crowd, by kind or by stock, so that a spawn looks only at its own.
-    std::unordered_map<uintptr_t, std::vector<Loan>> _crowds;
+    /// The copies out of each kind that crowds, so that a spawn looks only at its own.
+    std::unordered_map<int, std::vector<Loan>> _crowds;
 };
 
 }  // namespace velmora

@@ -133,37 +133,31 @@ TEST_F(NodeTest, APoolReusesCopiesHoldsItsLimitAndTakesEachBackOnce) {
     EXPECT_THROW(pool.Spawn("Unknown"), Error);
 }
 
-TEST_F(NodeTest, ACrowdedSpawnSendsBackTheOldestNearCopyOfItsTemplateOnly) {
+TEST_F(NodeTest, ACrowdedSpawnSendsBackTheOldestNearCopyOfItsKindOnly) {
     world.Scenes().AddFile("lib/a.xml",
                            R"(<Scene><Templates><Witness name="Hit"/><Witness name="Word"/></Templates></Scene>)");
     Pool& pool = *Pool::Create("Eff");
-    const Pool::Crowding crowding{3, 2};
-    const Ref<Node> oldest = pool.SpawnAt("Hit", {0, 0, 0}, {}, crowding);
-    const Ref<Node> younger = pool.SpawnAt("Hit", {1, 1, 5}, {}, crowding);
-    const Ref<Node> far = pool.SpawnAt("Hit", {10, 0, 0}, {}, crowding);
-    const Ref<Node> other = pool.SpawnAt("Word", {0, 0, 0}, {}, crowding);
-    EXPECT_TRUE(pool.IsSpawned(oldest) && pool.IsSpawned(younger) && pool.IsSpawned(far) && pool.IsSpawned(other));
+    const Pool::Crowding hits{3, 2, 1}, words{3, 2, 2};
+    const Ref<Node> oldest = pool.SpawnAt("Hit", {0, 0, 0}, {}, hits);
+    const Ref<Node> younger = pool.SpawnAt("Hit", {1, 1, 5}, {}, hits);
+    const Ref<Node> far = pool.SpawnAt("Hit", {10, 0, 0}, {}, hits);
+    const Ref<Node> word = pool.SpawnAt("Word", {0, 0, 0}, {}, words);
+    const Ref<Node> plain = pool.SpawnAt("Hit", {0, 0, 0});
+    EXPECT_EQ(pool.Spawned().size(), 5u);
 
-    // The oldest near copy goes back and is the one reused.
-    const Ref<Node> newest = pool.SpawnAt("Hit", {-1, 0, 0}, {}, crowding);
+    // The oldest near copy of the kind goes back and is the one reused.
+    const Ref<Node> newest = pool.SpawnAt("Hit", {-1, 0, 0}, {}, hits);
     EXPECT_EQ(newest, oldest);
     EXPECT_EQ(newest->Position(), Vec3(-1, 0, 0));
-    EXPECT_EQ(pool.Spawned().size(), 4u);
-    EXPECT_TRUE(pool.IsSpawned(younger) && pool.IsSpawned(far) && pool.IsSpawned(other));
+    EXPECT_EQ(pool.Spawned().size(), 5u);
+    EXPECT_TRUE(pool.IsSpawned(younger) && pool.IsSpawned(far) && pool.IsSpawned(word) && pool.IsSpawned(plain));
+    EXPECT_EQ(pool.SpawnAt("Hit", {0, 0, 0}, {}, hits), younger);
 
-    EXPECT_EQ(pool.SpawnAt("Hit", {0, 0, 0}, {}, crowding), younger);
-    pool.SpawnAt("Hit", {0, 0, 0});
-    EXPECT_EQ(pool.Spawned().size(), 5u) << "a spawn without a crowding sends nothing back";
-
-    // With a kind, the copies of every template spawned with it count together, and only they.
-    pool.DespawnAll();
-    const Pool::Crowding marks{3, 2, 1};
-    const Ref<Node> hit = pool.SpawnAt("Hit", {0, 0, 0}, {}, marks);
-    pool.SpawnAt("Hit", {0, 0, 0}, {}, crowding);
-    pool.SpawnAt("Word", {0, 0, 0}, {}, marks);
-    EXPECT_EQ(pool.SpawnAt("Word", {0, 0, 0}, {}, marks)->Path(), "Eff/Word(Clone)");
-    EXPECT_FALSE(pool.IsSpawned(hit));
-    EXPECT_EQ(pool.Spawned().size(), 3u);
+    // Every template spawned with a kind counts towards it.
+    const Ref<Node> hitAsWord = pool.SpawnAt("Hit", {0, 0, 0}, {}, words);
+    EXPECT_EQ(pool.SpawnAt("Word", {0, 0, 0}, {}, words), word);
+    EXPECT_TRUE(pool.IsSpawned(hitAsWord) && pool.IsSpawned(plain));
+    EXPECT_EQ(pool.Spawned().size(), 6u);
 }
 
 }  // namespace
