@@ -115,9 +115,11 @@ private:
 
     /// Nothing unless an owned hero's card is selected.
     std::optional<GD_Char> SelectedHero() const;
-    void StoreUpgraded(const GD_Char& hero);
+    /// A new form (evolution or transcendence) also rewrites every card's power; a level or an enhancement only the
+    /// team's.
+    void StoreUpgraded(const GD_Char& hero, bool isNewForm);
     void CompleteGemUpgrade(const GD_Char& hero, const std::string& spendName, int cost, NoticeTickerType line);
-    void RefreshTeamPowers();
+    void RefreshTeamPowers(bool withCardPowers);
 
     bool _isFirstCharSort = false;
     bool _isCharSettingManagerActive = false;

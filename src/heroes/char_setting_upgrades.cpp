@@ -50,7 +50,7 @@ void CharSettingManager::LevelUpChar() {
 
     ++hero->Level;
     Pay(PurchaseType::Gold, offer.cost, "CharLvUp");
-    StoreUpgraded(*hero);
+    StoreUpgraded(*hero, false);
     CommonData::CheckClearDailyMission(MissionType::CharLvUp);
     CommonData::CheckClearAchieve(AchieveType::CharLvUpAccu, 1);
     ++CharInfoManager::instance->PlusLevelCnt;
@@ -66,7 +66,7 @@ void CharSettingManager::EnhanceChar() {
 
     ++hero->Enhance;
     hero->Count -= offer.cost;
-    StoreUpgraded(*hero);
+    StoreUpgraded(*hero, false);
     CommonData::CheckClearDailyMission(MissionType::CharEnhance);
     CommonData::CheckClearAchieve(AchieveType::CharEnhanceAccu, 1);
     ++CharInfoManager::instance->PlusEnhanceCnt;
@@ -96,7 +96,7 @@ void CharSettingManager::TranscendChar() {
 void CharSettingManager::CompleteGemUpgrade(const GD_Char& hero, const std::string& spendName, int cost,
                                             NoticeTickerType line) {
     Pay(PurchaseType::Cash, cost, spendName);
-    StoreUpgraded(hero);
+    StoreUpgraded(hero, true);
     CharUpgrade::instance->Refresh(hero);
     CharDetail::instance->ShowAscentEff();
     SimpleNotice::instance->AddSimpleNotice(NoticeTickerType::CashUse, ToText(cost));
@@ -110,7 +110,7 @@ std::optional<GD_Char> CharSettingManager::SelectedHero() const {
 }
 
 // The hero's buffs can reach the whole team, so they are rebuilt before anything is shown.
-void CharSettingManager::StoreUpgraded(const GD_Char& hero) {
+void CharSettingManager::StoreUpgraded(const GD_Char& hero, bool isNewForm) {
     GameData::instance->SetGDChar(hero);
     GameMaster::instance->UpdateAllyBuffInfoList();
     UpdateCharList(hero);
@@ -123,15 +123,15 @@ void CharSettingManager::StoreUpgraded(const GD_Char& hero) {
     screen.gd_Char = hero;
     screen.CheckUpgradeable();
     CharDetail::instance->SetCharDetail(hero);
-    RefreshTeamPowers();
+    RefreshTeamPowers(isNewForm);
 }
 
-void CharSettingManager::RefreshTeamPowers() {
+void CharSettingManager::RefreshTeamPowers(bool withCardPowers) {
     if (_isCharSettingManagerActive) {
-        UpdateAllCharPower();
+        if (withCardPowers) UpdateAllCharPower();
         UpdateTeamPower();
     }
-    RefreshPreparedPowers();
+    RefreshPreparedPowers(withCardPowers);
 }
 
 }  // namespace velmora

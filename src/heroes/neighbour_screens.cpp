@@ -38,9 +38,9 @@ Ref<Node> PreparedCardOf(const std::string& charId) {
     return StageCharInfoManager::instance->FindCharObjByCharId(charId);
 }
 
-void RefreshPreparedPowers() {
+void RefreshPreparedPowers(bool withCardPowers) {
     if (const auto preparation = OpenPreparation()) {
-        preparation->UpdateCharPower();
+        if (withCardPowers) preparation->UpdateCharPower();
         preparation->UpdateTeamPower();
     }
 }

@@ -18,8 +18,8 @@ const StageInfo& StageInView();
 /// The stage preparation's hidden full card of that hero.
 Ref<Node> PreparedCardOf(const std::string& charId);
 
-/// Rewrites the powers of the stage preparation, if it is open.
-void RefreshPreparedPowers();
+/// Rewrites the team power of the stage preparation, if it is open, and with `withCardPowers` its cards' too.
+void RefreshPreparedPowers(bool withCardPowers);
 /// Rebuilds whatever else shows the team, and the lobby's red dots.
 void RefreshTeamViews();
 /// Gives the lobby's camp its current look.

@@ -1,5 +1,8 @@
 #include "lobby/stage_char_info_manager.h"
 
+#include <limits>
+
+#include "battle/units/char_stat.h"
 #include "battle/units/pool_ui.h"
 #include "core/my_strings.h"
 #include "core/notice/simple_notice.h"
@@ -12,6 +15,8 @@
 #include "engine/ui/label.h"
 #include "heroes/char_info_manager.h"
 #include "heroes/char_setting_manager.h"
+#include "heroes/hero_card.h"
+#include "heroes/hero_records.h"
 #include "heroes/stage_deck_char_item.h"
 #include "lobby/lobby_actions.h"
 #include "lobby/rewards.h"
@@ -98,9 +103,12 @@ void StageCharInfoManager::UpdateTeamPower() {
     teamPowerLabel->SetText(std::to_string(CharSettingManager::GetTeamPower()));
 }
 
+// Unlike a card's own fill, which divides by the computed attack speed, this refresh divides by the table row's.
 void StageCharInfoManager::UpdateCharPower() {
     for (const auto& card : myTeamGrid->GetAllInChildren<StageDeckCharItem>()) {
         card->SetStageDeckCharItem(GameData::instance->GetGDCharFromObjectId(card->gd_Char().objectId));
+        const int power = PowerOf(DetailStats(card->gd_Char(), HeroOwner::Player), card->charInfo().AtkSpeed);
+        ShowPowerBesideIcon(*card->levelLabel, *card->powerSpriteObj, power, std::numeric_limits<float>::max());
     }
 }
 

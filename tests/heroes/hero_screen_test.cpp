@@ -3,14 +3,18 @@
 #include "battle/units/char_base.h"
 #include "engine/base/json.h"
 #include "engine/text/format.h"
+#include "engine/ui/label.h"
 #include "heroes/char_detail.h"
 #include "heroes/get_chest_chars.h"
 #include "heroes/heroes_test.h"
 #include "heroes/popup_new_char.h"
+#include "heroes/stage_deck_char_item.h"
+#include "lobby/stage_rules.h"
 #include "online/pvp_user_info.h"
 #include "shop/chest_shop_item.h"
 #include "shop/chest_shop_manager.h"
 #include "tables/char_table.h"
+#include "tables/common_table.h"
 #include "tables/stage_table.h"
 
 namespace velmora::test {
@@ -86,6 +90,30 @@ TEST_F(HeroScreen, UpgradesFromTheStagePreparationShowOnItsCards) {
     Tap({"HeroScreen/Close"});
     Play(Format("expect Preparation {0}\n expect Preparation {1}", HeroPower(Hero("ranger")),
                 CharSettingManager::GetTeamPower()));
+}
+
+// A computed attack speed that differs from the row's tells the preparation's two ways of writing a card's power apart.
+TEST_F(HeroScreen, APreparedCardDividesByItsRowsAttackSpeedOnlyAfterANewForm) {
+    CommonTable::instance->MaxCharAtkSpeed = 50;
+    Change("squire", [](GD_Char& hero) { hero.Enhance = 11, hero.Count = 7; });
+    SetMoney(1000, 100);
+    const auto cards = [] { return Node::Root().Find("Preparation")->GetAllInChildren<StageDeckCharItem>(); };
+    const auto shown = [](const Ref<StageDeckCharItem>& card) { return card->levelLabel->Text(); };
+    const auto byRowSpeed = [](const Ref<StageDeckCharItem>& card) {
+        return ToText(PowerOf(DetailStats(card->gd_Char()), card->charInfo().AtkSpeed));
+    };
+
+    Tap({"Lobby/Battle", "Ready", "Preparation/StageDeckCharItem", "LevelUp"});
+    ASSERT_EQ(cards()[0]->gd_Char().objectId, "squire");
+    EXPECT_EQ(shown(cards()[0]), ToText(HeroPower(Hero("squire"))));
+    EXPECT_NE(shown(cards()[0]), byRowSpeed(cards()[0]));
+
+    Tap({"UpgradeTab", "Evolve/Buy", "HeroScreen/Close"});
+    ASSERT_TRUE(Hero("squire").IsEvolve);
+    for (const Ref<StageDeckCharItem>& card : cards()) {
+        SCOPED_TRACE(card->gd_Char().objectId);
+        EXPECT_EQ(shown(card), byRowSpeed(card));
+    }
 }
 
 TEST_F(HeroScreen, ShowsEveryHeroAndEnemyOnEveryTab) {
