@@ -54,10 +54,11 @@ std::shared_ptr<Bundle> AcquireShipped(const std::string& bundleName, const std:
         fmt::format("Failed to load AssetBundle! assetBundleName: {}, assetName: {}, url: {}", name, assetName, url));
 }
 
-/// A background's bundle is its one collection of sprites, so the asset's name picks nothing.
-std::shared_ptr<const Atlas> AcquireSprites(const std::string& url, int version) {
+/// The sprites that the named template of a background bundle carries: the bundle's own. Without that template the
+/// bundle is not kept.
+std::shared_ptr<const Atlas> AcquireSprites(const std::string& url, const std::string& assetName, int version) {
     const std::shared_ptr<Bundle> bundle = Bundle::Open(url);
-    if (!bundle || bundle->Sprites().All().empty()) return nullptr;
+    if (!bundle || !bundle->FindTemplate(assetName)) return nullptr;
     OpenBundles()[KeyOf(url, version)] = {bundle, AssetType::Bg};
     return {bundle, &bundle->Sprites()};
 }
@@ -90,9 +91,9 @@ Routine MyAssetBundleManager::_LoadAssetBundleCharSkeleton(std::string bundleNam
     co_await NextFrame();
 }
 
-Routine MyAssetBundleManager::_LoadAssetBundleBattleBg(std::string bundleName, std::string /*assetName*/, int version,
+Routine MyAssetBundleManager::_LoadAssetBundleBattleBg(std::string bundleName, std::string assetName, int version,
                                                        SpritesCallback callback) {
-    callback(AcquireSprites(GetLocalBundleUrl(ToLower(bundleName)), version));
+    callback(AcquireSprites(GetLocalBundleUrl(ToLower(bundleName)), assetName, version));
     co_await NextFrame();
 }
 
@@ -154,9 +155,9 @@ Routine MyAssetBundleManager::LoadAssetBundleCharSkeleton(std::string bundleName
     co_await NextFrame();
 }
 
-Routine MyAssetBundleManager::LoadAssetBundleBattleBg(std::string bundleName, std::string /*assetName*/, int version,
+Routine MyAssetBundleManager::LoadAssetBundleBattleBg(std::string bundleName, std::string assetName, int version,
                                                       SpritesCallback callback) {
-    callback(AcquireSprites(WritableUrl(bundleName), version));
+    callback(AcquireSprites(WritableUrl(bundleName), assetName, version));
     co_await NextFrame();
 }
 

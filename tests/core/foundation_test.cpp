@@ -6,6 +6,8 @@
 #include "core/my_strings.h"
 #include "core/read_only_dictionary.h"
 #include "core/singleton.h"
+#include "engine/assets/atlas.h"
+#include "engine/base/strings.h"
 #include "support/platform_test.h"
 
 namespace velmora {
@@ -108,12 +110,23 @@ TEST_F(AssetBundles, AMissingBundleIsAnErrorExceptForABackground) {
                 ElementsAre("Failed to load AssetBundle! assetBundleName: nowhere, assetName: Thing, url: " +
                             Bundles::GetLocalBundleUrl("nowhere")));
 
-    std::vector<bool> answers;
-    for (const char* name : {"nowhere", "res_data_0108", "BattleBgTotal1SC"}) {
-        Scheduler::Run(Bundles::_LoadAssetBundleBattleBg(name, name, 1,
-                                                         [&](auto sprites) { answers.push_back(sprites != nullptr); }));
+    // Bundle and template: a missing bundle, one without the template, the template in another bundle, the bundle
+    // without its template, and the shipped set named as the battle names it.
+    const std::pair<const char*, const char*> requests[] = {{"nowhere", "nowhere"},
+                                                            {"res_data_0108", "res_data_0108"},
+                                                            {"res_data_0108", "battlebgtotal1sc"},
+                                                            {"BattleBgTotal1SC", "bg1_bg"},
+                                                            {"BattleBgTotal1SC", "battlebgtotal1sc"}};
+    std::vector<bool> answers, kept;
+    for (const auto& [bundle, asset] : requests) {
+        Scheduler::Run(Bundles::_LoadAssetBundleBattleBg(bundle, asset, 1, [&](std::shared_ptr<const Atlas> sprites) {
+            answers.push_back(sprites && sprites->Find("bg1_bg"));
+        }));
+        kept.push_back(Bundles::GetAssetBundle(Bundles::GetLocalBundleUrl(ToLower(bundle)), 1) != nullptr);
+        Scheduler::Run(Bundles::StartUnloadAllAssetBundle());
     }
-    EXPECT_THAT(answers, ElementsAre(false, false, true));
+    EXPECT_THAT(answers, ElementsAre(false, false, false, false, true));
+    EXPECT_THAT(kept, ElementsAre(false, false, false, false, true));
 }
 
 }  // namespace

@@ -97,7 +97,10 @@ Job SpriteJob(const SpriteSet& set) {
     std::string inputs;
     for (const SpriteSource& sprite : set.sprites) inputs += Printed(sprite.drawing.source) + sprite.drawing.markup;
     return {{output}, inputs, [=](const std::string& folder) {
-                Archive::Write(folder + "/" + output, Pack(RasterizeSprites(set)));
+                Archive::Entries entries = Pack(RasterizeSprites(set));
+                // A background bundle is found by its template, which carries the bundle's sprites.
+                if (set.isBackground) entries[set.name + ".xml"] = fmt::format("<Node name=\"{}\"/>", set.name);
+                Archive::Write(folder + "/" + output, entries);
             }};
 }
 
