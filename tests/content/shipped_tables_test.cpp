@@ -1,4 +1,6 @@
 // The rules that the game's code takes for granted in the design tables, and the references between them.
+#include <fmt/format.h>
+#include <map>
 #include <numeric>
 #include <set>
 
@@ -115,27 +117,66 @@ protected:
     const std::vector<StageInfo>& stages = StageTable::instance->tableList;
 };
 
-TEST_F(ShippedTables, EveryConstantThatIsReadHasOneRow) {
-    const TableSheet sheet("constants", test::ShippedTableText(MyStrings::CommonTableFileName));
-    const auto names = sheet.MapRows([](const TableRow& row) { return row["Name"].As<std::string>(); }, "Name");
-    const std::vector<std::string> read{
-#define VELMORA_CONSTANT(Kind, name) #name,
+/// Every key of the constants, each read as its kind; the twenty boss reward rows are lists of whole numbers.
+struct ConstantKey {
+    std::string name;
+    bool isText;
+};
+
+std::vector<ConstantKey> ConstantKeys() {
+    std::vector<ConstantKey> keys{
+#define VELMORA_CONSTANT(Kind, name) \
+    {#name, std::same_as<Kind, std::string> || std::same_as<Kind, std::vector<std::string>>},
 #include "tables/rows/constants.inc"
+#include "tables/rows/constants_unread.inc"
 #undef VELMORA_CONSTANT
     };
-    for (const std::string& name : read) EXPECT_TRUE(ListHelper::Contains(names, name)) << name;
+    for (int level = 1; level <= 20; ++level)
+        keys.push_back({"DungeonBossRewardGetRateLv" + std::to_string(level), false});
+    return keys;
+}
+
+TEST_F(ShippedTables, EveryConstantHasOneRow) {
+    const TableSheet sheet("constants", test::ShippedTableText(MyStrings::CommonTableFileName));
+    const auto names = sheet.MapRows([](const TableRow& row) { return row["Name"].As<std::string>(); }, "Name");
+    const std::vector<ConstantKey> keys = ConstantKeys();
+    ASSERT_THAT(keys, SizeIs(513));
+    EXPECT_THAT(names, UnorderedElementsAreArray(Column(keys, &ConstantKey::name)));
+    EXPECT_THAT(constants.DungeonBossRewardGetRateLvList, Each(IsPercentTable(4)));
 
     for (const TableRow& row : sheet.Rows()) {
         const std::string name = row["Name"];
-        const bool isPerGrade = (velmora::Contains(name, "Grade") && !name.starts_with("TranscendCash")) ||
+        const std::string_view stem = std::string_view(name).substr(0, name.find_last_not_of("0123456789") + 1);
+        const bool isPerGrade = (stem.ends_with("Grade") && !name.starts_with("TranscendCash")) ||
                                 (name.starts_with("Char") && (name.ends_with("LvUp") || name.ends_with("EnhanceUp"))) ||
                                 name.ends_with("CharCountEnhance") || name == "IncCharLvUpGold";
         if (isPerGrade) EXPECT_THAT(row["Value"].As<std::vector<double>>(), SizeIs(kGrades)) << name;
         if (name.starts_with("TranscendCash")) EXPECT_THAT(row["Value"].As<std::vector<int>>(), SizeIs(3)) << name;
-        if (name.ends_with("CapsuleGetCharGrade"))
+        if (name.ends_with("CapsuleGetCharGrade") || name.ends_with("GachaGradeRate"))
             EXPECT_THAT(row["Value"].As<std::vector<int>>(), IsPercentTable(kGrades)) << name;
         if (name.starts_with("MaxChar"))
             EXPECT_GT(row["Value"].As<double>(), 0) << name << ": a cap of 0 clamps everything";
+    }
+}
+
+// Nothing reads most keys, but each is read as its kind all the same, so a malformed one fails the load.
+TEST_F(ShippedTables, AMalformedValueOfAnyConstantFailsTheLoad) {
+    const std::vector<std::string> lines = Split(test::ShippedTableText(MyStrings::CommonTableFileName), '\n');
+    std::map<std::string, std::size_t> lineOf;
+    for (std::size_t line = 1; line < lines.size(); ++line) lineOf[lines[line].substr(0, lines[line].find(','))] = line;
+
+    for (const ConstantKey& key : ConstantKeys()) {
+        const std::size_t line = lineOf.at(key.name);
+        std::vector<std::string> malformed = lines;
+        malformed[line] = key.name + ",x,-";
+        const TableSheet sheet("constants", Join(malformed, "\n"));
+        if (key.isText) {
+            EXPECT_NO_THROW(ReadConstants(sheet)) << key.name;
+        } else {
+            EXPECT_THAT([&] { ReadConstants(sheet); },
+                        ThrowsMessage<TableError>(HasSubstr(fmt::format("row {}, column \"Value\"", line + 1))))
+                << key.name;
+        }
     }
 }
 

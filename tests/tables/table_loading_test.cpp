@@ -2,10 +2,13 @@
 #include <fstream>
 
 #include "core/my_asset_bundle_manager.h"
+#include "core/my_strings.h"
 #include "engine/assets/archive.h"
 #include "engine/assets/data_folder.h"
-#include "support/platform_test.h"
+#include "engine/base/strings.h"
+#include "support/tables_test.h"
 #include "tables/all_tables.h"
+#include "tables/common_table.h"
 #include "tables/file/aes.h"
 #include "tables/gift_table.h"
 #include "tables/wave_table.h"
@@ -65,6 +68,18 @@ TEST_F(TableLoading, AnOverlayReplacesOnlyTheFilesThatItHolds) {
 
     EXPECT_EQ(GiftTable::instance->GetRandomGift().GiftId, "only");
     EXPECT_TRUE(WaveTable::instance->isReady);
+}
+
+TEST_F(TableLoading, AMalformedConstantThatNothingReadsStillFailsTheLoad) {
+    const std::string shipped = test::ShippedTableText(MyStrings::CommonTableFileName);
+    std::ofstream(folder.Path() + "/res_data_0001.csv")
+        << ReplaceAll(shipped, "\nDungeonOpenMon,1,", "\nDungeonOpenMon,\"1,,2\",");
+    SetTableOverlay(folder.Path());
+    const auto table = Node::Create("CommonTable")->Add<CommonTable>();
+
+    EXPECT_FALSE(table->isReady);
+    EXPECT_THAT(table->LoadError(), AllOf(StartsWith("res_data_0001.txt"), HasSubstr("column \"Value\"")));
+    EXPECT_THAT(TakeErrors(), ElementsAre(table->LoadError()));
 }
 
 TEST_F(TableLoading, AMalformedUpdateKeepsTheOldRows) {

@@ -51,7 +51,7 @@ def attack_cells(attack, delay, clip):
         "BulletAtkCount": hits,
         "AtkDelay": delay,
         "AtkAnimClipTime": clip,
-        "AtkSpeed": delay + clip,
+        "AtkSpeed": round(delay + clip, 2),
     }
 
 

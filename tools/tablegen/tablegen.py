@@ -4,8 +4,10 @@
 import argparse
 import csv
 import io
+import math
 import sys
 import tomllib
+from decimal import Decimal
 from pathlib import Path
 
 sys.dont_write_bytecode = True
@@ -27,6 +29,17 @@ def read_constants():
         return {row["Name"]: row["Value"] for row in csv.DictReader(file)}
 
 
+def cell_text(cell):
+    """A decimal in plain digits that read back as exactly the same number; a whole one without its point."""
+    if not isinstance(cell, float):
+        return cell
+    if not math.isfinite(cell):
+        raise ValueError(f"a table cannot hold {cell}")
+    if cell.is_integer():
+        return str(int(cell))
+    return format(Decimal(repr(cell)), "f")
+
+
 def to_csv(rows):
     """The game reads a line break after the last row as one more, empty, row, so there is none."""
     rows = list(rows)
@@ -34,7 +47,7 @@ def to_csv(rows):
     writer = csv.DictWriter(text, list(rows[0]), lineterminator="\n")
     writer.writeheader()
     for row in rows:
-        writer.writerow({column: f"{cell:g}" if isinstance(cell, float) else cell for column, cell in row.items()})
+        writer.writerow({column: cell_text(cell) for column, cell in row.items()})
     return text.getvalue().rstrip("\n")
 
 
