@@ -4,6 +4,7 @@
 #include "battle/units/built_in_skills.h"
 #include "battle/units/skill_utils.h"
 #include "engine/pool/pool.h"
+#include "engine/skeleton/skeleton.h"
 #include "online/pvp_user_info.h"
 #include "player/game_data.h"
 #include "tables/char_table.h"
@@ -112,6 +113,47 @@ TEST_F(FighterTest, ABossKeepsItsPostAndGuardsItsCamp) {
     boss->SetDie();
     Hit(hero, camp, 100);
     EXPECT_EQ(Hp(camp), full - 100);
+}
+
+TEST_F(FighterTest, EachStateStartsItsAnimationFromTheRestingFigure) {
+    struct Case {
+        std::string_view animation;
+        std::function<void(CharBase&)> enter;
+    };
+    const Case cases[] = {
+        {"idle", [](CharBase& hero) { hero.SetIdle(true); }},
+        {"walk", [](CharBase& hero) { hero.SetWalk(); }},
+        {"skill", [](CharBase& hero) { hero.SetSkill(); }},
+        {"groggy", [](CharBase& hero) { hero.SetGroggy(); }},
+        {"die",
+         [](CharBase& hero) {
+             hero.isalreadyRevive = true;
+             hero.SetDie();
+         }},
+    };
+    SpawnDummy(false, 4);
+    for (const auto& [animation, enter] : cases) {
+        SCOPED_TRACE(animation);
+        const Ref<CharBase> hero = WithoutLuck(Spawn(true, "squire", 0));
+        ASSERT_TRUE(WaitUntil([&] { return hero->State() == FSM_State::AtkState; }, 5));
+        Wait(0.2);
+        const Ref<Skeleton> body = hero->GetNode().GetInChildren<Skeleton>();
+        const Rect midSwing = body->Bounds();
+
+        // The same figure, never animated before.
+        const Ref<Skeleton> fresh = Node::Create("Fresh")->Add<Skeleton>();
+        fresh->SetRig(body->GetRig());
+        fresh->SetSkin(body->SkinName());
+        fresh->flipX = body->flipX;
+        fresh->timeScale = body->timeScale;
+        hero->SetCurrCharStat(CharStatType::AtkRange, -1);  // so that it keeps to the state it is put in
+        enter(*hero);
+        fresh->SetAnimation(0, animation, animation == "idle" || animation == "walk");
+        Step();
+        ASSERT_NE(fresh->Bounds(), midSwing) << "the swing must have moved the figure";
+        EXPECT_EQ(body->Bounds(), fresh->Bounds());
+        fresh->GetNode().Destroy();
+    }
 }
 
 TEST_F(FighterTest, OnlyAStagesEnemyCampShootsUnasked) {
