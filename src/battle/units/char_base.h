@@ -186,6 +186,8 @@ private:
     void ChooseSkill();
     void ApplyCampResearch();
     void WidenCampShot(double reach);
+    /// Notes the block that the HP bar and the board's bonus start from, and lays on what the board has gathered.
+    void FixBasics();
     void SumTeamBuffs();
     Routine ShowNextFrame();
 

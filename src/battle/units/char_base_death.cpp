@@ -36,6 +36,7 @@ void CharBase::SetDie() {
     _stats.EndAllChanges(*CommonTable::instance);
     Thaw();
     _isStopMoveBackForDie = _isDieAnimCompleted = false;
+    _figure.ToSetupPose();
     _figure.Play("die", false);
     PlayBattleSound(IsCamp() ? SfxType::sfx_campexplosion : SfxType::sfx_die);
 

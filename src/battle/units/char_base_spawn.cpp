@@ -73,8 +73,7 @@ void CharBase::Init(bool isUnit, std::optional<std::string> userId, const CharIn
     ComputeSpawnStats();
     ChooseSkill();
     ApplyCampResearch();
-    _stats.FixBasics();
-    if (isUnit && !IsCamp()) _stats.SetPuzzleBonus(BattleLinks::PuzzleAddAtk());
+    FixBasics();
     SumTeamBuffs();
     UpdateBattleSpeed(Field().BattleSpeed());
 
@@ -88,6 +87,9 @@ void CharBase::Init(bool isUnit, std::optional<std::string> userId, const CharIn
 void CharBase::UpdateCloneInfo(float percentRate) {
     _isClone = true;
     _stats.ScaleForClone(percentRate);
+    // The clone's full HP, its critical blow and the board's bonus are its own block's, not its caster's.
+    FixBasics();
+    _stats.ApplyBattleSpeed(_newMoveSpeed);
 }
 
 /// The level of the camp that research has built; none for a stage's enemy camp.
@@ -168,6 +170,11 @@ void CharBase::ApplyCampResearch() {
         stat = steps.AddCampCharBuffByOtherUser(stat);
         AddCurrCharStat(CharStatType::Atk, GameData::instance->pvpEnemyStateInfo.PuzzleAddAtk);
     }
+}
+
+void CharBase::FixBasics() {
+    _stats.FixBasics();
+    if (_isUnit && !IsCamp()) _stats.SetPuzzleBonus(BattleLinks::PuzzleAddAtk());
 }
 
 /// A plain shot takes its reach from the row, and a skill shot reaches twice as far as each of its items says.

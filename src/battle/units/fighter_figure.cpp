@@ -31,7 +31,7 @@ void FighterFigure::Attach(Node& node, std::function<void(const std::string&)> o
         _campSkinUtils = node.GetInChildren<CampSkinUtils>();
     }
     StopAnimating();
-    _body->SetToSetupPose();
+    ToSetupPose();
 }
 
 void FighterFigure::DressAsFighter(bool isEvolved) {
@@ -92,6 +92,10 @@ void FighterFigure::Queue(std::string_view name, bool loop) {
 
 void FighterFigure::StopAnimating() {
     _body->ClearTracks();
+}
+
+void FighterFigure::ToSetupPose() {
+    _body->SetToSetupPose();
 }
 
 void FighterFigure::SetTimeScale(float scale) {

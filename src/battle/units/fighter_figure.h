@@ -31,6 +31,8 @@ public:
     void Play(std::string_view name, bool loop);
     void Queue(std::string_view name, bool loop);
     void StopAnimating();
+    /// Forgets the pose that the last animation left, so that the next one starts from the figure's rest.
+    void ToSetupPose();
     void SetTimeScale(float scale);
     void SetMirrored(bool mirrored);
     float Alpha() const;

@@ -56,6 +56,8 @@ void FighterMind::Restart(FSM_State state) {
 Routine FighterMind::Live() {
     while (true) {
         _completedState = NoneState;
+        // Each state's animation starts clean, and not from where the last one left the figure.
+        _fighter._figure.ToSetupPose();
         switch (_state) {
             case IdleState: co_await Idle(); break;
             case WalkState: co_await Walk(); break;

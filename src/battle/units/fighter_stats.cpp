@@ -61,6 +61,7 @@ void FighterStats::ApplyBattleSpeed(float speed) {
 void FighterStats::ScaleForClone(float rate) {
     for (double* value : {&org.Atk, &org.Hp, &org.PhyDef, &org.MagDef}) *value *= rate;
     for (float* value : {&org.CriPercent, &org.CriDamage, &org.Evade}) *value *= rate;
+    org.CriAtk = org.Atk + org.Atk * org.CriDamage * 0.01;
     curr = org;
 }
 

@@ -20,6 +20,7 @@ public:
     void FixBasics();
     double BasicHp() const { return _basicallyHp; }
     void ApplyBattleSpeed(float speed);
+    /// A clone's critical blow follows its scaled attack.
     void ScaleForClone(float rate);
 
     double Get(CharStatType type) const;

@@ -4,6 +4,8 @@
 #include "battle/units/built_in_skills.h"
 #include "battle/units/skill_utils.h"
 #include "engine/pool/pool.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/ui/progress_bar.h"
 #include "online/pvp_user_info.h"
 #include "player/game_data.h"
 #include "tables/char_table.h"
@@ -112,6 +114,77 @@ TEST_F(FighterTest, ABossKeepsItsPostAndGuardsItsCamp) {
     boss->SetDie();
     Hit(hero, camp, 100);
     EXPECT_EQ(Hp(camp), full - 100);
+}
+
+TEST_F(FighterTest, EachStateStartsItsAnimationFromTheRestingFigure) {
+    struct Case {
+        std::string_view animation;
+        std::function<void(CharBase&)> enter;
+    };
+    const Case cases[] = {
+        {"idle", [](CharBase& hero) { hero.SetIdle(true); }},
+        {"walk", [](CharBase& hero) { hero.SetWalk(); }},
+        {"skill", [](CharBase& hero) { hero.SetSkill(); }},
+        {"groggy", [](CharBase& hero) { hero.SetGroggy(); }},
+        {"die",
+         [](CharBase& hero) {
+             hero.isalreadyRevive = true;
+             hero.SetDie();
+         }},
+    };
+    SpawnDummy(false, 4);
+    for (const auto& [animation, enter] : cases) {
+        SCOPED_TRACE(animation);
+        const Ref<CharBase> hero = WithoutLuck(Spawn(true, "squire", 0));
+        ASSERT_TRUE(WaitUntil([&] { return hero->State() == FSM_State::AtkState; }, 5));
+        Wait(0.2);
+        const Ref<Skeleton> body = hero->GetNode().GetInChildren<Skeleton>();
+        const Rect midSwing = body->Bounds();
+
+        // The same figure, never animated before.
+        const Ref<Skeleton> fresh = Node::Create("Fresh")->Add<Skeleton>();
+        fresh->SetRig(body->GetRig());
+        fresh->SetSkin(body->SkinName());
+        fresh->flipX = body->flipX;
+        fresh->timeScale = body->timeScale;
+        hero->SetCurrCharStat(CharStatType::AtkRange, -1);  // so that it keeps to the state it is put in
+        enter(*hero);
+        fresh->SetAnimation(0, animation, animation == "idle" || animation == "walk");
+        Step();
+        ASSERT_NE(fresh->Bounds(), midSwing) << "the swing must have moved the figure";
+        EXPECT_EQ(body->Bounds(), fresh->Bounds());
+        fresh->GetNode().Destroy();
+    }
+}
+
+TEST_F(FighterTest, AClonesBonusCriticalAndHpBarAreThoseOfItsOwnBlock) {
+    Field().ChangeBattleSpeed(2);
+    const Ref<CharBase> jelly = WithoutLuck(Spawn(true, "jelly", 0)), foe = SpawnDummy(false, 30);
+    ASSERT_TRUE(jelly->ForceSetSkill());
+    const auto firstClone = [] { return std::ranges::find_if(Field().GetUnitFriend(), &CharBase::IsClone); };
+    ASSERT_TRUE(WaitUntil([&] { return firstClone() != Field().GetUnitFriend().end(); }, 5)) << "it never split";
+    const Ref<CharBase> clone = *firstClone();
+    clone->SetCurrCharStat(CharStatType::CriPercent, 100);
+    clone->SetCurrCharStat(CharStatType::Evade, -1);
+
+    // The split leaves 35 of each hundred.
+    const CharStat& own = clone->orgCharStat();
+    EXPECT_NEAR(own.Atk, jelly->orgCharStat().Atk * 0.35, 1e-4);
+    EXPECT_NEAR(own.Hp, jelly->orgCharStat().Hp * 0.35, 1e-4);
+    EXPECT_FLOAT_EQ(clone->currCharStat().moveBackSpeedForGroggy, own.moveBackSpeedForGroggy * 2);
+
+    for (const Ref<CharBase>& hero : Field().GetUnitFriend()) hero->AddCharStatByPuzzle(CharStatType::Atk, 20);
+    const double criShare = own.CriDamage * 0.01;
+    const double criAtk = own.Atk * (1 + criShare) + own.Atk * 1.2 * criShare;
+    EXPECT_DOUBLE_EQ(clone->currCharStat().Atk, own.Atk * 1.2);
+    EXPECT_DOUBLE_EQ(clone->currCharStat().CriAtk, criAtk);
+
+    ASSERT_TRUE(WaitUntil([&] { return clone->battleStasInfo.criticalCount > 0; }, 5)) << "it never struck";
+    EXPECT_DOUBLE_EQ(clone->battleStasInfo.deal / clone->battleStasInfo.criticalCount, criAtk);
+
+    Hit(foe, clone, 100);
+    ASSERT_LT(Hp(clone), own.Hp);
+    EXPECT_FLOAT_EQ(clone->GetNode().GetInChildren<ProgressBar>()->Value(), static_cast<float>(Hp(clone) / own.Hp));
 }
 
 TEST_F(FighterTest, OnlyAStagesEnemyCampShootsUnasked) {
