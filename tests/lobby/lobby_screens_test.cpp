@@ -54,6 +54,28 @@ TEST_F(LobbyScreensTest, ABlankSlotLeavesItsSpotEmptyAndABusyHeroIgnoresTaps) {
     EXPECT_FALSE(game->IsOnScreen("LobbyCharTalk/talkLabel"));
 }
 
+TEST_F(LobbyScreensTest, AHeroThatMovedLeftAnswersOnTheSpotItStandsOn) {
+    // A team member without a record stands nowhere, and the heroes after it move one spot left.
+    std::erase_if(GameData::instance->charList,
+                  [](const GD_Char& hero) { return hero.objectId == Profile().Team1[1]; });
+    LobbyCharManager::instance->ReSpawnLobbyChars();
+    game->Wait(0.5);
+    const auto acting = [] {
+        std::vector<std::string> charIds;
+        for (const auto& figure : LobbyCharManager::instance->GetNode().GetAllInChildren<LobbyCharBase>())
+            if (figure->IsAct()) charIds.push_back(figure->CharId());
+        return charIds;
+    };
+    const auto heroOfSlot = [](int slot) {
+        return GameData::instance->GetGDCharFromObjectId(Profile().Team1[slot]).CharId;
+    };
+    EXPECT_FALSE(game->IsOnScreen("Spot3"));
+    Play("tap Spot1\n wait 0.5");
+    EXPECT_THAT(acting(), testing::ElementsAre(heroOfSlot(2)));
+    Play("tap Spot2\n wait 0.5");
+    EXPECT_THAT(acting(), testing::UnorderedElementsAre(heroOfSlot(2), heroOfSlot(3)));
+}
+
 TEST_F(LobbyScreensTest, ABackgroundGrowsWithTheScreensHeight) {
     for (const auto& [size, scale] : {std::pair{glm::ivec2(1024, 768), 1.8f}, {{1280, 800}, 1.4f}, {{1280, 720}, 1}}) {
         Screen::SetSize(size);
