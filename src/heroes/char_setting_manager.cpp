@@ -121,7 +121,10 @@ std::vector<GD_Char> CharSettingManager::HeroesInFirstView() const {
     const GameData& data = *GameData::instance;
     std::vector<GD_Char> heroes;
     for (const std::string& objectId : data.GetCurrentTeamExceptNone()) {
-        if (objectId != MyStrings::Blank) heroes.push_back(data.GetGDCharFromObjectId(objectId));
+        if (objectId == MyStrings::Blank) continue;
+        // A member whose record is gone shows no card.
+        if (GD_Char hero = data.GetGDCharFromObjectId(objectId); !hero.objectId.empty())
+            heroes.push_back(std::move(hero));
     }
     const auto [order, isDescend] = OpeningOrder();
     std::vector<GD_Char> others = GameMaster::GetSortedGD_Char(HeroesOutsideTeam(), order, isDescend);

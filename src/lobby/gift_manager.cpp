@@ -44,10 +44,12 @@ void GiftManager::SetGift() {
 void GiftManager::GetGift() {
     if (SecondsLeft() > 0) return SimpleNotice::instance->AddSimpleNotice(NoticeTickerType::GiftTimeOver);
     const GiftInfo& gift = GiftTable::instance->GetRandomGift();
-    const Reward reward{gift.RewardType, gift.RewardValue, {}};
-    GrantReward(reward);
+    // A gift names no hero, so a hero row grants nothing, as any other type outside gold, gems and chests does.
+    if (const Reward reward{gift.RewardType, gift.RewardValue, {}}; IsGrantable(reward)) {
+        GrantReward(reward);
+        AnnounceReward(reward);
+    }
     GameData::instance->userInfo.GiftTime = MyDeviceTime::DateTimeNow().ToString();
-    AnnounceReward(reward);
     MoneyManager::instance->UpdateMoney();
     CommonData::CheckFreeProducts();
     SetGift();

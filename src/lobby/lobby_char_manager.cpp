@@ -90,13 +90,11 @@ void LobbyCharManager::Place(Ref<Node> figure, const CharInfo& row, int spot) {
     body->Init(row, (spot >= kHalf) != row.IsReverse);
     const auto bubble = Pool_UI::Get().Spawn<LobbyCharTalk>("LobbyCharTalk", talkPivotTr);
     bubble->SetTalk(body->GetBuffPos(), row);
-    _figures.push_back({body, bubble});
+    _figures.push_back({body, bubble, spot});
 }
 
-void LobbyCharManager::OnLobbyCharClick(int slot, int action) {
-    const GameData& data = *GameData::instance;
-    const std::string charId = data.GetGDCharFromObjectId(data.GetCharObjectIdInCurrentTeam(slot)).CharId;
-    const auto figure = std::ranges::find(_figures, charId, [](const Figure& each) { return each.body->CharId(); });
+void LobbyCharManager::OnLobbyCharClick(int spot, int action) {
+    const auto figure = std::ranges::find(_figures, spot, &Figure::spot);
     if (figure == _figures.end() || figure->body->IsAct()) return;
     if (action == 1) {
         figure->body->OnPlaySkill();

@@ -1,5 +1,5 @@
-// The hero team and the camp as live figures in the lobby. Each team slot has its spot; a tap on a figure makes it act
-// and speak, and a tap on the camp opens the camp's research.
+// The hero team and the camp as live figures in the lobby. Each team slot has its spot, unless a hero before it could
+// not be found; a tap on a figure makes it act and speak, and a tap on the camp opens the camp's research.
 #pragma once
 
 #include <vector>
@@ -21,13 +21,15 @@ public:
     void ReSpawnLobbyChars();
     void DespwanLobbyChars();
     void ShowCampLevel();
-    /// `action` is 1 for the skill and its line, 0 for the attack and the everyday line.
-    void OnLobbyCharClick(int slot, int action);
+    /// The figure that stands on `spot` acts: `action` is 1 for the skill and its line, 0 for the attack and the
+    /// everyday line.
+    void OnLobbyCharClick(int spot, int action);
 
 private:
     struct Figure {
         Ref<LobbyCharBase> body;
         Ref<LobbyCharTalk> bubble;
+        int spot;
     };
 
     void OnStart() override { StartRoutine(StartUp()); }

@@ -56,7 +56,7 @@ private:
     std::string _charSkillTalk, _charGeneralTalk;
 };
 
-/// The tap area of one team slot. Taps ask for the skill and the attack in turn.
+/// The tap area of one spot, for whichever hero stands on it. Taps ask for the skill and the attack in turn.
 class LobbyCharCollider : public Component {
 public:
     int lobbyCharIndex = 0;

@@ -29,12 +29,15 @@ int* BalanceOf(GD_UserInfo& profile, RewardType type) {
     }
 }
 
+bool IsAmount(RewardType type) {
+    return type == RewardType::Gold || type == RewardType::Cash || ChestRank(type) > 0;
+}
+
 }  // namespace
 
 Reward RewardOf(RewardType type, const std::string& value, int count) {
     if (type == RewardType::CharId) return {type, count, value};
-    const bool isGrantable = type == RewardType::Gold || type == RewardType::Cash || ChestRank(type) > 0;
-    return {type, isGrantable ? ParseInt(value) : 0, {}};
+    return {type, IsAmount(type) ? ParseInt(value) : 0, {}};
 }
 
 Reward WithGoldScale(Reward reward) {
@@ -52,6 +55,10 @@ int ChestRank(RewardType type) {
         case RewardType::LegendCharChest: return 4;
         default: return 0;
     }
+}
+
+bool IsGrantable(const Reward& reward) {
+    return reward.type == RewardType::CharId ? !reward.charId.empty() : IsAmount(reward.type);
 }
 
 bool GrantReward(const Reward& reward) {

@@ -29,6 +29,8 @@ Reward WithGoldScale(Reward reward);
 /// 1 to 4 for the hero chests, from Normal to Legend; 0 for any other type.
 int ChestRank(RewardType type);
 
+/// Whether GrantReward adds anything for it: gold, gems, a hero chest, or copies of a hero it names.
+bool IsGrantable(const Reward& reward);
 /// Adds gold, free gems, hero chests or hero copies to the player; other types grant nothing. True when it brought a
 /// hero that the player did not own. It neither saves, nor refreshes a label, nor counts an achievement.
 bool GrantReward(const Reward& reward);

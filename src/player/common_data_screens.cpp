@@ -22,7 +22,7 @@ constexpr std::array<float, 4> kFontSizes{36, 42, 54, 64};
 constexpr std::array<LabelColors, 11> kLabelColors{{
     {0xFFFFFFFF, 0x1C333EFF},        // Normal
     {0xFFE612FF, 0x331300FF},        // Point
-    {0xDEDAE2FF, 0x3A3340FF},        // Disable
+    {0xBCBCBCFF, 0x202020FF},        // Disable
     {0xE5BFBFFF, 0x3E1C1CFF},        // TabNormal
     {0xFFFFFFFF, 0x3E1C1CFF},        // TabPoint
     {0x54443BFF, kKeepsItsOutline},  // Info

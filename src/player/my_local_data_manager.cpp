@@ -1,5 +1,7 @@
 #include "player/my_local_data_manager.h"
 
+#include <algorithm>
+
 #include "app/game_master.h"
 #include "engine/base/error.h"
 #include "online/my_tarvonel_utils.h"
@@ -36,22 +38,33 @@ void MyLocalDataManager::LoadUserInfo() {
     if (isNew && GameMaster::instance) GameMaster::instance->UpdateAllyBuffInfoList();
 }
 
-std::vector<std::string> MyLocalDataManager::TakeKeptAsideFiles() {
+void MyLocalDataManager::NoteDamagedStore() {
     if (const auto store = PPManager::TakeDamagedStoreName()) NoteDamage(*store);
-    return std::exchange(_keptAsideFiles, {});
+}
+
+std::vector<std::string> MyLocalDataManager::KeptAsideFilesToTell() {
+    NoteDamagedStore();
+    return PPManager::GetUntoldKeptAsideFiles();
+}
+
+void MyLocalDataManager::ToldOfKeptAsideFiles() {
+    PPManager::SetUntoldKeptAsideFiles({});
 }
 
 void MyLocalDataManager::KeepAside(const char* key) {
     platform::Files& files = platform::Current().files;
     const std::string name = files.UnusedName(std::string(key) + ".damaged");
+    // Noted first: a crash before the copy is written finds the record still damaged, and copies it to the same name.
+    NoteDamage(name);
     if (!files.Write(name, PPManager::GetRecordText(key))) {
         throw Error(std::string(key) + " is damaged, and cannot be copied to " + files.FullPath(name));
     }
-    NoteDamage(name);
 }
 
 void MyLocalDataManager::NoteDamage(const std::string& keptAsideFile) {
-    _keptAsideFiles.push_back(keptAsideFile);
+    std::vector<std::string> untold = PPManager::GetUntoldKeptAsideFiles();
+    if (std::ranges::find(untold, keptAsideFile) == untold.end()) untold.push_back(keptAsideFile);
+    PPManager::SetUntoldKeptAsideFiles(untold);
     // Signed in, the first chest would copy the fresh record over the cloud's, which may be the only good one left.
     PPManager::SetPlatformSignIn(false);
 }

@@ -15,8 +15,13 @@ public:
     /// a damaged one cannot be kept aside.
     void LoadCharList();
     void LoadUserInfo();
-    /// The files that damaged records were kept in since the last call.
-    std::vector<std::string> TakeKeptAsideFiles();
+    /// Notes a store that could not be opened and was kept aside; the sooner after opening, the less a crash can lose.
+    void NoteDamagedStore();
+    /// The files that damaged records were kept in, of which the player has not been told. They are remembered in the
+    /// store itself, before the fresh record is written, so that a game that ends while the player is being told
+    /// tells again at its next start.
+    std::vector<std::string> KeptAsideFilesToTell();
+    void ToldOfKeptAsideFiles();
 
     /// Both records and the last-run stamp in one transaction. False when the write failed.
     static bool SaveAll();
@@ -28,8 +33,6 @@ public:
 private:
     void KeepAside(const char* key);
     void NoteDamage(const std::string& keptAsideFile);
-
-    std::vector<std::string> _keptAsideFiles;
 };
 
 }  // namespace velmora

@@ -31,6 +31,7 @@ constexpr char kShopDay[] = "User_DayTimeByShop";
 constexpr char kGrantedTransactions[] = "IAP_GrantedTransactions";
 constexpr char kAdBonusSteps[] = "UserCotAdCashRewardList";
 constexpr char kLastRun[] = "LastRunTime";
+constexpr char kUntoldKeptAside[] = "Notice_KeptAsideFiles";
 constexpr char kFirstSummon[] = "User_First_Recall_Char";
 constexpr char kStageAuto[] = "PvP_IsStageAuto";
 constexpr char kPvPAuto[] = "PvP_IsStagePvP";
@@ -139,6 +140,14 @@ std::string PPManager::GetRecordText(const char* key) {
 
 std::optional<std::string> PPManager::TakeDamagedStoreName() {
     return Store().TakeDamagedFileName();
+}
+
+std::vector<std::string> PPManager::GetUntoldKeptAsideFiles() {
+    return FindJson<std::vector<std::string>>(kUntoldKeptAside).value_or(std::vector<std::string>());
+}
+void PPManager::SetUntoldKeptAsideFiles(const std::vector<std::string>& files) {
+    if (files.empty()) return Delete(kUntoldKeptAside);
+    SetJson(kUntoldKeptAside, files);
 }
 
 bool PPManager::IsEULAOn() {

@@ -41,6 +41,10 @@ public:
     /// A record as it is stored, and the name that a store unreadable at start-up was kept under (once only).
     static std::string GetRecordText(const char* key);
     static std::optional<std::string> TakeDamagedStoreName();
+    /// The files that damaged records were kept in, of which the player has not yet been told.
+    static std::vector<std::string> GetUntoldKeptAsideFiles();
+    /// An empty list removes the key.
+    static void SetUntoldKeptAsideFiles(const std::vector<std::string>& files);
 
     // Consent and sign-in.
     static bool IsEULAOn();

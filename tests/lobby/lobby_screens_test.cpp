@@ -1,9 +1,11 @@
 #include <set>
 
 #include "battle/flow/battle_manager.h"
+#include "core/notice/simple_notice.h"
 #include "engine/assets/bundle.h"
 #include "engine/render/screen.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
 #include "lobby/lobby_char_manager.h"
 #include "lobby/lobby_figure.h"
@@ -13,11 +15,13 @@
 #include "lobby/stage_info_manager.h"
 #include "online/my_cloud_save_manager.h"
 #include "player/game_data.h"
+#include "player/my_device_time.h"
 #include "player/pp_manager.h"
 #include "player/user_game_data.h"
 #include "support/game_test.h"
 #include "tables/common_table.h"
 #include "tables/daily_mission_table_p.h"
+#include "tables/gift_table.h"
 #include "tables/lab_buff_table.h"
 
 namespace velmora {
@@ -52,6 +56,28 @@ TEST_F(LobbyScreensTest, ABlankSlotLeavesItsSpotEmptyAndABusyHeroIgnoresTaps) {
     EXPECT_TRUE(game->IsOnScreen("LobbyCharTalk/talkLabel"));
     Play("tap Spot2\n wait 1.2");
     EXPECT_FALSE(game->IsOnScreen("LobbyCharTalk/talkLabel"));
+}
+
+TEST_F(LobbyScreensTest, AHeroThatMovedLeftAnswersOnTheSpotItStandsOn) {
+    // A team member without a record stands nowhere, and the heroes after it move one spot left.
+    std::erase_if(GameData::instance->charList,
+                  [](const GD_Char& hero) { return hero.objectId == Profile().Team1[1]; });
+    LobbyCharManager::instance->ReSpawnLobbyChars();
+    game->Wait(0.5);
+    const auto acting = [] {
+        std::vector<std::string> charIds;
+        for (const auto& figure : LobbyCharManager::instance->GetNode().GetAllInChildren<LobbyCharBase>())
+            if (figure->IsAct()) charIds.push_back(figure->CharId());
+        return charIds;
+    };
+    const auto heroOfSlot = [](int slot) {
+        return GameData::instance->GetGDCharFromObjectId(Profile().Team1[slot]).CharId;
+    };
+    EXPECT_FALSE(game->IsOnScreen("Spot3"));
+    Play("tap Spot1\n wait 0.5");
+    EXPECT_THAT(acting(), testing::ElementsAre(heroOfSlot(2)));
+    Play("tap Spot2\n wait 0.5");
+    EXPECT_THAT(acting(), testing::UnorderedElementsAre(heroOfSlot(2), heroOfSlot(3)));
 }
 
 TEST_F(LobbyScreensTest, ABackgroundGrowsWithTheScreensHeight) {
@@ -109,6 +135,36 @@ TEST_F(LobbyScreensTest, AMissionsChestIsShownAndGranted) {
     Play("tap DailyMissionItem_P[1]/Claim\n tap DailyMissionItem_P[1]/Claim");
     EXPECT_EQ(Profile().HaveChestCnt.RareCharChestCnt, 2);
     EXPECT_EQ(Profile().CurrentDailyMissionValue.StageClear, -1);
+}
+
+TEST_F(LobbyScreensTest, TheGiftAnnouncesOnlyWhatItGranted) {
+    const auto tickerLines = [] {
+        std::vector<std::string> lines;
+        for (const auto& label : SimpleNotice::instance->GetNode().GetAllInChildren<Label>())
+            if (label->GetNode().ActiveInHierarchy() && !label->Text().empty()) lines.push_back(label->Text());
+        return lines;
+    };
+    const struct {
+        GiftInfo row;
+        std::vector<std::string> lines;
+        int gold;
+    } cases[] = {
+        {{"gold", RewardType::Gold, 300}, {"[FFCA3BFF]Gold 300[-]"}, 1300},
+        {{"hero", RewardType::CharId, 5}, {}, 1000},
+        {{"soul", RewardType::Soul, 7}, {}, 1000},
+    };
+    for (const auto& [row, lines, gold] : cases) {
+        GiftTable::instance->giftList = {row};
+        Profile().Gold = 1000;
+        Profile().GiftTime = MyDeviceTime::DateTimeNow().AddDays(-1).ToString();
+        const size_t heroes = GameData::instance->charList.size();
+        Play("wait 1.1\n tap Lobby/Gift\n wait 0.3");
+        EXPECT_EQ(tickerLines(), lines) << row.GiftId;
+        EXPECT_EQ(Profile().Gold, gold) << row.GiftId;
+        EXPECT_EQ(GameData::instance->charList.size(), heroes) << row.GiftId;
+        EXPECT_TRUE(game->IsOnScreen("Gift/Timer")) << "the gift cools down after any row";
+        Play("wait 2");
+    }
 }
 
 TEST_F(LobbyScreensTest, TheVideoAndShareRewardsAreGrantedOnceWhicheverButtonIsUsed) {

@@ -1,5 +1,6 @@
 #include "player/common_data.h"
 
+#include "core/names/my_sprites.h"
 #include "engine/base/random.h"
 #include "engine/ui/label.h"
 #include "player/game_data.h"
@@ -130,6 +131,13 @@ TEST_F(SharedRules, AStyleWithoutAnOutlineColourKeepsTheLabelsOwn) {
     EXPECT_EQ(label->outlineColor, Color::FromRgba(0x070046FF));
     ChangeLabel(label, LabelSize::XLarge, LabelType::Point, false);
     EXPECT_EQ(std::tuple(label->FontSize(), label->outlineWidth), std::tuple(64, 0));
+}
+
+TEST_F(SharedRules, ADisabledLabelTakesTheCataloguesGreys) {
+    const Ref<Label> label = Node::Create("Label")->Add<Label>();
+    ChangeLabel(label, LabelSize::Normal, LabelType::Disable, true);
+    EXPECT_EQ(label->color, MySprites::HexToColor(MySprites::color_label_disable));
+    EXPECT_EQ(label->outlineColor, MySprites::HexToColor(MySprites::color_label_disable_s));
 }
 
 }  // namespace

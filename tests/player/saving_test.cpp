@@ -51,7 +51,7 @@ TEST_F(Saving, BothRecordsComeBackWithTheBattleResourcesAtZero) {
     EXPECT_EQ(Data().userInfo.Gold, 1);
     EXPECT_TRUE(Data().IsExistGDCharFromCharId("owl"));
     EXPECT_EQ(Data().userInfo.MP + Data().userInfo.SP, 0);
-    EXPECT_THAT(MyLocalDataManager::Instance()->TakeKeptAsideFiles(), testing::IsEmpty());
+    EXPECT_THAT(MyLocalDataManager::Instance()->KeptAsideFilesToTell(), testing::IsEmpty());
 }
 
 TEST_F(Saving, AFailedWriteIsReportedAndKeepsBothOldRecords) {
@@ -132,9 +132,10 @@ TEST_F(Saving, ADamagedProfileIsKeptAsideAndTheHeroesStay) {
         PPManager::SetPlatformSignIn(true);
         Load();
         EXPECT_FALSE(PPManager::IsPlatformSignIn()) << "the fresh profile would replace the cloud's copy";
-        const auto files = MyLocalDataManager::Instance()->TakeKeptAsideFiles();
+        const auto files = MyLocalDataManager::Instance()->KeptAsideFilesToTell();
         ASSERT_EQ(files.size(), 1u) << damaged;
         EXPECT_EQ(Services().files.Read(files[0]), damaged);
+        MyLocalDataManager::Instance()->ToldOfKeptAsideFiles();
         EXPECT_EQ(Data().charList.size(), 10u);
         EXPECT_EQ(Data().userInfo.Team1.size(), 8u);
         EXPECT_EQ(Data().userInfo.Team1[0], "squire");

@@ -4,6 +4,7 @@
 #include "engine/scene/schema.h"
 #include "engine/text/localization.h"
 #include "player/my_device_time.h"
+#include "player/my_local_data_manager.h"
 #include "player/pp_manager.h"
 #include "shop/my_ads_manager.h"
 #include "shop/my_analytics.h"
@@ -19,6 +20,7 @@ class PreTitleManager : public Component {
     Routine StartUp() {
         MyAnalytics::Instance()->Init();
         PPManager::Init();
+        MyLocalDataManager::Instance()->NoteDamagedStore();
         MyDeviceTime::Instance()->Init();
         MyAdsManager::Instance()->Init();
         co_await NextFrame();

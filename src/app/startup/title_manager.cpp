@@ -144,8 +144,9 @@ Routine TitleManager::ProcessGetInfo() {
         co_await GiveUp(*error);
         co_return;
     }
-    if (const auto files = MyLocalDataManager::Instance()->TakeKeptAsideFiles(); !files.empty()) {
+    if (const auto files = MyLocalDataManager::Instance()->KeptAsideFilesToTell(); !files.empty()) {
         co_await Tell(Tr("UITitle/MS_SaveDamaged", Join(files, ", ")), MsgBoxTitleType::Alert);
+        MyLocalDataManager::Instance()->ToldOfKeptAsideFiles();
     }
 
     UpdateProgressBarWithDispatcher(0.3f);
