@@ -153,6 +153,16 @@ TEST_F(BoardPlay, MovesHintsAndRebuildsAreHeard) {
     hear("sfx_puzzle_change", 4.5);
 }
 
+TEST_F(BoardPlay, ACampThatFallsDuringARebuildTakesTheNoticeWithIt) {
+    Blocks().Deal(DrawnGrid({"bgypb", "ypbgy", "bgypb", "ypbgy", "bgypb"}));
+    game->WaitFor("NoMoreMoves", 4.5);
+    FellCamp(false);
+    game->Step();
+    EXPECT_FALSE(game->IsOnScreen("NoMoreMoves"));
+    WaitForEnd();
+    EXPECT_FALSE(game->IsOnScreen("NoMoreMoves"));
+}
+
 TEST_F(BoardPlay, ABoardInErrorIsRebuilt) {
     Blocks().IsPuzzleError = true;
     Play("wait-for NoMoreMoves 0.1\n wait 1.1");
