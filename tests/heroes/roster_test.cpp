@@ -1,3 +1,5 @@
+#include "core/sound/sound_manager.h"
+#include "engine/audio/audio_source.h"
 #include "engine/ui/image.h"
 #include "heroes/heroes_test.h"
 #include "tables/char_table.h"
@@ -12,6 +14,17 @@ protected:
     static CharSettingManager& Screen() { return *CharSettingManager::instance; }
     static std::vector<std::string> FirstSlots() { return {Profile().Team1.begin(), Profile().Team1.begin() + 5}; }
     static const GD_Char& Shown() { return CharInfoManager::instance->gd_Char; }
+
+    /// The interface sounds that a tap sets off, once the earlier ones have ended.
+    std::vector<std::string> HeardOnTapping(const std::string& node) {
+        game->Wait(1.5);
+        game->Tap(node);
+        std::vector<std::string> clips;
+        for (const auto& source : SoundManager::instance->GetNode().GetAllInChildren<AudioSource>()) {
+            if (source->IsPlaying() && source->ClipName().starts_with("sfx_")) clips.push_back(source->ClipName());
+        }
+        return clips;
+    }
 };
 
 TEST_F(Roster, ListsEveryHeroOutsideTheTeamAndPadsAShortTeam) {
@@ -104,6 +117,16 @@ TEST_F(Roster, PagingSkipsEmptySlotsAndUpgradesTheHeroShown) {
     Tap({"SkillTab", "HeroScreen/Previous"});
     EXPECT_TRUE(IsShown("HeroScreen/Upgrades"));
     EXPECT_EQ(Node::Root().Find("UpgradeTab")->GetInChildren<Image>()->SpriteName(), "btn_tab_01");
+}
+
+TEST_F(Roster, APageTurnClicksForItselfAndForTheTabAndTheEndOfTheTeamRefuses) {
+    Profile().Team1 = {"squire", "Blank", "bruin"};
+    Tap({"Lobby/Heroes", "Cards/squire"});
+    EXPECT_THAT(HeardOnTapping("HeroScreen/Previous"), ElementsAre("sfx_cancel_btn"));
+    EXPECT_THAT(HeardOnTapping("HeroScreen/Next"), ElementsAre("sfx_normal_btn", "sfx_normal_btn"));
+    // Only empty slots follow: the button is marked, and says nothing.
+    EXPECT_THAT(HeardOnTapping("HeroScreen/Next"), ElementsAre());
+    EXPECT_EQ(Shown().objectId, "bruin");
 }
 
 TEST_F(Roster, AnOwnedHeroHasItsButtonsAfterPagingOntoAnUnownedOne) {
