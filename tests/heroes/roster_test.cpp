@@ -1,6 +1,7 @@
 #include "core/sound/sound_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "heroes/heroes_test.h"
 #include "tables/char_table.h"
 
@@ -43,6 +44,22 @@ TEST_F(Roster, ListsEveryHeroOutsideTheTeamAndPadsAShortTeam) {
     EXPECT_FALSE(Screen().IsSortDescend);
     Tap({"Sort/Grade"});
     EXPECT_TRUE(Screen().IsSortDescend);
+}
+
+TEST_F(Roster, TheChosenSortButtonReadsInThePointColoursAndTheOthersInWhite) {
+    const auto look = [](std::string_view button) {
+        const Ref<Label> label = Node::Root().Find("Sort/" + std::string(button))->GetInChildren<Label>();
+        EXPECT_EQ(label->FontSize(), 42) << button;
+        EXPECT_EQ(label->outlineWidth, 0) << button;
+        return label->color;
+    };
+    const Color kPoint = Color::FromRgba(0xFFE612FF), kWhite = Color::FromRgba(0xFFFFFFFF);
+    Tap({"Lobby/Heroes"});
+    EXPECT_EQ(look("Grade"), kPoint);
+    EXPECT_EQ(look("Mana"), kWhite);
+    Tap({"Sort/Mana"});
+    EXPECT_EQ(look("Grade"), kWhite);
+    EXPECT_EQ(look("Mana"), kPoint);
 }
 
 // The lobby loads the portraits of these ahead, in whatever order the roster was last left.
