@@ -131,6 +131,8 @@ void CharInfoManager::Page(int direction) {
     } else if (!StepThroughTeam(place, direction)) {
         return ShowPageEnd(direction < 0 ? *PrevCharBtnObj : *NextCharBtnObj, true);
     }
+    // The tab is drawn anew with the click of a tap on it, and the page turns with a click of its own.
+    PlayClick();
     ShowTab(_tab == kDetailTab ? kDetailTab : kUpgradeTab);
     PlayClick();
 }

@@ -3,11 +3,13 @@
 #include "core/sound/sound_manager.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "heroes/char_setting_manager.h"
+#include "player/common_data.h"
 
 namespace velmora {
 
-VELMORA_COMPONENT(CharSortBtn, type, bgSprite, arrowSprite, OnCharSortButtonClick);
+VELMORA_COMPONENT(CharSortBtn, type, bgSprite, arrowSprite, nameLabel, OnCharSortButtonClick);
 
 void CharSortBtn::OnCharSortButtonClick() {
     if (_isActive) _isDescend = !_isDescend;
@@ -30,6 +32,7 @@ void CharSortBtn::SetCharSortButtonImg(bool isChosen) {
     if (!isChosen) _isDescend = type != SortType::Mana;
 
     bgSprite->SetSprite(isChosen ? "btn_08" : "btn_07_n");
+    CommonData::ChangeLabel(nameLabel, LabelSize::Normal, isChosen ? LabelType::Point : LabelType::Normal, false);
     arrowSprite->SetSprite(isChosen ? "img_triangle_03" : "img_triangle_02");
     arrowSprite->SetSize(isChosen ? Vec2(44, 40) : Vec2(32, 28));
     arrowSprite->GetNode().SetLocalRotation(_isDescend ? 0 : 180);

@@ -7,11 +7,13 @@
 namespace velmora {
 
 class Image;
+class Label;
 
 class CharSortBtn : public Component {
 public:
     SortType type{};
     Ref<Image> bgSprite, arrowSprite;
+    Ref<Label> nameLabel;
 
     void OnCharSortButtonClick();
     /// Makes this the roster's order, and resets the other buttons. The roster is not rebuilt.

@@ -46,7 +46,8 @@ void ResearchCard::ShowResearch(const LabBuffInfo& row) {
 }
 
 void ResearchCard::ShowNewLevel() {
-    levelLabel->SetText(Format("Lv.{0}", Research().BuffLv));
+    // A bought level is written with a space, unlike the list's.
+    levelLabel->SetText(Format("Lv. {0}", Research().BuffLv));
     ShowPrice();
     ShowMaxState();
     UpdateLevelUpValue();

@@ -75,8 +75,6 @@ void BoardEffects::ShowMatch(Vec3 position, PuzzlePointType kind, Cell cell, boo
 }
 
 void BoardEffects::ShowCombo(int count) {
-    // Cascades follow one another faster than a label lasts.
-    ReturnChildrenOf(*combosObj);
     Pool_UI::Get().Spawn<ComboLabel>("ComboLabel", combosObj)->SetComboLabel(Tr("UIBattle/LBL_Combo", count));
 }
 

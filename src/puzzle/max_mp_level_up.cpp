@@ -66,7 +66,7 @@ void MAXMPLevelUp::CheckMPMaxUp() {
 }
 
 void MAXMPLevelUp::ShowAble(bool isAble) {
-    CommonData::ChangeLabel(labelMaxUp, LabelSize::Small, isAble ? LabelType::Normal : LabelType::Disable, true);
+    CommonData::ChangeLabel(labelMaxUp, LabelSize::Normal, isAble ? LabelType::Normal : LabelType::Disable, true);
     CommonData::ChangeLabel(labelNeedMaxCnt, LabelSize::Small, isAble ? LabelType::Mana : LabelType::Disable, true);
     imgMpSmall->SetSprite(isAble ? "ico_manastone" : "ico_manastone_d");
     coverSprite->SetActive(!isAble);

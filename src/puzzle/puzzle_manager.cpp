@@ -178,6 +178,8 @@ void PuzzleManager::StopBattleRoutines() {
          {_stageTimeCoroutine, _checkHintCoroutine, _autoBattleCoroutine, _autoEnemyBattleCoroutine}) {
         routine.Stop();
     }
+    // A rebuild that was stopped halfway will not take its notice down.
+    _board->ShowNoMoreMovesLabel(false);
 }
 
 void PuzzleManager::TimeOver() {
@@ -202,7 +204,6 @@ void PuzzleManager::ShutDownBoard() {
     _hud->PutClockAway();
     _unitPanels->Hide();
     _board->DestroyAllBlocks();
-    _board->ShowNoMoreMovesLabel(false);
     PuzzleContents::instance->HidePuzzleContents();
     ResetPopulation();
     _decks->Clear();

@@ -28,7 +28,7 @@ TEST_F(Laboratory, ThePriceComesFromTheSavedRowAndMustBeAffordable) {
     SetMoney(251, 0);
     Play("back\n wait 0.3\n expect battle_heaven_atk Lv.3");
     Tap({"battle_heaven_atk/Buy"});
-    Play("expect battle_heaven_atk Lv.4\n expect battle_heaven_atk 302\n expect battle_heaven_atk 8%");
+    Play("expect battle_heaven_atk Lv. 4\n expect battle_heaven_atk 302\n expect battle_heaven_atk 8%");
     EXPECT_EQ(Profile().Gold, 0);
 }
 
@@ -58,6 +58,7 @@ TEST_F(Laboratory, LegendResearchNeedsItsHeroAndKeepsNothingOfAnEarlierCard) {
     Profile().LabLegendBuffs.clear();
     Tap({"LegendTab", "legend_firefox/Buy"});
     EXPECT_FALSE(IsShown("Legends/legend_poko/Max"));
+    Play("expect legend_firefox Lv. 1");
     EXPECT_EQ(Level("legend_firefox"), 1);
     EXPECT_EQ(Profile().Gold, 8000);
 }

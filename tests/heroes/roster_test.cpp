@@ -1,4 +1,7 @@
+#include "core/sound/sound_manager.h"
+#include "engine/audio/audio_source.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "heroes/heroes_test.h"
 #include "tables/char_table.h"
 
@@ -12,6 +15,17 @@ protected:
     static CharSettingManager& Screen() { return *CharSettingManager::instance; }
     static std::vector<std::string> FirstSlots() { return {Profile().Team1.begin(), Profile().Team1.begin() + 5}; }
     static const GD_Char& Shown() { return CharInfoManager::instance->gd_Char; }
+
+    /// The interface sounds that a tap sets off, once the earlier ones have ended.
+    std::vector<std::string> HeardOnTapping(const std::string& node) {
+        game->Wait(1.5);
+        game->Tap(node);
+        std::vector<std::string> clips;
+        for (const auto& source : SoundManager::instance->GetNode().GetAllInChildren<AudioSource>()) {
+            if (source->IsPlaying() && source->ClipName().starts_with("sfx_")) clips.push_back(source->ClipName());
+        }
+        return clips;
+    }
 };
 
 TEST_F(Roster, ListsEveryHeroOutsideTheTeamAndPadsAShortTeam) {
@@ -30,6 +44,22 @@ TEST_F(Roster, ListsEveryHeroOutsideTheTeamAndPadsAShortTeam) {
     EXPECT_FALSE(Screen().IsSortDescend);
     Tap({"Sort/Grade"});
     EXPECT_TRUE(Screen().IsSortDescend);
+}
+
+TEST_F(Roster, TheChosenSortButtonReadsInThePointColoursAndTheOthersInWhite) {
+    const auto look = [](std::string_view button) {
+        const Ref<Label> label = Node::Root().Find("Sort/" + std::string(button))->GetInChildren<Label>();
+        EXPECT_EQ(label->FontSize(), 42) << button;
+        EXPECT_EQ(label->outlineWidth, 0) << button;
+        return label->color;
+    };
+    const Color kPoint = Color::FromRgba(0xFFE612FF), kWhite = Color::FromRgba(0xFFFFFFFF);
+    Tap({"Lobby/Heroes"});
+    EXPECT_EQ(look("Grade"), kPoint);
+    EXPECT_EQ(look("Mana"), kWhite);
+    Tap({"Sort/Mana"});
+    EXPECT_EQ(look("Grade"), kWhite);
+    EXPECT_EQ(look("Mana"), kPoint);
 }
 
 // The lobby loads the portraits of these ahead, in whatever order the roster was last left.
@@ -104,6 +134,16 @@ TEST_F(Roster, PagingSkipsEmptySlotsAndUpgradesTheHeroShown) {
     Tap({"SkillTab", "HeroScreen/Previous"});
     EXPECT_TRUE(IsShown("HeroScreen/Upgrades"));
     EXPECT_EQ(Node::Root().Find("UpgradeTab")->GetInChildren<Image>()->SpriteName(), "btn_tab_01");
+}
+
+TEST_F(Roster, APageTurnClicksForItselfAndForTheTabAndTheEndOfTheTeamRefuses) {
+    Profile().Team1 = {"squire", "Blank", "bruin"};
+    Tap({"Lobby/Heroes", "Cards/squire"});
+    EXPECT_THAT(HeardOnTapping("HeroScreen/Previous"), ElementsAre("sfx_cancel_btn"));
+    EXPECT_THAT(HeardOnTapping("HeroScreen/Next"), ElementsAre("sfx_normal_btn", "sfx_normal_btn"));
+    // Only empty slots follow: the button is marked, and says nothing.
+    EXPECT_THAT(HeardOnTapping("HeroScreen/Next"), ElementsAre());
+    EXPECT_EQ(Shown().objectId, "bruin");
 }
 
 TEST_F(Roster, AnOwnedHeroHasItsButtonsAfterPagingOntoAnUnownedOne) {

@@ -1,10 +1,12 @@
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "battle/units/pool_ui.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
 #include "engine/text/format.h"
+#include "engine/ui/label.h"
 #include "puzzle/puzzle_block.h"
 #include "puzzle/puzzle_contents.h"
 #include "puzzle/puzzle_test.h"
@@ -96,6 +98,25 @@ TEST_F(BoardPlay, AFallThatFormsALineIsACombo) {
     game->Expect("ComboLabel", "Combo 2");
 }
 
+TEST_F(BoardPlay, EachComboOfACascadeLastsItsOwnTime) {
+    // Its first line brings down a second, and that one a third.
+    Blocks().Deal(DrawnGrid({"gyrgy", "rgyrg", "yrgyr", "gpbgy", "bbppr"}));
+    Swipe({2, 1}, {2, 0});
+    std::map<std::string, std::pair<int, int>> shownFrames;
+    size_t mostAtOnce = 0;
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        game->Step();
+        const auto labels = Node::Root().Find("Combos")->GetAllInChildren<Label>();
+        mostAtOnce = std::max(mostAtOnce, labels.size());
+        for (const auto& label : labels) {
+            shownFrames.try_emplace(label->Text(), frame, frame).first->second.second = frame;
+        }
+    }
+    EXPECT_GE(mostAtOnce, 2u);
+    ASSERT_TRUE(shownFrames.contains("Combo 2") && shownFrames.contains("Combo 3"));
+    for (const auto& [text, frames] : shownFrames) EXPECT_NEAR(frames.second - frames.first, 1.4 * 60, 2) << text;
+}
+
 TEST_F(BoardPlay, AnIdlePlayerGetsAHintAndADeadBoardIsRebuilt) {
     CalmBoard();
     game->Wait(1.9);
@@ -130,6 +151,16 @@ TEST_F(BoardPlay, MovesHintsAndRebuildsAreHeard) {
     hear("sfx_damage_puzzle", 0.7);
     Blocks().Deal(DrawnGrid({"bgypr", "yprbg", "rbgyp", "gyprb", "prbgy"}));
     hear("sfx_puzzle_change", 4.5);
+}
+
+TEST_F(BoardPlay, ACampThatFallsDuringARebuildTakesTheNoticeWithIt) {
+    Blocks().Deal(DrawnGrid({"bgypb", "ypbgy", "bgypb", "ypbgy", "bgypb"}));
+    game->WaitFor("NoMoreMoves", 4.5);
+    FellCamp(false);
+    game->Step();
+    EXPECT_FALSE(game->IsOnScreen("NoMoreMoves"));
+    WaitForEnd();
+    EXPECT_FALSE(game->IsOnScreen("NoMoreMoves"));
 }
 
 TEST_F(BoardPlay, ABoardInErrorIsRebuilt) {

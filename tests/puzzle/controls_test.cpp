@@ -5,6 +5,7 @@
 #include "engine/assets/data_folder.h"
 #include "engine/text/format.h"
 #include "engine/text/localization.h"
+#include "engine/ui/label.h"
 #include "heroes/char_info_admin.h"
 #include "heroes/char_info_manager.h"
 #include "lobby/stage_clear_info.h"
@@ -87,6 +88,12 @@ TEST_F(BattleControls, ManaUpgradesRaiseTheCeilingUntilTheLastStep) {
     Profile().MP = Table().InitMaxMPUp - 5;
     game->Tap("ManaUpgrade/Buy");
     EXPECT_EQ(Puzzle().maxUpStep, 0);
+    const auto caption = [] { return Node::Root().Find("ManaUpgrade/Caption")->Get<Label>(); };
+    EXPECT_EQ(caption()->FontSize(), 42);
+    Profile().MP = Table().InitMaxMPUp;
+    game->Step();
+    EXPECT_EQ(caption()->FontSize(), 42);
+    EXPECT_EQ(caption()->color, Color::FromRgba(0xFFFFFFFF));
 
     for (int press = 0; press <= Table().MaxMPStep; ++press) {
         Profile().MP = Table().InitMaxMPUp + press * Table().IncMaxMPUp;
