@@ -9,6 +9,7 @@
 #include "core/utils/my_utils.h"
 #include "engine/assets/data_folder.h"
 #include "engine/text/shaping.h"
+#include "tables/rows/buff_info.h"
 
 namespace velmora {
 namespace {
@@ -66,6 +67,47 @@ TEST_P(EachLanguage, HasTheKeysPlaceholdersAndColourCodesOfEnglishAndAGlyphForEv
     for (const auto& [key, text] : english) EXPECT_TRUE(texts.contains(key)) << key;
     // Names and loan words may stay as they are, but not a whole file.
     if (GetParam() != "EN") EXPECT_LT(untranslated, english.size() / 8);
+}
+
+/// Every member but None has a text under its own name. A buff's text fills in only its amount {0}, sign {1} and
+/// target {2}, and may colour spans in the three buff colours, each closed before the next opens; a target is plain.
+template <class E>
+void ExpectEveryMemberNamed(const Texts& texts, const std::string& sheet, const std::set<std::string>& placeholders,
+                            const std::set<std::string>& colours) {
+    const std::regex markup(R"(\{[^}]*\}|\[([0-9A-Fa-f]{8}|-)\])");
+    for (const E member : EnumValues<E>()) {
+        if (member == E::None) continue;
+        const std::string key = sheet + "/" + EnumName(member);
+        const auto text = texts.find(key);
+        if (text == texts.end()) {
+            ADD_FAILURE() << key << " is missing";
+            continue;
+        }
+        bool open = false;
+        const std::string& line = text->second;
+        for (auto match = std::sregex_iterator(line.begin(), line.end(), markup); match != std::sregex_iterator();
+             ++match) {
+            const std::string code = match->str();
+            if (code.starts_with('{')) {
+                EXPECT_TRUE(placeholders.contains(code)) << key << ": " << code;
+            } else if (code == "[-]") {
+                EXPECT_TRUE(open) << key << ": a colour ends that was never opened";
+                open = false;
+            } else {
+                EXPECT_TRUE(colours.contains(code)) << key << ": " << code;
+                EXPECT_FALSE(open) << key << ": " << code << " opens inside another colour";
+                open = true;
+            }
+        }
+        EXPECT_FALSE(open) << key << ": a colour is left open";
+    }
+}
+
+TEST_P(EachLanguage, NamesEveryBuffAndTarget) {
+    const Texts texts = ReadTexts(GetParam());
+    ExpectEveryMemberNamed<BuffType>(texts, "BuffType", {"{0}", "{1}", "{2}"},
+                                     {"[70A4BCFF]", "[54BB84FF]", "[7D8DA0FF]"});
+    ExpectEveryMemberNamed<TargetType>(texts, "TargetType", {}, {});
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedTexts, EachLanguage,

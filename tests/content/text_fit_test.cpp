@@ -68,6 +68,23 @@ Lines Bonuses() {
     return texts;
 }
 
+/// Every buff that a designer may give, at 10, aimed at whichever of the player's own side has the longest name.
+Lines EveryBuff() {
+    const auto letters = [](TargetType target) {
+        return std::ranges::count_if(Tr("TargetType/" + EnumName(target)),
+                                     [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; });
+    };
+    using enum TargetType;
+    const std::vector<TargetType> ownSide = {User,       Me,        Ally, AllyAll, HeavenAlly,
+                                             MiddleAlly, DevilAlly, Camp, AllyCamp};
+    const TargetType widest = std::ranges::max(ownSide, {}, letters);
+    Lines texts;
+    for (const BuffType type : EnumValues<BuffType>()) {
+        if (type != BuffType::None) texts.push_back(CharTable::GetCharAbilityString({type, widest, 10}));
+    }
+    return texts;
+}
+
 struct Use {
     Lines labels;  ///< Node queries. One that starts with "*" starts at a template.
     Lines texts;
@@ -86,6 +103,7 @@ std::vector<Use> Uses() {
         {{"SkillPanel/Skill", "HeroScreen/Skill/Description", "*CharActSkillItem/Description"},
          Texts("SkillDesc/.*|.*NoSkill")},
         {{"*CharUpgradeItem/Bonus", "*CharLevelSkillItem/Bonus"}, Bonuses()},
+        {{"*CharUpgradeItem/Bonus", "*CharLevelSkillItem/Bonus"}, EveryBuff()},
         {{"HeroScreen/Stat/Caption"}, Joined("{0} {1}", Texts("Stat/Atk"), Texts("UICommon/LBL_(Melee|Bullet).*"))},
         {{"HeroScreen/Stat/Value"}, Texts("UICommon/LBL_SpeedType_.*")},
         {{"HeroScreen/Fact/Value"}, Texts("UICommon/LBL_(Balance|Bomber|Dealer|Healer|Sprinter|Supporter|Tanker)")},
