@@ -28,6 +28,8 @@ namespace {
 
 /// A boss ends each row of the road.
 constexpr int kBossEvery = 10;
+/// A claimed star reward stays plain to see.
+constexpr float kClaimedAlpha = 0.6f;
 
 }  // namespace
 
@@ -95,7 +97,7 @@ void StarRewardItem::SetStarReward(const ChapterRewardInfo& info) {
     const bool isClaimable = IsStarRewardClaimable(profile, info);
     starCntLabel->SetText(std::to_string(info.StarCount));
     rewardIcon->Show(RewardOf(info.RewardType, info.RewardValue, info.RewardCount));
-    rewardIcon->SetTaken(isClaimed);
+    rewardIcon->SetTaken(isClaimed, kClaimedAlpha);
     getBtnObj->SetActive(!isClaimed);
     getBtnObj->SetSprite(isClaimable ? "btn_05_n" : "btn_05_d");
     getBtnObj->GetNode().Get<PumpingEffect>()->isDisable = !isClaimable;

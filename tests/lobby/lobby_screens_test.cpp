@@ -77,6 +77,8 @@ TEST_F(LobbyScreensTest, LockedStagesAndDifficultiesAreRefusedAndAStarRewardIsCl
             tap Reward2/Claim
             tap Reward1/Claim)");
     EXPECT_FALSE(game->IsOnScreen("Reward1/Claim"));
+    const Ref<Node> claimed = StageInfoManager::instance->GetNode().Find("StarRewards/Reward1/Reward");
+    EXPECT_FLOAT_EQ(claimed->Children().at(0)->Get<Widget>()->Alpha(), 0.6f);
     EXPECT_EQ(StageInfoManager::instance->CurrDifficultyType(), DifficultyType::Easy);
     game->Back();
     const GD_UserInfo saved = *PPManager::GetUserInfo();
