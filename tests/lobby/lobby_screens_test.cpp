@@ -3,7 +3,10 @@
 #include "battle/flow/battle_manager.h"
 #include "engine/assets/bundle.h"
 #include "engine/render/screen.h"
+#include "engine/text/format.h"
 #include "engine/ui/image.h"
+#include "engine/ui/inspect.h"
+#include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
 #include "lobby/lobby_char_manager.h"
 #include "lobby/lobby_figure.h"
@@ -11,6 +14,7 @@
 #include "lobby/menu_manager.h"
 #include "lobby/mission_manager_p.h"
 #include "lobby/stage_info_manager.h"
+#include "lobby/stage_select_items.h"
 #include "online/my_cloud_save_manager.h"
 #include "player/game_data.h"
 #include "player/pp_manager.h"
@@ -99,6 +103,35 @@ TEST_F(LobbyScreensTest, TheStageSelectShowsEveryPictureThatItWasExpectedToShowF
     ASSERT_GE(foreseen.size(), 2u);
     EXPECT_TRUE(landscape);
     for (const SpriteFrame* sprite : foreseen) EXPECT_TRUE(sprite && shown.contains(sprite));
+}
+
+TEST_F(LobbyScreensTest, TheHandThatPointsAtReadyCoversNoStageAtAnyWindowShape) {
+    ASSERT_FALSE(Profile().IsTutorial);
+    Play("tap Lobby/Battle\n wait 0.5");
+    Node& window = StageInfoManager::instance->GetNode();
+    const Ref<Node> hand = window.Find("StartArrow/Hand");
+    const Ref<Node> ready = window.Find("Ready");
+    const std::vector<Ref<ChapterItem>> stages = window.GetAllInChildren<ChapterItem>();
+    ASSERT_EQ(stages.size(), 20u);
+    std::set<std::string> covered;
+    for (const int width : {1440, 1560, 1728, 1920, 2160, 2340, 2520}) {
+        Screen::SetSize({width, 1080});
+        bool pointsAtReady = false;
+        // A second holds the hand's whole swing.
+        for (int step = 0; step < 30; ++step) {
+            game->Step(2);
+            const std::optional<Rect> pointing = inspect::ScreenRect(*hand);
+            ASSERT_TRUE(pointing) << width;
+            pointsAtReady = pointsAtReady || inspect::ScreenRect(*ready)->Overlaps(*pointing);
+            for (const Ref<ChapterItem>& stage : stages) {
+                if (inspect::ScreenRect(stage->GetNode())->Overlaps(*pointing)) {
+                    covered.insert(Format("{0}: {1}", width, stage->GetNode().Find("Number")->Get<Label>()->Text()));
+                }
+            }
+        }
+        EXPECT_TRUE(pointsAtReady) << width;
+    }
+    EXPECT_THAT(covered, testing::IsEmpty());
 }
 
 TEST_F(LobbyScreensTest, AMissionsChestIsShownAndGranted) {
