@@ -19,6 +19,7 @@
 #include "player/game_data.h"
 #include "player/pp_manager.h"
 #include "player/user_game_data.h"
+#include "playtest/node_query.h"
 #include "support/game_test.h"
 #include "tables/common_table.h"
 #include "tables/daily_mission_table_p.h"
@@ -103,6 +104,28 @@ TEST_F(LobbyScreensTest, TheStageSelectShowsEveryPictureThatItWasExpectedToShowF
     ASSERT_GE(foreseen.size(), 2u);
     EXPECT_TRUE(landscape);
     for (const SpriteFrame* sprite : foreseen) EXPECT_TRUE(sprite && shown.contains(sprite));
+}
+
+TEST_F(LobbyScreensTest, TabCaptionsAreLargeAndEachDifficultyKeepsItsOwnColourChosenOrNot) {
+    Profile().BestStage_Easy = Profile().BestStage_Hard = 999;
+    Play("tap Lobby/Battle\n wait 0.5");
+    const auto colourOf = [](const char* tab) {
+        return StageInfoManager::instance->GetNode().Find(std::string("Difficulties/") + tab)->Get<Image>()->color;
+    };
+    const Color easy = colourOf("Easy");
+    Play("tap Difficulties/Hell");
+    EXPECT_EQ(colourOf("Easy"), easy);
+    EXPECT_NE(colourOf("Hard"), easy);
+    EXPECT_NE(colourOf("Hell"), easy);
+    EXPECT_NE(colourOf("Hell"), colourOf("Hard"));
+    for (const char* tab : {"Easy", "Hell"}) {
+        const Ref<Node> caption = StageInfoManager::instance->GetNode().Find(std::string(tab) + "/Caption");
+        EXPECT_EQ(caption->Get<Label>()->FontSize(), 64) << tab;
+    }
+    Play("back\n tap Lobby/Shop\n wait 0.5");
+    for (const char* tab : {"PackageShop/DailyTab/Caption", "PackageShop/PackageTab/Caption"}) {
+        EXPECT_EQ(playtest::FindNodes(tab).at(0)->Get<Label>()->FontSize(), 54) << tab;
+    }
 }
 
 TEST_F(LobbyScreensTest, TheHandThatPointsAtReadyCoversNoStageAtAnyWindowShape) {
