@@ -11,7 +11,6 @@ namespace velmora {
 namespace {
 
 constexpr int kShortenedFrom = 10000;
-constexpr float kTakenAlpha = 0.45f;
 
 std::string SpriteOf(RewardType type, bool isSmall) {
     if (type == RewardType::Gold) return isSmall ? "ico_gold_n" : "ico_gold_02";
@@ -42,8 +41,8 @@ void RewardIcon::Show(const Reward& reward) {
     SetTaken(false);
 }
 
-void RewardIcon::SetTaken(bool isTaken) {
-    picture->Get<Widget>()->SetAlpha(isTaken ? kTakenAlpha : 1);
+void RewardIcon::SetTaken(bool isTaken, float takenAlpha) {
+    picture->Get<Widget>()->SetAlpha(isTaken ? takenAlpha : 1);
     checkSprite->SetActive(isTaken);
 }
 

@@ -18,8 +18,11 @@ class RewardIcon : public Component {
 public:
     /// A reward that has no picture shows nothing.
     void Show(const Reward& reward);
+    /// How faded a reward already taken is, unless its screen says otherwise.
+    static constexpr float kTakenAlpha = 0.45f;
+
     /// Fades and ticks it.
-    void SetTaken(bool isTaken);
+    void SetTaken(bool isTaken, float takenAlpha = kTakenAlpha);
 
 private:
     void OnShowRewardInfo() { ShowRewardInfo(_reward); }

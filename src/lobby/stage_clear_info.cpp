@@ -38,6 +38,8 @@ namespace {
 constexpr int kReviewStage = 10;
 constexpr float kReviewDelay = 0.3f;
 constexpr float kCapsuleButtonsDelay = 0.5f;
+/// The special reward of a stage cleared before, which this win does not pay again.
+constexpr float kPaidBeforeAlpha = 0.4f;
 
 GD_UserInfo& Profile() {
     return GameData::instance->userInfo;
@@ -110,7 +112,7 @@ std::vector<GD_Char> StageClearInfo::SetSpecialReward() {
     const Reward reward = RewardOf(StageInfo.SpRewardType, StageInfo.SpRewardValue, StageInfo.SpRewardCount);
     const bool hasReward = reward.type != RewardType::None;
     specialReward->Show(reward);
-    specialReward->SetTaken(hasReward && !IsFirstClearStage);
+    specialReward->SetTaken(hasReward && !IsFirstClearStage, kPaidBeforeAlpha);
     noneSpecialRewardLabel->SetActive(!hasReward);
     highlightObj->SetActive(hasReward && IsFirstClearStage);
     completeLabel->SetActive(hasReward && !IsFirstClearStage);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/names/my_sprites.h"
 #include "core/notice/simple_notice.h"
 #include "core/sound/sound_manager.h"
 #include "core/texts.h"
@@ -28,6 +29,8 @@ namespace {
 
 /// A boss ends each row of the road.
 constexpr int kBossEvery = 10;
+/// A claimed star reward stays plain to see.
+constexpr float kClaimedAlpha = 0.6f;
 
 }  // namespace
 
@@ -35,7 +38,7 @@ VELMORA_COMPONENT(ChapterItem, stageLabel, bgSprite, starSprite, nextSprite, sta
                   rewardIcon, SelectChapterItem);
 VELMORA_COMPONENT(StarRewardItem, rewardIcon, starCntLabel, getBtnLabel, getBtnObj, GetStarReward);
 VELMORA_COMPONENT(CharMiniEnemyItem, charMiniItem, levelLabel);
-VELMORA_COMPONENT(ColorTabBtn, difficultyType, lockSprite, OnDifficultyClick);
+VELMORA_COMPONENT(ColorTabBtn, difficultyType, lockSprite, coverColorValue, OnDifficultyClick);
 
 void ChapterItem::SetChapterItem(const StageInfo& stage) {
     const GD_UserInfo& profile = GameData::instance->userInfo;
@@ -95,7 +98,7 @@ void StarRewardItem::SetStarReward(const ChapterRewardInfo& info) {
     const bool isClaimable = IsStarRewardClaimable(profile, info);
     starCntLabel->SetText(std::to_string(info.StarCount));
     rewardIcon->Show(RewardOf(info.RewardType, info.RewardValue, info.RewardCount));
-    rewardIcon->SetTaken(isClaimed);
+    rewardIcon->SetTaken(isClaimed, kClaimedAlpha);
     getBtnObj->SetActive(!isClaimed);
     getBtnObj->SetSprite(isClaimable ? "btn_05_n" : "btn_05_d");
     getBtnObj->GetNode().Get<PumpingEffect>()->isDisable = !isClaimable;
@@ -135,8 +138,15 @@ void ColorTabBtn::SelectTab(bool isInit, bool isButtonSound) {
         return SimpleNotice::instance->AddNotice(Tr(isHard ? "NoticeTicker/HardOpen" : "NoticeTicker/HellOpen"));
     }
     if (isButtonSound) PlayClick();
-    GetNode().Get<TabBtn>()->SelectTab();
+    GetNode().Get<TabBtn>()->SelectTab(LabelSize::XLarge);
+    for (const Ref<Node>& sibling : GetNode().Parent()->Children()) {
+        if (const auto tab = sibling->Get<ColorTabBtn>()) tab->ShowCoverColor();
+    }
     StageInfoManager::instance->ChangeStageDifficuity(difficultyType);
+}
+
+void ColorTabBtn::ShowCoverColor() {
+    GetNode().Get<Image>()->color = MySprites::HexToColor(coverColorValue);
 }
 
 }  // namespace velmora

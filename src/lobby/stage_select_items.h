@@ -64,8 +64,12 @@ public:
 
 private:
     void OnDifficultyClick() { SelectTab(false, true); }
+    /// Chosen or not, a tab keeps its own colour, so that the three differ.
+    void ShowCoverColor();
 
     Ref<Node> lockSprite;
+    /// "RRGGBBAA".
+    std::string coverColorValue;
     bool _isLock = true;
 };
 

@@ -3,22 +3,20 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
-#include "player/common_data.h"
 
 namespace velmora {
 
 VELMORA_COMPONENT(TabBtn, nameLabel, tabSprite, isInitTab, OnClick);
 
-void TabBtn::SelectTab() {
+void TabBtn::SelectTab(LabelSize captionSize) {
     for (const Ref<Node>& sibling : GetNode().Parent()->Children()) {
-        if (const auto tab = sibling->Get<TabBtn>()) tab->ShowChosen(tab == this);
+        if (const auto tab = sibling->Get<TabBtn>()) tab->ShowChosen(tab == this, captionSize);
     }
 }
 
-void TabBtn::ShowChosen(bool isChosen) {
+void TabBtn::ShowChosen(bool isChosen, LabelSize captionSize) {
     tabSprite->SetSprite(isChosen ? "btn_tab_01" : "btn_tab_02_n");
-    CommonData::ChangeLabel(nameLabel, LabelSize::Small, isChosen ? LabelType::TabPoint : LabelType::TabNormal,
-                            isChosen);
+    CommonData::ChangeLabel(nameLabel, captionSize, isChosen ? LabelType::TabPoint : LabelType::TabNormal, isChosen);
 }
 
 }  // namespace velmora

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "player/common_data.h"
 
 namespace velmora {
 
@@ -11,14 +12,16 @@ class Label;
 class TabBtn : public Component {
 public:
     /// Looks chosen, and makes its siblings look closed.
-    void SelectTab();
+    void SelectTab() { SelectTab(LabelSize::Large); }
+    /// The same, with the captions at this size.
+    void SelectTab(LabelSize captionSize);
     void OnClick() { SelectTab(); }
 
 private:
     void OnEnable() override {
         if (isInitTab) SelectTab();
     }
-    void ShowChosen(bool isChosen);
+    void ShowChosen(bool isChosen, LabelSize captionSize);
 
     Ref<Label> nameLabel;
     Ref<Image> tabSprite;

@@ -77,7 +77,10 @@ void GameServicesSheet::Open(std::string_view titleKey) {
     panel.depth = depth;
     PopIn(NodeRef());
     titleLabel->SetTextKey(titleKey);
-    accountLabel->SetText(Tr("UIEtc/SERVICES_LocalAccount", DisplayName(platform::Current().account.PlayerName())));
+    // A guest may look at a public board, and has no account to name.
+    const std::string player = platform::Current().account.PlayerName();
+    accountLabel->SetActive(!player.empty());
+    accountLabel->SetText(Tr("UIEtc/SERVICES_LocalAccount", DisplayName(player)));
     list->Clear();
 }
 

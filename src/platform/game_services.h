@@ -43,7 +43,9 @@ public:
     virtual void ReportScore(const std::string& id, std::int64_t score, std::function<void(bool success)> answer) = 0;
     virtual void LoadTopScores(const std::string& id, int count,
                                std::function<void(const std::optional<Leaderboard>&)> answer) = 0;
+    /// The player's boards, for one who is signed in.
     virtual void ShowAll() = 0;
+    /// One board, whoever looks.
     virtual void Show(const std::string& id) = 0;
 
     /// A platform with no screens of its own shows the boards through this.

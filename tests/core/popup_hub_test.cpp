@@ -46,6 +46,20 @@ TEST_F(PopupHubTest, TheLatestPopupTakesTheTouchesAndAnAnswerMayReopenIt) {
     EXPECT_TRUE(Hub().IsRootPopup());
 }
 
+TEST_F(PopupHubTest, ACoveredPopupShowsItsCloseButtonOnlyOnceItIsOnTopAgain) {
+    Hub().ShowPopupHelp();
+    Hub().ShowPopupCredit();
+    Play("wait 0.3");
+    EXPECT_FALSE(game->IsOnScreen("PopupHelp/Close"));
+    EXPECT_TRUE(game->IsOnScreen("PopupCredit/Close"));
+    // A message has no close button, so the window under it keeps its own.
+    Ask("Notice", PopupMsgBoxType::oneButton, Record("notice"));
+    Play("wait 0.3");
+    EXPECT_TRUE(game->IsOnScreen("PopupCredit/Close"));
+    Play("tap MsgBox/Ok\n tap PopupCredit/Close\n wait 0.3\n tap PopupHelp/Close");
+    EXPECT_TRUE(Hub().IsRootPopup());
+}
+
 TEST_F(PopupHubTest, ADisplacedMessageIsAnsweredAsTheBackKeyWould) {
     Ask("Question", PopupMsgBoxType::twoButton, Record("question"));
     Ask("Notice", PopupMsgBoxType::oneButton, [&](bool answer) {

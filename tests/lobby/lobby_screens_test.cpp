@@ -4,7 +4,9 @@
 #include "core/notice/simple_notice.h"
 #include "engine/assets/bundle.h"
 #include "engine/render/screen.h"
+#include "engine/text/format.h"
 #include "engine/ui/image.h"
+#include "engine/ui/inspect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
 #include "lobby/lobby_char_manager.h"
@@ -13,11 +15,13 @@
 #include "lobby/menu_manager.h"
 #include "lobby/mission_manager_p.h"
 #include "lobby/stage_info_manager.h"
+#include "lobby/stage_select_items.h"
 #include "online/my_cloud_save_manager.h"
 #include "player/game_data.h"
 #include "player/my_device_time.h"
 #include "player/pp_manager.h"
 #include "player/user_game_data.h"
+#include "playtest/node_query.h"
 #include "support/game_test.h"
 #include "tables/common_table.h"
 #include "tables/daily_mission_table_p.h"
@@ -103,6 +107,8 @@ TEST_F(LobbyScreensTest, LockedStagesAndDifficultiesAreRefusedAndAStarRewardIsCl
             tap Reward2/Claim
             tap Reward1/Claim)");
     EXPECT_FALSE(game->IsOnScreen("Reward1/Claim"));
+    const Ref<Node> claimed = StageInfoManager::instance->GetNode().Find("StarRewards/Reward1/Reward");
+    EXPECT_FLOAT_EQ(claimed->Children().at(0)->Get<Widget>()->Alpha(), 0.6f);
     EXPECT_EQ(StageInfoManager::instance->CurrDifficultyType(), DifficultyType::Easy);
     game->Back();
     const GD_UserInfo saved = *PPManager::GetUserInfo();
@@ -123,6 +129,57 @@ TEST_F(LobbyScreensTest, TheStageSelectShowsEveryPictureThatItWasExpectedToShowF
     ASSERT_GE(foreseen.size(), 2u);
     EXPECT_TRUE(landscape);
     for (const SpriteFrame* sprite : foreseen) EXPECT_TRUE(sprite && shown.contains(sprite));
+}
+
+TEST_F(LobbyScreensTest, TabCaptionsAreLargeAndEachDifficultyKeepsItsOwnColourChosenOrNot) {
+    Profile().BestStage_Easy = Profile().BestStage_Hard = 999;
+    Play("tap Lobby/Battle\n wait 0.5");
+    const auto colourOf = [](const char* tab) {
+        return StageInfoManager::instance->GetNode().Find(std::string("Difficulties/") + tab)->Get<Image>()->color;
+    };
+    const Color easy = colourOf("Easy");
+    Play("tap Difficulties/Hell");
+    EXPECT_EQ(colourOf("Easy"), easy);
+    EXPECT_NE(colourOf("Hard"), easy);
+    EXPECT_NE(colourOf("Hell"), easy);
+    EXPECT_NE(colourOf("Hell"), colourOf("Hard"));
+    for (const char* tab : {"Easy", "Hell"}) {
+        const Ref<Node> caption = StageInfoManager::instance->GetNode().Find(std::string(tab) + "/Caption");
+        EXPECT_EQ(caption->Get<Label>()->FontSize(), 64) << tab;
+    }
+    Play("back\n tap Lobby/Shop\n wait 0.5");
+    for (const char* tab : {"PackageShop/DailyTab/Caption", "PackageShop/PackageTab/Caption"}) {
+        EXPECT_EQ(playtest::FindNodes(tab).at(0)->Get<Label>()->FontSize(), 54) << tab;
+    }
+}
+
+TEST_F(LobbyScreensTest, TheHandThatPointsAtReadyCoversNoStageAtAnyWindowShape) {
+    ASSERT_FALSE(Profile().IsTutorial);
+    Play("tap Lobby/Battle\n wait 0.5");
+    Node& window = StageInfoManager::instance->GetNode();
+    const Ref<Node> hand = window.Find("StartArrow/Hand");
+    const Ref<Node> ready = window.Find("Ready");
+    const std::vector<Ref<ChapterItem>> stages = window.GetAllInChildren<ChapterItem>();
+    ASSERT_EQ(stages.size(), 20u);
+    std::set<std::string> covered;
+    for (const int width : {1440, 1560, 1728, 1920, 2160, 2340, 2520}) {
+        Screen::SetSize({width, 1080});
+        bool pointsAtReady = false;
+        // A second holds the hand's whole swing.
+        for (int step = 0; step < 30; ++step) {
+            game->Step(2);
+            const std::optional<Rect> pointing = inspect::ScreenRect(*hand);
+            ASSERT_TRUE(pointing) << width;
+            pointsAtReady = pointsAtReady || inspect::ScreenRect(*ready)->Overlaps(*pointing);
+            for (const Ref<ChapterItem>& stage : stages) {
+                if (inspect::ScreenRect(stage->GetNode())->Overlaps(*pointing)) {
+                    covered.insert(Format("{0}: {1}", width, stage->GetNode().Find("Number")->Get<Label>()->Text()));
+                }
+            }
+        }
+        EXPECT_TRUE(pointsAtReady) << width;
+    }
+    EXPECT_THAT(covered, testing::IsEmpty());
 }
 
 TEST_F(LobbyScreensTest, AMissionsChestIsShownAndGranted) {

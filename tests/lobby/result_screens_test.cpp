@@ -1,6 +1,7 @@
 #include "battle/flow/battle_manager.h"
 #include "core/my_strings.h"
 #include "core/popups/popup_manager.h"
+#include "engine/ui/widget.h"
 #include "lobby/lobby_char_manager.h"
 #include "lobby/lobby_figure.h"
 #include "lobby/menu_manager.h"
@@ -68,6 +69,8 @@ TEST_F(ResultScreensTest, AWinSavesTheCampBonusEveryTimeAndTheStageRewardOnce) {
     AwaitBattle();
     Win();
     EXPECT_EQ(PPManager::GetUserInfo()->Gold, stageReward + 2 * bonus);
+    const Ref<Node> paidBefore = StageClearInfo::instance->GetNode().Find("Special/Reward");
+    EXPECT_FLOAT_EQ(paidBefore->Children().at(0)->Get<Widget>()->Alpha(), 0.4f);
 }
 
 TEST_F(ResultScreensTest, MoreThanFiveCapsulesAreAllGrantedAndSaved) {

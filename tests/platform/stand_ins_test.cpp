@@ -134,6 +134,24 @@ TEST_F(StandIns, LeaderboardKeepsTheBestScoreAndRecoversFromADamagedFile) {
     EXPECT_TRUE(Services().files.Exists("account/leaderboards.json.damaged"));
 }
 
+TEST_F(StandIns, AGuestSeesOneBoardWithTheHoldersScoreButNotAllBoards) {
+    SignIn();
+    Services().leaderboards.ReportScore("pvp", 40, {});
+    Services().account.SignOut();
+    std::vector<Leaderboard> shown;
+    Services().leaderboards.SetPresenter([&](const auto& boards) { shown = boards; });
+    Services().leaderboards.ShowAll();
+    Step();
+    EXPECT_THAT(shown, IsEmpty());
+    Services().leaderboards.Show("pvp");
+    Step();
+    ASSERT_EQ(shown.size(), 1U);
+    ASSERT_EQ(shown[0].entries.size(), 1U);
+    EXPECT_EQ(shown[0].entries[0].score, 40);
+    EXPECT_FALSE(shown[0].entries[0].playerName.empty());
+    EXPECT_EQ(Services().account.PlayerName(), "");
+}
+
 TEST_F(StandIns, AnswerThatThrowsDoesNotCostTheNextOne) {
     bool answered = false;
     Services().analytics.CheckDependencies([](bool) { throw Error("broken"); });

@@ -17,7 +17,7 @@ public:
     void PushPopupStack(Ref<Node> go, bool isRoot = false, UISoundType sound = UISoundType::none);
     void PopPopupStack(UISoundType sound = UISoundType::none);
     void RemoveFromPopupStack(Ref<Node> go);
-    void ClearPopupStack() { _popupStack.clear(); }
+    void ClearPopupStack();
     /// True when no popup is open.
     bool IsRootPopup() const { return _popupStack.empty(); }
     /// Bottom first.
@@ -36,7 +36,13 @@ protected:
     CloseCallback Enter(Ref<Node> go, Ref<Object> hub, CloseCallback callback);
 
 private:
+    /// A popup's close button hides while a popup with a close button of its own lies above it, and shows again when
+    /// that one has gone: the player sees one way out. Runs after every change to the stack.
+    void ShowOneWayOut();
+
     std::vector<StackPopupItem> _popupStack;
+    /// The close buttons that ShowOneWayOut hid, and only those, come back.
+    std::vector<Ref<Node>> _coveredCloseButtons;
 };
 
 }  // namespace velmora

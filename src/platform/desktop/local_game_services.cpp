@@ -36,12 +36,11 @@ void LocalAccount::SignIn(std::function<void(bool, const std::string&)> answer) 
     }));
 }
 
-std::string LocalAccount::PlayerId() const {
-    return _signedIn ? "local-" + _device.UniqueId().substr(0, kIdDigits) : "";
+std::string LocalAccount::HolderId() const {
+    return "local-" + _device.UniqueId().substr(0, kIdDigits);
 }
 
-std::string LocalAccount::PlayerName() const {
-    if (!_signedIn) return {};
+std::string LocalAccount::HolderName() const {
     const std::string configured = _standIn.settings.Text("account.name");
     return configured.empty() ? "Player" + ToUpper(_device.UniqueId().substr(0, kNameDigits)) : configured;
 }
@@ -65,13 +64,13 @@ void LocalLeaderboards::ShowAll() {
 }
 
 void LocalLeaderboards::Show(const std::string& id) {
-    if (_account.CanUse("leaderboards")) _standIn.answers.Post(_presenter, std::vector{Board(id)});
+    if (!_standIn.IsOffline("leaderboards")) _standIn.answers.Post(_presenter, std::vector{Board(id)});
 }
 
 Leaderboard LocalLeaderboards::Board(const std::string& id) const {
     Leaderboard board{.id = id};
     if (auto scores = _standIn.Load(kScoresFile); scores[id].is_number()) {
-        board.entries.push_back({_account.PlayerId(), _account.PlayerName(), 1, scores[id].get<std::int64_t>()});
+        board.entries.push_back({_account.HolderId(), _account.HolderName(), 1, scores[id].get<std::int64_t>()});
     }
     return board;
 }

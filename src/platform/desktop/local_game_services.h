@@ -15,8 +15,11 @@ public:
     void SignIn(std::function<void(bool, const std::string&)> answer) override;
     void SignOut() override { _signedIn = false; }
     bool IsSignedIn() const override { return _signedIn; }
-    std::string PlayerId() const override;
-    std::string PlayerName() const override;
+    std::string PlayerId() const override { return _signedIn ? HolderId() : ""; }
+    std::string PlayerName() const override { return _signedIn ? HolderName() : ""; }
+    /// The account's, whether its holder is signed in or not: a public leaderboard names them to anyone.
+    std::string HolderId() const;
+    std::string HolderName() const;
 
     /// Whether a service that needs the account would work now.
     bool CanUse(std::string_view service) const { return _signedIn && !_standIn.IsOffline(service); }
