@@ -1,4 +1,9 @@
 // The game server of tools/server, over real HTTP.
+#include <httplib.h>
+#include <sys/socket.h>
+
+#include <future>
+
 #include "app/game_master.h"
 #include "battle/flow/battle_manager.h"
 #include "engine/base/json.h"
@@ -115,6 +120,91 @@ TEST_F(Server, MakesRivalsEvenWhereTheTablesGiveNoEndOfLevels) {
     }
     server::RivalMaker maker(1);
     EXPECT_FALSE(maker.Make(PvPChannelId::Gold).charList.empty());
+}
+
+/// A connection that sends a request line and then one header line a second, for as long as the server keeps it.
+class SlowClient {
+public:
+    explicit SlowClient(int port) : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        isOpen = connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                 Send(std::string("POST ") + kBatchPath + " HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+    }
+    ~SlowClient() { close(_socket); }
+
+    /// False once the server has answered or closed the connection.
+    bool SendLine(int number) {
+        char byte = 0;
+        const bool hasEnded = recv(_socket, &byte, 1, MSG_DONTWAIT | MSG_PEEK) >= 0 || errno != EAGAIN;
+        isOpen = isOpen && !hasEnded && Send("X-Line-" + std::to_string(number) + ": slow\r\n");
+        return isOpen;
+    }
+
+    bool isOpen = false;
+
+private:
+    bool Send(const std::string& text) {
+        return send(_socket, text.data(), text.size(), MSG_NOSIGNAL | MSG_DONTWAIT) == std::ssize(text);
+    }
+
+    int _socket;
+};
+
+TEST_F(Server, AnswersBesideSlowClientsAndDropsThemWhateverTheirPace) {
+    using namespace std::chrono;
+    constexpr int kSlowClients = 32;
+    constexpr auto kLongestTrickle = seconds(9);
+    server.emplace(Services(), server::ServerOptions{});
+    const std::string url = server->Url();
+    const int port = std::stoi(url.substr(url.rfind(':') + 1));
+
+    std::vector<std::unique_ptr<SlowClient>> slowClients;
+    for (int i = 0; i < kSlowClients; ++i) slowClients.push_back(std::make_unique<SlowClient>(port));
+    const auto start = steady_clock::now();
+    std::future<std::pair<int, microseconds>> answer;
+    std::optional<steady_clock::duration> allDropped;
+    for (int line = 0; !allDropped && steady_clock::now() - start < kLongestTrickle; ++line) {
+        int open = 0;
+        for (const auto& client : slowClients) open += client->SendLine(line);
+        if (open == 0) {
+            allDropped = steady_clock::now() - start;
+            break;
+        }
+        if (line == 1) {
+            answer = std::async(std::launch::async, [&] {
+                httplib::Client client(url);
+                client.set_read_timeout(10);
+                const auto sent = steady_clock::now();
+                const HttpForm form = Form("DeleteUser", "ada");
+                const auto reply = client.Post(kBatchPath, httplib::Params(form.begin(), form.end()));
+                return std::pair(reply ? reply->status : 0, duration_cast<microseconds>(steady_clock::now() - sent));
+            });
+        }
+        std::this_thread::sleep_for(seconds(1));
+    }
+
+    ASSERT_TRUE(answer.valid());
+    const auto [status, took] = answer.get();
+    std::printf("a request beside %d slow connections took %lld µs\n", kSlowClients,
+                static_cast<long long>(took.count()));
+    EXPECT_EQ(status, 200);
+    EXPECT_LT(took.count(), 5'000'000);
+    ASSERT_TRUE(allDropped) << "slow connections were still open after " << kLongestTrickle.count() << " s";
+    std::printf("the last was dropped within %lld ms\n",
+                static_cast<long long>(duration_cast<milliseconds>(*allDropped).count()));
+    EXPECT_LT(duration_cast<milliseconds>(*allDropped).count(), 7000);
+}
+
+TEST_F(Server, ReadsNoMoreThanAWholeRequestCanHold) {
+    server.emplace(Services(), server::ServerOptions{});
+    httplib::Client client(server->Url());
+    httplib::Headers headers;
+    for (int line = 0; line < 150; ++line) headers.emplace("X-Line-" + std::to_string(line), std::string(8000, 'x'));
+    const HttpForm form = Form("DeleteUser", "ada");
+    const auto reply = client.Post(kBatchPath, headers, httplib::Params(form.begin(), form.end()));
+    EXPECT_TRUE(!reply || reply->status == 400);
+    EXPECT_EQ(client.Post(kBatchPath, httplib::Params(form.begin(), form.end()))->status, 200);
 }
 
 using Rivals = test::GameTest;
