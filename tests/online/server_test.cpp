@@ -53,8 +53,9 @@ protected:
         return FromJson<ServerUserInfo_DB>(Post(form).body).platformUserId;
     }
 
-    ServerErrorCode Redeem(const std::string& code, const std::string& device) {
-        return FromJson<CouponResult_DB>(Post(Form("UseCoupon", "ada", ToJson(Coupon_DB{code, device}))).body)
+    ServerErrorCode Claim(const std::string& gift, const std::string& user, const std::string& device) {
+        const std::string data = gift.empty() ? ToJson(LocalUserId_DB{device}) : ToJson(Coupon_DB{gift, device});
+        return FromJson<CouponResult_DB>(Post(Form(gift.empty() ? "GameReward" : "UseCoupon", user, data)).body)
             .ServerErrorCode;
     }
 
@@ -103,13 +104,29 @@ TEST_F(Server, PassesOverAnUploadThatTheGameWouldRefuse) {
     for (int draw = 0; draw < 10; ++draw) EXPECT_EQ(OpponentOf("ben", "3"), "ada");
 }
 
-TEST_F(Server, ServesACouponOnceForEachDevice) {
-    EXPECT_EQ(Redeem("WELCOME", "A"), ServerErrorCode::OK);
-    server.reset();
-    EXPECT_EQ(Redeem(" welcome", "A"), ServerErrorCode::USED);
-    EXPECT_EQ(Redeem("WELCOME", "B"), ServerErrorCode::OK);
-    EXPECT_EQ(Redeem("FOXFRIEND", "A"), ServerErrorCode::OK);
-    EXPECT_EQ(Redeem("NOTHING", "A"), ServerErrorCode::UNDEFINED);
+// The device id comes in the data, where nothing checks it, so a player who changes it has still had the gift.
+TEST_F(Server, GivesAGiftOnceForEachPlayerAndEachDevice) {
+    Services().settings.Set("local_server.support_reward", "Gold 1000");
+    using enum ServerErrorCode;
+    const std::tuple<const char*, const char*, const char*, ServerErrorCode> claims[] = {
+        {"WELCOME", "ada", "A", OK},
+        {" welcome", "ada", "A", USED},
+        {"WELCOME", "ada", "B", USED},
+        {"WELCOME", "ben", "A", USED},
+        {"WELCOME", "ben", "B", OK},
+        {"FOXFRIEND", "ada", "A", OK},
+        {"NOTHING", "cy", "C", UNDEFINED},
+        {"", "ada", "A", OK},
+        {"", "ada", "C", USED},
+        {"", "cy", "A", USED},
+        {"", "cy", "C", OK},
+        {"WELCOME", "D", "D", OK},
+        {"WELCOME", "dee", "D", USED},
+    };
+    for (const auto& [gift, user, device, code] : claims) {
+        EXPECT_EQ(Claim(gift, user, device), code) << gift << " for " << user << " on " << device;
+        server.reset();
+    }
 }
 
 TEST_F(Server, MakesRivalsEvenWhereTheTablesGiveNoEndOfLevels) {

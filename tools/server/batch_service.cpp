@@ -122,11 +122,11 @@ std::string BatchService::Dispatch(const Form& form) {
         case LambdaFunc::UpdatePvPPoint:
         case LambdaFunc::UpdatePvPPoint2: _store.SetPoints(userId, ReadData<PvPPoint_DB>(data).pvpPoint); break;
         case LambdaFunc::GetPvPOpponentUserInfo: return FindOpponent(userId, field("pvpChannelId"));
-        case LambdaFunc::UseCoupon: return ToJson(UseCoupon(ReadData<Coupon_DB>(data)));
+        case LambdaFunc::UseCoupon: return ToJson(UseCoupon(userId, ReadData<Coupon_DB>(data)));
         case LambdaFunc::GameReward: {
             // Named by its content, so that a new reward in the settings can be had by everyone again.
             const std::string gift = "support " + ToJson(_supportReward);
-            return ToJson(GiveOnce(ReadData<LocalUserId_DB>(data).localUserId, gift, _supportReward));
+            return ToJson(GiveOnce(userId, ReadData<LocalUserId_DB>(data).localUserId, gift, _supportReward));
         }
     }
     return kNothing;
@@ -155,15 +155,16 @@ std::string BatchService::FindOpponent(const std::string& userId, const std::str
     return ToJson(rival);
 }
 
-CouponResult_DB BatchService::UseCoupon(const Coupon_DB& coupon) {
+CouponResult_DB BatchService::UseCoupon(const std::string& userId, const Coupon_DB& coupon) {
     const auto found = _coupons.find(CouponKey(coupon.couponId));
     if (found == _coupons.end()) return {ServerErrorCode::UNDEFINED, {}};
-    return GiveOnce(coupon.localUserId, "coupon " + found->first, found->second);
+    return GiveOnce(userId, coupon.localUserId, "coupon " + found->first, found->second);
 }
 
-CouponResult_DB BatchService::GiveOnce(const std::string& deviceId, const std::string& gift, const Rewards& rewards) {
+CouponResult_DB BatchService::GiveOnce(const std::string& userId, const std::string& deviceId, const std::string& gift,
+                                       const Rewards& rewards) {
     RequireId(deviceId);
-    if (!rewards.empty() && !_store.ClaimGift(deviceId, gift)) return {ServerErrorCode::USED, {}};
+    if (!rewards.empty() && !_store.ClaimGift(userId, deviceId, gift)) return {ServerErrorCode::USED, {}};
     return {ServerErrorCode::OK, rewards};
 }
 

@@ -40,8 +40,10 @@ private:
     std::string Dispatch(const Form& form);
     void SaveUserInfo(const std::string& userId, const std::string& data);
     std::string FindOpponent(const std::string& userId, const std::string& channelText);
-    CouponResult_DB UseCoupon(const Coupon_DB& coupon);
-    CouponResult_DB GiveOnce(const std::string& deviceId, const std::string& gift, const Rewards& rewards);
+    CouponResult_DB UseCoupon(const std::string& userId, const Coupon_DB& coupon);
+    /// Once for each player and each device: a gift that either has had is used for both.
+    CouponResult_DB GiveOnce(const std::string& userId, const std::string& deviceId, const std::string& gift,
+                             const Rewards& rewards);
 
     const std::string _certificateSuffix;
     const std::map<std::string, Rewards> _coupons;
