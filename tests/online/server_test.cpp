@@ -6,13 +6,18 @@
 
 #include "app/game_master.h"
 #include "battle/flow/battle_manager.h"
+#include "core/my_strings.h"
 #include "engine/base/json.h"
 #include "heroes/hero_records.h"
+#include "online/my_server_db.h"
 #include "online/pvp_rules.h"
+#include "player/new_player.h"
 #include "server/game_server.h"
 #include "support/game_test.h"
 #include "support/tables_test.h"
+#include "tables/char_table.h"
 #include "tables/common_table.h"
+#include "tables/lab_buff_table.h"
 #include "tables/pvp_channel_table.h"
 
 namespace velmora {
@@ -95,11 +100,86 @@ TEST_F(Server, OffersAnUploadToOthersOfItsChannelUntilItIsDeleted) {
     EXPECT_NE(OpponentOf("ben", "3"), ada);
 }
 
-TEST_F(Server, PassesOverAnUploadThatTheGameWouldRefuse) {
-    ServerUserInfo_DB unplayable = GoldProfile("eve");
-    unplayable.labCampBuffs = {{"camp_moat", 1}};
-    Post(Form("SaveUserInfo", "eve", ToJson(unplayable)));
+// Three heroes as far as the tables take them and one that has not evolved yet, with all the research at its top.
+ServerUserInfo_DB TopProfile(const std::string& user) {
+    ServerUserInfo_DB profile{.platformUserId = user, .pvpChannelId = PvPChannelId::Gold};
+    for (const CharInfo& row : CharTable::instance->Heroes().first(4)) {
+        const GradeRules rules = RulesOfGrade(row.Grade);
+        GD_Char hero = NewHero(row.CharId, {});
+        if (profile.charList.size() < 3) hero = Evolved(hero);
+        hero.Transcend = hero.IsEvolve ? rules.MaxTranscend() : 0;
+        hero.Enhance = rules.MaxEnhance();
+        hero.Level = rules.MaxLevel(hero);
+        profile.charList.push_back(
+            {hero.objectId, hero.CharId, hero.Level, hero.IsEvolve, hero.Enhance, hero.Transcend});
+        profile.pvpTeam.push_back(hero.objectId);
+    }
+    profile.pvpTeam.resize(kTeamSlots, MyStrings::Blank);
+    for (const LabBuffInfo& row : LabBuffTable::instance->labBuffList) {
+        const LabBuffInfo_DB owned{row.BuffId, row.MaxUpgrade};
+        if (row.BuffCat == BuffCat::Battle) profile.labBattleBuffs.push_back(owned);
+        if (row.BuffCat == BuffCat::Legend) profile.labLegendBuffs.push_back(owned);
+        if (row.BuffCat == BuffCat::Camp) profile.labCampBuffs.push_back(owned);
+        if (row.BuffCat == BuffCat::Camp) profile.campUpgradeCount += row.MaxUpgrade;
+    }
+    return profile;
+}
+
+TEST_F(Server, RefusesAnUploadThatNoPlayerCouldHaveMade) {
+    using Profile = ServerUserInfo_DB;
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    const auto top = [](Profile& profile) -> GD_Char_DB& { return profile.charList[0]; };
+    const auto young = [](Profile& profile) -> GD_Char_DB& { return profile.charList[3]; };
+    const std::pair<const char*, std::function<void(Profile&)>> forgeries[] = {
+        {"hero level beyond its cap", [&](Profile& p) { ++top(p).Level; }},
+        {"hero level beyond its cap", [&](Profile& p) { ++young(p).Level; }},
+        {"hero level beyond its cap", [&](Profile& p) { top(p).Level = 0; }},
+        {"enhancement beyond its cap", [&](Profile& p) { top(p).Level = top(p).Enhance = kLargest; }},
+        {"enhancement beyond its cap", [&](Profile& p) { ++young(p).Enhance; }},
+        {"transcendence beyond its cap", [&](Profile& p) { ++top(p).Transcend; }},
+        {"evolution that the tables do not give", [&](Profile& p) { top(p).IsEvolve = false; }},
+        {"evolution that the tables do not give", [&](Profile& p) { young(p).Transcend = 1; }},
+        {"unknown hero", [&](Profile& p) { young(p).CharId = top(p).CharId; }},
+        {"research level beyond its row", [](Profile& p) { ++p.labBattleBuffs[0].BuffLv; }},
+        {"research level beyond its row", [](Profile& p) { p.labCampBuffs[0].BuffLv = kLargest; }},
+        {"research that the list cannot hold", [](Profile& p) { p.labBattleBuffs.push_back(p.labCampBuffs[0]); }},
+        {"research that the list cannot hold", [](Profile& p) { p.labLegendBuffs.push_back({"camp_moat", 1}); }},
+        {"research listed twice", [](Profile& p) { p.labCampBuffs.push_back(p.labCampBuffs[0]); }},
+        {"camp upgrade count beyond its table", [](Profile& p) { ++p.campUpgradeCount; }},
+        {"team that is not a subset of the heroes", [](Profile& p) { p.pvpTeam[5] = "dragon"; }},
+        {"team that is not a subset of the heroes", [](Profile& p) { p.pvpTeam[5] = p.pvpTeam[0]; }},
+        {"team that is not a subset of the heroes", [](Profile& p) { p.pvpTeam.push_back(MyStrings::Blank); }},
+        {"hero listed twice or outside the team", [](Profile& p) { p.pvpTeam[3] = MyStrings::Blank; }},
+        {"hero listed twice or outside the team", [](Profile& p) { p.charList.push_back(p.charList[0]); }},
+        {"negative number", [](Profile& p) { p.pvpPoint = -1; }},
+        {"negative number", [](Profile& p) { p.campUpgradeCount = -1; }},
+        {"negative number", [&](Profile& p) { young(p).Enhance = -1; }},
+        {"negative number", [](Profile& p) { p.labLegendBuffs[0].BuffLv = -1; }},
+        {"unknown channel", [](Profile& p) { p.pvpChannelId = static_cast<PvPChannelId>(99); }},
+        {"no battle could be built from it", [](Profile& p) { p = {.platformUserId = "eve"}; }},
+    };
+    for (const auto& [fault, forge] : forgeries) {
+        Profile forged = TopProfile("eve");
+        forge(forged);
+        const platform::HttpResponse reply = Post(Form("SaveUserInfo", "eve", ToJson(forged)));
+        EXPECT_EQ(reply.status, 400) << fault;
+        EXPECT_EQ(reply.body, Json({{"error", fault}}).dump());
+    }
     EXPECT_THAT(OpponentOf("ben", "3"), testing::StartsWith("rival-"));
+    EXPECT_EQ(Post(Form("SaveUserInfo", "eve", ToJson(TopProfile("eve")))).body, "{}");
+    EXPECT_EQ(OpponentOf("ben", "3"), "eve");
+}
+
+TEST_F(Server, OffersNoStoredProfileThatItWouldRefuse) {
+    ServerUserInfo_DB unplayable = GoldProfile("eve"), forged = GoldProfile("mal");
+    unplayable.labCampBuffs = {{"camp_moat", 1}};
+    forged.charList[0].Level = forged.charList[0].Enhance = std::numeric_limits<int>::max();
+    {  // as a server before the check stored them
+        server::ServerStore store(Services().files.FullPath("server.db"));
+        store.SaveProfile("eve", static_cast<int>(PvPChannelId::Gold), ToJson(unplayable));
+        store.SaveProfile("mal", static_cast<int>(PvPChannelId::Gold), ToJson(forged));
+    }
+    for (int draw = 0; draw < 10; ++draw) EXPECT_THAT(OpponentOf("ben", "3"), testing::StartsWith("rival-"));
     Post(Form("SaveUserInfo", "ada", ToJson(GoldProfile("ada"))));
     for (int draw = 0; draw < 10; ++draw) EXPECT_EQ(OpponentOf("ben", "3"), "ada");
 }
@@ -224,18 +304,37 @@ TEST_F(Server, ReadsNoMoreThanAWholeRequestCanHold) {
     EXPECT_EQ(client.Post(kBatchPath, httplib::Params(form.begin(), form.end()))->status, 200);
 }
 
+class OwnUpload : public test::GameTest, public testing::WithParamInterface<playtest::PreparedSave> {};
+
+TEST_P(OwnUpload, PassesTheServersCheckAndIsStored) {
+    options.save = GetParam();
+    Start();
+    Play("wait-for Lobby\n wait 2\n tap Lobby/PvP\n wait-for PvPChannels");
+    const ServerUserInfo_DB profile = MyServerDB::ConvertPvPUserInfoToDB(MyServerDB::MakeMyFullUserInfo());
+    EXPECT_EQ(server::UploadCheck().FaultOf(profile), std::nullopt);
+    server::ServerStore store(Services().files.FullPath("server.db"));
+    EXPECT_TRUE(store.PickProfile(static_cast<int>(profile.pvpChannelId), "", {}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, OwnUpload,
+                         testing::Values(playtest::PreparedSave::early, playtest::PreparedSave::mid,
+                                         playtest::PreparedSave::late));
+
 using Rivals = test::GameTest;
 
-TEST_F(Rivals, AreAcceptedVariedAndNearTheirChannelsPowerAsTheGameCountsIt) {
+TEST_F(Rivals, AreSoundAcceptedVariedAndNearTheirChannelsPowerAsTheGameCountsIt) {
     options.save = playtest::PreparedSave::early;
     Start();
     Play("wait-for Lobby");
     server::RivalMaker maker(1);
+    const server::UploadCheck check;
     const std::vector<PvPChannelInfo>& channels = PvPChannelTable::instance->pvpChannelList;
     for (const PvPChannelInfo& channel : channels) {
         std::vector<std::string> lastTeam;
         for (int draw = 0; draw < 20; ++draw) {
-            const auto rival = AcceptOpponent(maker.Make(channel.PvPChannelId));
+            const ServerUserInfo_DB record = maker.Make(channel.PvPChannelId);
+            EXPECT_EQ(check.FaultOf(record), std::nullopt);
+            const auto rival = AcceptOpponent(record);
             ASSERT_TRUE(rival);
             BattleManager::instance->otherPvPUserInfo = std::make_shared<PvPUserInfo>(*rival);
             GameMaster::instance->UpdateAllyBuffInfoList();

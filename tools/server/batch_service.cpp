@@ -135,6 +135,7 @@ std::string BatchService::Dispatch(const Form& form) {
 void BatchService::SaveUserInfo(const std::string& userId, const std::string& data) {
     const auto profile = ReadData<ServerUserInfo_DB>(data);
     Require(profile.platformUserId == userId, "the profile is another user's");
+    if (const std::optional<std::string> fault = _uploadCheck.FaultOf(profile)) throw BadRequest(*fault);
     _store.SaveProfile(userId, static_cast<int>(profile.pvpChannelId), ToJson(profile));
 }
 
@@ -143,12 +144,12 @@ std::string BatchService::FindOpponent(const std::string& userId, const std::str
     const auto channel = static_cast<PvPChannelId>(number);
     Require(channel >= PvPChannelId::Bronze && channel <= PvPChannelId::Challenge, "unknown channel");
     if (_matchesUploads) {
-        // Asked now and not at the upload, because the tables may have changed since.
-        const auto isPlayable = [this](const std::string& json) {
+        // Asked again, because the tables may have changed since the upload, or the upload come before the check.
+        const auto isSound = [this](const std::string& json) {
             const auto profile = TryFromJson<ServerUserInfo_DB>(json);
-            return profile && _profileCheck.IsPlayable(*profile);
+            return profile && !_uploadCheck.FaultOf(*profile);
         };
-        if (const auto uploaded = _store.PickProfile(number, userId, isPlayable)) return *uploaded;
+        if (const auto uploaded = _store.PickProfile(number, userId, isSound)) return *uploaded;
     }
     ServerUserInfo_DB rival = _rivals.Make(channel);
     if (rival.platformUserId == userId) rival.platformUserId += "-twin";
