@@ -188,6 +188,7 @@ TEST_F(Server, OffersNoStoredProfileThatItWouldRefuse) {
 TEST_F(Server, GivesAGiftOnceForEachPlayerAndEachDevice) {
     Services().settings.Set("local_server.support_reward", "Gold 1000");
     using enum ServerErrorCode;
+    // A gift, a user id and a device id; no gift is the support reward.
     const std::tuple<const char*, const char*, const char*, ServerErrorCode> claims[] = {
         {"WELCOME", "ada", "A", OK},
         {" welcome", "ada", "A", USED},
@@ -257,7 +258,10 @@ TEST_F(Server, AnswersBesideSlowClientsAndDropsThemWhateverTheirPace) {
     const int port = std::stoi(url.substr(url.rfind(':') + 1));
 
     std::vector<std::unique_ptr<SlowClient>> slowClients;
-    for (int i = 0; i < kSlowClients; ++i) slowClients.push_back(std::make_unique<SlowClient>(port));
+    for (int i = 0; i < kSlowClients; ++i) {
+        slowClients.push_back(std::make_unique<SlowClient>(port));
+        ASSERT_TRUE(slowClients.back()->isOpen);
+    }
     const auto start = steady_clock::now();
     std::future<std::pair<int, microseconds>> answer;
     std::optional<steady_clock::duration> allDropped;
