@@ -82,6 +82,7 @@ TEST_F(Server, RefusesWhatIsMalformedOrWronglyCertified) {
         {"no channel", Form("GetPvPOpponentUserInfo", "ada")},
         {"data that is no record", Form("UseCoupon", "ada", "[")},
         {"another user's profile", Form("SaveUserInfo", "ada", R"({"platformUserId":"ben"})")},
+        {"negative points", Form("UpdatePvPPoint2", "ada", R"({"pvpPoint":-1})")},
         {"oversized", Form("DeleteUser", "ada", std::string(server::GameServer::kLargestBody, 'x'))},
     };
     for (const auto& [name, form] : cases) EXPECT_EQ(Post(form).status, 400) << name;

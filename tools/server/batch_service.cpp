@@ -120,7 +120,12 @@ std::string BatchService::Dispatch(const Form& form) {
         case LambdaFunc::SaveUserInfo: SaveUserInfo(userId, data); break;
         case LambdaFunc::DeleteUser: _store.DeleteProfile(userId); break;
         case LambdaFunc::UpdatePvPPoint:
-        case LambdaFunc::UpdatePvPPoint2: _store.SetPoints(userId, ReadData<PvPPoint_DB>(data).pvpPoint); break;
+        case LambdaFunc::UpdatePvPPoint2: {
+            const int points = ReadData<PvPPoint_DB>(data).pvpPoint;
+            Require(points >= 0, "negative number");  // as in an upload, which would no longer be offered
+            _store.SetPoints(userId, points);
+            break;
+        }
         case LambdaFunc::GetPvPOpponentUserInfo: return FindOpponent(userId, field("pvpChannelId"));
         case LambdaFunc::UseCoupon: return ToJson(UseCoupon(userId, ReadData<Coupon_DB>(data)));
         case LambdaFunc::GameReward: {
@@ -144,7 +149,7 @@ std::string BatchService::FindOpponent(const std::string& userId, const std::str
     const auto channel = static_cast<PvPChannelId>(number);
     Require(channel >= PvPChannelId::Bronze && channel <= PvPChannelId::Challenge, "unknown channel");
     if (_matchesUploads) {
-        // Asked again, because the tables may have changed since the upload, or the upload come before the check.
+        // Asked at each offer: the tables may have changed since the upload, and a server before the check stored all.
         const auto isSound = [this](const std::string& json) {
             const auto profile = TryFromJson<ServerUserInfo_DB>(json);
             return profile && !_uploadCheck.FaultOf(*profile);
