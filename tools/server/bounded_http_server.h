@@ -3,7 +3,8 @@
 // The library's read time-out bounds each wait for bytes, so a client that sends one header line a second would hold
 // a worker for as long as it likes; enough of them would hold all the workers. Here the whole request, body included,
 // must have come within `arrival` of a worker taking the connection up, from whoever it comes, and no more than
-// `largestRequest` bytes of it are read. The reply has the library's write time-out for each wait, and as long in all.
+// `largestRequest` bytes of it are read; the read time-out still ends a silence sooner. The reply must be gone within
+// the write time-out of its first byte. A stop ends every wait within a tenth of a second.
 #pragma once
 
 #include <httplib.h>
