@@ -14,10 +14,13 @@ if [[ ${1:-} == --clean-build ]]; then
         CCACHE_DISABLE=1 cmake --build "$build" --parallel "$(nproc)" >/dev/null
     }
 else
-    tools/build.sh default velmora-bench >/dev/null
+    tools/build.sh default velmora-bench velmora-server >/dev/null
 fi
 
 # The launch and the memory are those of a fresh process, so each group gets its own.
 for group in BattleFrame WholeFrame HeadlessStage LoadAllTables Launch Open Memory; do
     "$build/bin/velmora-bench" --benchmark_filter="^$group" 2> >(grep -vE '^(20|Run|CPU |  L|\*\*\*)' >&2)
 done
+
+# The game server, beside connections that trickle in.
+tools/bench/slow_clients.py --server "$build/bin/velmora-server"

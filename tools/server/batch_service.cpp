@@ -120,13 +120,18 @@ std::string BatchService::Dispatch(const Form& form) {
         case LambdaFunc::SaveUserInfo: SaveUserInfo(userId, data); break;
         case LambdaFunc::DeleteUser: _store.DeleteProfile(userId); break;
         case LambdaFunc::UpdatePvPPoint:
-        case LambdaFunc::UpdatePvPPoint2: _store.SetPoints(userId, ReadData<PvPPoint_DB>(data).pvpPoint); break;
+        case LambdaFunc::UpdatePvPPoint2: {
+            const int points = ReadData<PvPPoint_DB>(data).pvpPoint;
+            Require(points >= 0, "negative number");  // as in an upload, which would no longer be offered
+            _store.SetPoints(userId, points);
+            break;
+        }
         case LambdaFunc::GetPvPOpponentUserInfo: return FindOpponent(userId, field("pvpChannelId"));
-        case LambdaFunc::UseCoupon: return ToJson(UseCoupon(ReadData<Coupon_DB>(data)));
+        case LambdaFunc::UseCoupon: return ToJson(UseCoupon(userId, ReadData<Coupon_DB>(data)));
         case LambdaFunc::GameReward: {
             // Named by its content, so that a new reward in the settings can be had by everyone again.
             const std::string gift = "support " + ToJson(_supportReward);
-            return ToJson(GiveOnce(ReadData<LocalUserId_DB>(data).localUserId, gift, _supportReward));
+            return ToJson(GiveOnce(userId, ReadData<LocalUserId_DB>(data).localUserId, gift, _supportReward));
         }
     }
     return kNothing;
@@ -135,6 +140,7 @@ std::string BatchService::Dispatch(const Form& form) {
 void BatchService::SaveUserInfo(const std::string& userId, const std::string& data) {
     const auto profile = ReadData<ServerUserInfo_DB>(data);
     Require(profile.platformUserId == userId, "the profile is another user's");
+    if (const std::optional<std::string> fault = _uploadCheck.FaultOf(profile)) throw BadRequest(*fault);
     _store.SaveProfile(userId, static_cast<int>(profile.pvpChannelId), ToJson(profile));
 }
 
@@ -143,27 +149,28 @@ std::string BatchService::FindOpponent(const std::string& userId, const std::str
     const auto channel = static_cast<PvPChannelId>(number);
     Require(channel >= PvPChannelId::Bronze && channel <= PvPChannelId::Challenge, "unknown channel");
     if (_matchesUploads) {
-        // Asked now and not at the upload, because the tables may have changed since.
-        const auto isPlayable = [this](const std::string& json) {
+        // Asked at each offer: the tables may have changed since the upload, and a server before the check stored all.
+        const auto isSound = [this](const std::string& json) {
             const auto profile = TryFromJson<ServerUserInfo_DB>(json);
-            return profile && _profileCheck.IsPlayable(*profile);
+            return profile && !_uploadCheck.FaultOf(*profile);
         };
-        if (const auto uploaded = _store.PickProfile(number, userId, isPlayable)) return *uploaded;
+        if (const auto uploaded = _store.PickProfile(number, userId, isSound)) return *uploaded;
     }
     ServerUserInfo_DB rival = _rivals.Make(channel);
     if (rival.platformUserId == userId) rival.platformUserId += "-twin";
     return ToJson(rival);
 }
 
-CouponResult_DB BatchService::UseCoupon(const Coupon_DB& coupon) {
+CouponResult_DB BatchService::UseCoupon(const std::string& userId, const Coupon_DB& coupon) {
     const auto found = _coupons.find(CouponKey(coupon.couponId));
     if (found == _coupons.end()) return {ServerErrorCode::UNDEFINED, {}};
-    return GiveOnce(coupon.localUserId, "coupon " + found->first, found->second);
+    return GiveOnce(userId, coupon.localUserId, "coupon " + found->first, found->second);
 }
 
-CouponResult_DB BatchService::GiveOnce(const std::string& deviceId, const std::string& gift, const Rewards& rewards) {
+CouponResult_DB BatchService::GiveOnce(const std::string& userId, const std::string& deviceId, const std::string& gift,
+                                       const Rewards& rewards) {
     RequireId(deviceId);
-    if (!rewards.empty() && !_store.ClaimGift(deviceId, gift)) return {ServerErrorCode::USED, {}};
+    if (!rewards.empty() && !_store.ClaimGift(userId, deviceId, gift)) return {ServerErrorCode::USED, {}};
     return {ServerErrorCode::OK, rewards};
 }
 

@@ -4,9 +4,9 @@
 #include <map>
 #include <mutex>
 
-#include "online/profile_check.h"
 #include "server/rival_maker.h"
 #include "server/server_store.h"
+#include "server/upload_check.h"
 
 namespace velmora::platform {
 struct Services;
@@ -30,7 +30,8 @@ public:
     /// Reads the settings and the loaded tables, and opens "server.db" in the data folder. Throws when it cannot.
     BatchService(const platform::Services& services, const ServiceOptions& options);
 
-    /// 400 for a form that is malformed or wrongly certified, 500 when the store fails. Any thread may call it.
+    /// 400 for a form that is malformed or wrongly certified, or for a profile that no player could have made; 500
+    /// when the store fails. Any thread may call it.
     Reply Handle(std::string_view formBody);
 
 private:
@@ -40,14 +41,16 @@ private:
     std::string Dispatch(const Form& form);
     void SaveUserInfo(const std::string& userId, const std::string& data);
     std::string FindOpponent(const std::string& userId, const std::string& channelText);
-    CouponResult_DB UseCoupon(const Coupon_DB& coupon);
-    CouponResult_DB GiveOnce(const std::string& deviceId, const std::string& gift, const Rewards& rewards);
+    CouponResult_DB UseCoupon(const std::string& userId, const Coupon_DB& coupon);
+    /// Once for each player and each device: a gift that either has had is used for both.
+    CouponResult_DB GiveOnce(const std::string& userId, const std::string& deviceId, const std::string& gift,
+                             const Rewards& rewards);
 
     const std::string _certificateSuffix;
     const std::map<std::string, Rewards> _coupons;
     const Rewards _supportReward;
     const bool _matchesUploads;
-    const ProfileCheck _profileCheck;
+    const UploadCheck _uploadCheck;
 
     std::mutex _mutex;
     ServerStore _store;

@@ -1,16 +1,21 @@
 #include "server/game_server.h"
 
-#include <httplib.h>
-
 #include "engine/base/error.h"
 #include "engine/text/format.h"
+#include "server/bounded_http_server.h"
 
 namespace velmora::server {
 namespace {
 
-constexpr int kWorkerCount = 4;
-/// Beyond this a body is not even read to its end.
-constexpr std::size_t kLargestDrainedBody = 16 * 1024 * 1024;
+/// Each connection holds a worker until its request has come, for a few seconds at most; beyond the workers that slow
+/// clients hold, real requests are answered at once.
+constexpr int kWorkerCount = 64;
+constexpr auto kArrival = std::chrono::seconds(3);
+/// A silent client is dropped sooner, and a reply must have gone within this.
+constexpr int kSilenceSeconds = 2, kReplySeconds = 3;
+/// Beyond this a body is not even read to its end. With the head, it bounds what a connection can make the server hold.
+constexpr std::size_t kLargestDrainedBody = 1024 * 1024;
+constexpr std::size_t kLargestHead = 64 * 1024;
 
 // The body is read here because the library would refuse a form of over 8 KB, which a late profile can be.
 Reply Serve(BatchService& service, const httplib::Request& request, const httplib::ContentReader& read) {
@@ -37,10 +42,11 @@ std::unique_ptr<platform::LocalServer> StartInProcess(const platform::Services& 
 }  // namespace
 
 GameServer::GameServer(const platform::Services& services, const ServerOptions& options)
-    : _service(services, options.service), _http(std::make_unique<httplib::Server>()) {
+    : _service(services, options.service),
+      _http(std::make_unique<BoundedHttpServer>(kArrival, kLargestHead + kLargestDrainedBody)) {
     _http->new_task_queue = [] { return new httplib::ThreadPool(kWorkerCount); };
-    // An idle connection would hold a worker, and hold up the end of the game.
-    _http->set_keep_alive_max_count(1);
+    _http->set_read_timeout(kSilenceSeconds);
+    _http->set_write_timeout(kReplySeconds);
     _http->set_payload_max_length(kLargestDrainedBody);
     // The library's default would let a second server share the port unnoticed.
     _http->set_socket_options([](socket_t socket) {
@@ -54,11 +60,9 @@ GameServer::GameServer(const platform::Services& services, const ServerOptions& 
         response.set_content(reply.body, "application/json");
     });
 
-    int port = options.port;
-    const bool isBound =
-        port == 0 ? (port = _http->bind_to_any_port(options.host)) > 0 : _http->bind_to_port(options.host, port);
-    if (!isBound) throw Error(Format("cannot listen on {0}:{1}", options.host, options.port));
-    _url = Format("http://{0}:{1}", options.host, port);
+    const std::optional<int> port = _http->Bind(options.host, options.port);
+    if (!port) throw Error(Format("cannot listen on {0}:{1}", options.host, options.port));
+    _url = Format("http://{0}:{1}", options.host, *port);
     _listener = std::thread([this] { _http->listen_after_bind(); });
     // Until then a stop would be missed.
     while (!_http->is_running()) std::this_thread::yield();

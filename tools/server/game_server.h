@@ -6,11 +6,9 @@
 #include "platform/local_server.h"
 #include "server/batch_service.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace velmora::server {
+
+class BoundedHttpServer;
 
 struct ServerOptions {
     std::string host = "127.0.0.1";
@@ -30,7 +28,7 @@ public:
 
 private:
     BatchService _service;
-    std::unique_ptr<httplib::Server> _http;
+    std::unique_ptr<BoundedHttpServer> _http;
     std::string _url;
     std::thread _listener;
 };

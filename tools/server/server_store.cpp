@@ -58,8 +58,11 @@ std::optional<std::string> ServerStore::PickProfile(int channel, const std::stri
                {std::to_string(channel), exceptUserId}, isWanted);
 }
 
-bool ServerStore::ClaimGift(const std::string& deviceId, const std::string& gift) {
-    Run("INSERT OR IGNORE INTO gifts VALUES(?, ?)", {deviceId, gift});
+// One statement, so that two claims cannot both find the gift unclaimed. The column holds user ids too.
+bool ServerStore::ClaimGift(const std::string& userId, const std::string& deviceId, const std::string& gift) {
+    Run("INSERT OR IGNORE INTO gifts SELECT holder, ?3 FROM (SELECT ?1 AS holder UNION SELECT ?2) "
+        "WHERE NOT EXISTS (SELECT 1 FROM gifts WHERE gift = ?3 AND device_id IN (?1, ?2))",
+        {userId, deviceId, gift});
     return sqlite3_changes(_database.get()) > 0;
 }
 

@@ -1,4 +1,4 @@
-// What the server keeps, in one SQLite file: uploaded profiles, and which device has had which gift.
+// What the server keeps, in one SQLite file: uploaded profiles, and which player and which device has had which gift.
 // Every failure throws. It is not safe to share between threads.
 #pragma once
 
@@ -24,8 +24,9 @@ public:
     /// Any profile of the channel but that user's, among those whose JSON `isWanted` lets through.
     std::optional<std::string> PickProfile(int channel, const std::string& exceptUserId, const Filter& isWanted);
 
-    /// False when the device has had it already.
-    bool ClaimGift(const std::string& deviceId, const std::string& gift);
+    /// False when the user or the device has had it already; otherwise both have had it now. The device id comes in
+    /// the data, which nothing checks, and the user id can be a device's too: a guest's is the device's own id.
+    bool ClaimGift(const std::string& userId, const std::string& deviceId, const std::string& gift);
 
 private:
     /// Runs one statement and gives the first value of its first row, passing over the values that are not wanted.
