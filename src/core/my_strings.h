@@ -195,6 +195,8 @@ inline constexpr char buff_atk_up[] = "buff_atk_up";
 inline constexpr char buff_cridamage_up[] = "buff_cridamage_up";
 inline constexpr char debuff_phydef_down[] = "debuff_phydef_down";
 inline constexpr char debuff_stun[] = "debuff_stun";
+/// Chains that hold a fighter in place.
+inline constexpr char debuff_hold[] = "debuff_hold";
 inline constexpr char debuff_atkspeed_down[] = "debuff_atkspeed_down";
 inline constexpr char debuff_movespeed_down[] = "debuff_movespeed_down";
 inline constexpr char buff_detect[] = "buff_detect";

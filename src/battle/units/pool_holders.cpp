@@ -36,7 +36,7 @@ constexpr const char* kSkillEffects[] = {
     names::debuff_evade_down,     names::hit_fixdamage_ef,      names::debuff_confusion,
     names::buff_allImmunity,      names::buff_magdef_up,        names::leafmon_ef_skill,
     names::E_leafmon_ef_skill,    names::E_watersoul_ef_skill,  names::buff_revive,
-    names::buff_shotman,          names::buff_E_shotman,
+    names::buff_shotman,          names::buff_E_shotman,        names::debuff_hold,
 };
 
 constexpr int kWordCopies = 5;
