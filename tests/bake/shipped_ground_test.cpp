@@ -1,8 +1,10 @@
-// The shipped fighters as they fly back from a blow, land and fall: what they draw stays on the ground line.
+// The shipped fighters as they walk, stand, attack, cast, fly back from a blow, land and fall: what they draw stays on
+// the ground line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "bake/bone_tree.h"
 #include "bake/figure.h"
@@ -20,6 +22,8 @@ constexpr float kLeeway = 3;
 /// Standing, every foot's outline reaches this far below the ground line.
 constexpr float kOutline = 4;
 constexpr int kSteps = 120;
+/// The moves in which a fighter is meant to go into the ground: the mole burrows under a mound of earth as he casts.
+const std::set<std::pair<std::string, std::string>> kBurrows = {{"mole", "skillcast"}};
 
 /// The top and bottom opaque pixel of each column: whatever way the picture turns, its lowest point is among them.
 std::vector<glm::vec2> Edges(const Image& image) {
@@ -43,6 +47,9 @@ std::vector<glm::vec2> Edges(const Image& image) {
 struct Figures {
     std::vector<Figure> built;
     std::vector<std::map<std::string, std::vector<glm::vec2>>> edges;
+    /// For each part of each figure, whether it is hidden at rest. Those are a move's own effects (a slash trail, a
+    /// ring of dust, a blast, a mound of earth), which lie over the field and need not stay above the ground line.
+    std::vector<std::vector<bool>> effects;
 };
 
 const Figures& Fighters() {
@@ -57,12 +64,19 @@ const Figures& Fighters() {
             }
         }
         EXPECT_TRUE(problems.Lines().empty());
-        Figures result{std::vector<Figure>(sources.size()), {}};
+        Figures result{std::vector<Figure>(sources.size()), {}, {}};
         result.edges.resize(sources.size());
+        result.effects.resize(sources.size());
         ParallelFor(sources.size(), [&](size_t i) {
             result.built[i] = BuildFigure(sources[i]);
             for (const NamedPicture& picture : result.built[i].pictures) {
                 result.edges[i][picture.name] = Edges(picture.picture.image);
+            }
+            Pose rest;
+            rest.Reset(result.built[i].rig);
+            rest.Solve();
+            for (const Rig::Part& part : result.built[i].rig.parts) {
+                result.effects[i].push_back(rest.Bone(part.bone).color.a < 0.5f);
             }
         });
         return result;
@@ -70,43 +84,56 @@ const Figures& Fighters() {
     return figures;
 }
 
-/// How far the figure reaches below the ground line, in drawing units, at that moment of the animation.
-float Depth(const Figure& figure, const std::map<std::string, std::vector<glm::vec2>>& edges, int skin,
-            const Rig::Animation* animation, float time) {
+/// How far the figure reaches below the ground line at one moment of an animation, in drawing units, and the bone of
+/// the part that reaches lowest.
+struct Reach {
+    float depth = 0;
+    std::string bone;
+};
+
+Reach Lowest(const Figures& figures, size_t index, int skin, const Rig::Animation* animation, float time) {
+    const Figure& figure = figures.built[index];
     Pose pose;
     pose.Reset(figure.rig);
     if (animation) pose.Apply(*animation, time);
     pose.Solve();
     float lowest = 0;
-    for (const Rig::Part& part : figure.rig.parts) {
+    std::string lowestBone;
+    for (size_t p = 0; p < figure.rig.parts.size(); ++p) {
+        const Rig::Part& part = figure.rig.parts[p];
         const BonePose& bone = pose.Bone(part.bone);
-        if (!pose.Shows(part, skin) || bone.color.a < 0.5f) continue;
-        for (const glm::vec2 point : edges.at(part.sprite)) {
+        if (!pose.Shows(part, skin) || bone.color.a < 0.5f || figures.effects[index][p]) continue;
+        for (const glm::vec2 point : figures.edges[index].at(part.sprite)) {
             const glm::vec2 local(glm::mix(part.min.x, part.max.x, point.x), glm::mix(part.max.y, part.min.y, point.y));
-            lowest = std::min(lowest, bone.transform(local).y);
+            if (const float y = bone.transform(local).y; y < lowest)
+                std::tie(lowest, lowestBone) = std::tuple(y, figure.rig.bones[part.bone].name);
         }
     }
-    return -lowest * kDrawingUnitsPerWorldUnit;
+    return {-lowest * kDrawingUnitsPerWorldUnit, lowestBone};
 }
 
-TEST(ShippedGround, StruckAndFallenFightersStayOnTheGround) {
+// Every animation that plays on the field, where it has one; the two that every fighter has are required.
+TEST(ShippedGround, FightersStayOnTheGroundInEveryMove) {
     const Figures& figures = Fighters();
     ASSERT_GT(figures.built.size(), 80u);
     for (size_t i = 0; i < figures.built.size(); ++i) {
         const Figure& figure = figures.built[i];
         for (int skin = 0; skin < std::ssize(figure.rig.skins); ++skin) {
-            const float standing = std::max(Depth(figure, figures.edges[i], skin, nullptr, 0), kOutline);
-            for (const char* name : {"groggy", "die"}) {
+            const float standing = std::max(Lowest(figures, i, skin, nullptr, 0).depth, kOutline);
+            for (const std::string name : {"groggy", "die", "walk", "idle", "atk", "skill", "skillcast"}) {
                 const Rig::Animation* animation = figure.rig.FindAnimation(name);
-                ASSERT_TRUE(animation) << figure.name;
-                float deepest = 0, when = 0;
+                if (name == "groggy" || name == "die") ASSERT_TRUE(animation) << figure.name << " has no " << name;
+                if (!animation || kBurrows.contains({figure.name, name})) continue;
+                Reach deepest;
+                float when = 0;
                 for (int step = 0; step <= kSteps; ++step) {
-                    const float time = animation->duration * step / kSteps;
-                    const float depth = Depth(figure, figures.edges[i], skin, animation, time);
-                    if (depth > deepest) std::tie(deepest, when) = std::tuple(depth, 100.0f * step / kSteps);
+                    const Reach reach = Lowest(figures, i, skin, animation, animation->duration * step / kSteps);
+                    if (reach.depth > deepest.depth)
+                        std::tie(deepest, when) = std::tuple(reach, 100.0f * step / kSteps);
                 }
-                EXPECT_LE(deepest, standing + kLeeway) << figure.name << " skin " << figure.rig.skins[skin] << " in \""
-                                                       << name << "\" at " << when << " %";
+                EXPECT_LE(deepest.depth, standing + kLeeway)
+                    << figure.name << " skin " << figure.rig.skins[skin] << " in \"" << name << "\" at " << when
+                    << " %, by its " << deepest.bone;
             }
         }
     }
