@@ -1,6 +1,7 @@
 #include "core/notice/simple_notice.h"
 #include "core/popups/popup_credit.h"
 #include "core/popups/popup_manager.h"
+#include "engine/render/screen.h"
 #include "engine/scene/world.h"
 #include "support/game_test.h"
 #include "tables/rows/reward.h"
@@ -57,6 +58,26 @@ TEST_F(PopupHubTest, ACoveredPopupShowsItsCloseButtonOnlyOnceItIsOnTopAgain) {
     Play("wait 0.3");
     EXPECT_TRUE(game->IsOnScreen("PopupCredit/Close"));
     Play("tap MsgBox/Ok\n tap PopupCredit/Close\n wait 0.3\n tap PopupHelp/Close");
+    EXPECT_TRUE(Hub().IsRootPopup());
+}
+
+TEST_F(PopupHubTest, ACoveredTitleHidesWhereItWouldStickOutOfTheWindowOnTopAtAnyShape) {
+    const std::string arena = "PvPChannels/Frame/Ribbon", boards = "GameServices/Frame/Ribbon";
+    for (const Vec2 size : {Vec2(1024, 768), Vec2(1280, 720), Vec2(2520, 1080)}) {
+        SCOPED_TRACE(size.x);
+        Screen::SetSize(size);
+        Hub().ShowPopupPvPChannel();
+        Play("wait 0.5\n tap PvPChannels/Ranking\n wait 0.5");
+        EXPECT_FALSE(game->IsOnScreen(arena));
+        EXPECT_TRUE(game->IsOnScreen(boards));
+        Play("tap GameServices/Close\n wait 0.5");
+        EXPECT_TRUE(game->IsOnScreen(arena));
+        // A message's title lies well below it.
+        Ask("Notice", PopupMsgBoxType::oneButton, Record("notice"));
+        Play("wait 0.3");
+        EXPECT_TRUE(game->IsOnScreen(arena));
+        Play("tap MsgBox/Ok\n wait 0.3\n tap PvPChannels/Close\n wait 0.3");
+    }
     EXPECT_TRUE(Hub().IsRootPopup());
 }
 

@@ -182,6 +182,29 @@ TEST_F(LobbyScreensTest, TheHandThatPointsAtReadyCoversNoStageAtAnyWindowShape) 
     EXPECT_THAT(covered, testing::IsEmpty());
 }
 
+TEST_F(LobbyScreensTest, AHandHidesWhileAWindowCoversWhatItPointsAt) {
+    ASSERT_FALSE(Profile().IsTutorial);
+    Screen::SetSize({2520, 1080});
+    const Ref<Node> hands[] = {InLobby("Battle")->Parent()->Find("StartArrow/Hand"),
+                               Node::Root().Find("StageSelect/StartArrow/Hand"),
+                               Node::Root().Find("Preparation/StartArrow/Hand")};
+    const auto shown = [&] {
+        std::vector<bool> each;
+        for (const Ref<Node>& hand : hands) each.push_back(inspect::IsOnScreen(*hand));
+        return each;
+    };
+    game->Step(2);
+    EXPECT_THAT(shown(), testing::ElementsAre(true, false, false));
+    Play("tap Lobby/Battle\n wait 0.5");
+    EXPECT_THAT(shown(), testing::ElementsAre(false, true, false));
+    Play("tap Ready\n wait 0.5");
+    EXPECT_THAT(shown(), testing::ElementsAre(false, false, true));
+    Play("back\n wait 0.5");
+    EXPECT_THAT(shown(), testing::ElementsAre(false, true, false));
+    Play("back\n wait 0.5");
+    EXPECT_THAT(shown(), testing::ElementsAre(true, false, false));
+}
+
 TEST_F(LobbyScreensTest, AMissionsChestIsShownAndGranted) {
     DailyMissionInfo_P& mission = DailyMissionTable_P::instance->deilyMissionList.at(1);
     mission.RewardList[0] = {RewardType::RareCharChest, 2};

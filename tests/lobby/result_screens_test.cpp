@@ -1,6 +1,10 @@
 #include "battle/flow/battle_manager.h"
+#include "battle/flow/battle_test.h"
 #include "core/my_strings.h"
 #include "core/popups/popup_manager.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/ui/inspect.h"
 #include "engine/ui/widget.h"
 #include "lobby/lobby_char_manager.h"
 #include "lobby/lobby_figure.h"
@@ -8,8 +12,10 @@
 #include "lobby/stage_char_info_manager.h"
 #include "lobby/stage_clear_info.h"
 #include "lobby/stage_fail_info.h"
+#include "online/pvp_user_info.h"
 #include "player/game_data.h"
 #include "player/pp_manager.h"
+#include "playtest/node_query.h"
 #include "puzzle/puzzle_manager.h"
 #include "shop/capsule_cards.h"
 #include "support/game_test.h"
@@ -151,6 +157,66 @@ TEST_F(ResultScreensTest, TheTenthStageAsksForAReviewOnce) {
     AwaitBattle();
     Win();
     EXPECT_FALSE(game->IsOnScreen("MsgBox/No"));
+}
+
+/// The spot where a widget lies, in the driver's points, whether or not its screen shows.
+Vec2 TapSpot(const Node& node) {
+    const Ref<Camera> camera = Camera::Seeing(node);
+    const Vec2 world = node.LocalToWorld()(node.Get<Widget>()->LocalRect().Centre());
+    return inspect::FlipY(camera->WorldToScreen(world));
+}
+
+using ResultGuard = test::BattleTest;
+
+// A finger that was busy on the battle as it ended lands on the result's buttons, which come up where the summon
+// cards and the spells were.
+TEST_F(ResultGuard, AResultScreenTakesNoTapAtFirstNorAnyTouchThatCameDownBeforeIt) {
+    struct Case {
+        std::string button;
+        bool isPvP = false;
+        bool isWin = false;
+    };
+    const Case cases[] = {
+        {"StageClear/OpenCapsules", false, true},
+        {"StageFail/Home", false, false},
+        {"PvPWin/OpenCapsule", true, true},
+        {"PvPLose/Home", true, false},
+    };
+    for (const Case& one : cases) {
+        SCOPED_TRACE(one.button);
+        EnterLobby();
+        if (one.isPvP) {
+            const GD_Char hero = GameData::instance->charList.at(0);
+            Battle().otherPvPUserInfo = std::make_shared<PvPUserInfo>(PvPUserInfo{{
+                .platformUserId = "rival",
+                .pvpTeam = {hero.objectId, "Blank", "Blank", "Blank", "Blank", "Blank", "Blank", "Blank"},
+                .charList = {hero},
+            }});
+            MenuManager::instance->PvPStart();
+            game->WaitUntil([] { return Battle().GetMyCamp(true) && Battle().GetMyCamp(false); }, "no camps");
+            WaitForBoard();
+        } else {
+            StartStage(1);
+            Profile().HaveCapsuleCnt.NormalCapsuleCnt = 1;
+        }
+        const Vec2 spot = TapSpot(*playtest::FindNodes(one.button).at(0));
+        constexpr int kHeld = 1;
+        Input::Post(TouchEvent{.id = kHeld, .phase = TouchPhase::Began, .position = inspect::FlipY(spot)});
+        game->Step();
+
+        FellCamp(!one.isWin);
+        game->WaitFor(one.button);
+        game->Tap(spot);
+        EXPECT_THROW(game->Tap(one.button), Error);
+        game->Wait(1);
+        Input::Post(TouchEvent{.id = kHeld, .phase = TouchPhase::Ended, .position = inspect::FlipY(spot)});
+        game->Wait(1);
+        EXPECT_TRUE(game->IsOnScreen(one.button));
+
+        game->Tap(one.button);
+        game->Wait(2);
+        EXPECT_FALSE(game->IsOnScreen(one.button));
+    }
 }
 
 }  // namespace

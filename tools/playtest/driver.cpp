@@ -11,6 +11,8 @@
 #include "engine/render/screen.h"
 #include "engine/text/format.h"
 #include "engine/ui/inspect.h"
+#include "engine/ui/touch_guard.h"
+#include "engine/ui/touch_router.h"
 #include "platform/services.h"
 #include "playtest/node_query.h"
 #include "tables/table.h"
@@ -32,6 +34,12 @@ std::vector<Ref<Node>> ShownNodes(const std::string& query) {
 
 std::string WhyNotShown(const std::string& query) {
     return Format(FindNodes(query).empty() ? "there is no node {0}" : "{0} is not on screen", query);
+}
+
+/// A screen that has just shown ignores touches for a moment.
+bool IsHeld(Vec2 point) {
+    const Ref<Widget> widget = TouchRouter::WidgetAt(point);
+    return widget && TouchGuard::Holds(widget->GetNode());
 }
 
 }  // namespace
@@ -99,7 +107,11 @@ bool Driver::IsOnScreen(const std::string& query) {
 void Driver::Tap(const std::string& query) {
     if (!IsOnScreen(query)) throw Error(WhyNotShown(query));
     if (TryTap(query)) return;
-    const Rect rect = *inspect::ScreenRect(*ShownNodes(query).front());
+    const Ref<Node> node = ShownNodes(query).front();
+    if (const auto point = inspect::TapPoint(*node); point && IsHeld(*point)) {
+        throw Error(query + " takes no touches yet");
+    }
+    const Rect rect = *inspect::ScreenRect(*node);
     const Ref<Node> cover = inspect::NodeAt(rect.Centre());
     throw Error(cover ? Format("{0} is covered by {1}", query, QueryFor(*cover)) : query + " takes no touches");
 }
@@ -108,7 +120,7 @@ bool Driver::TryTap(const std::string& query) {
     Running();
     for (const Ref<Node>& node : ShownNodes(query)) {
         const auto point = inspect::TapPoint(*node);
-        if (!point) continue;
+        if (!point || IsHeld(*point)) continue;
         Tap(inspect::FlipY(*point));
         return true;
     }

@@ -37,12 +37,14 @@ protected:
 
 private:
     /// A popup's close button hides while a popup with a close button of its own lies above it, and shows again when
-    /// that one has gone: the player sees one way out. Runs after every change to the stack.
+    /// that one has gone: the player sees one way out. Its title ribbon hides while it would stick out of the frame of
+    /// a popup above that it runs into, so that no covered title pokes out round the one on top. Runs after every
+    /// change to the stack.
     void ShowOneWayOut();
 
     std::vector<StackPopupItem> _popupStack;
-    /// The close buttons that ShowOneWayOut hid, and only those, come back.
-    std::vector<Ref<Node>> _coveredCloseButtons;
+    /// The close buttons and ribbons that ShowOneWayOut hid, and only those, come back.
+    std::vector<Ref<Node>> _coveredCloseButtons, _coveredRibbons;
 };
 
 }  // namespace velmora

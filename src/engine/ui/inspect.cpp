@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/touch_guard.h"
 #include "engine/ui/touch_router.h"
 
 namespace velmora::inspect {
@@ -124,7 +125,7 @@ std::vector<Item> VisibleItems() {
         Ref<Label> label = dynamic_cast<Label*>(entry.widget);
         if (entry.TakesTouches() && ActsOnTouch(*entry.widget)) {
             item.isButton = true;
-            item.isInteractable = entry.widget->IsInteractable();
+            item.isInteractable = entry.widget->IsInteractable() && !TouchGuard::Holds(*entry.node);
             item.isCovered = !FindPoint(entry.rect, [&](Vec2 point) { return TouchedAt(shown, point) == &entry; });
             label = entry.node->GetInChildren<Label>();
         } else if (label && !label->Text().empty()) {

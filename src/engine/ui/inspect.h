@@ -27,11 +27,11 @@ std::optional<Vec2> TapPoint(const Node& node);
 
 struct Item {
     Ref<Node> node;
-    bool isButton = false;   ///< Anything that acts on a touch; otherwise a label.
-    bool isCovered = false;  ///< Something else takes the touches there.
-    bool isClipped = false;  ///< A panel or the screen's edge cuts a part off.
-    bool isInteractable = true;
-    std::string text;  ///< Without colour codes; a button's is that of its first label.
+    bool isButton = false;       ///< Anything that acts on a touch; otherwise a label.
+    bool isCovered = false;      ///< Something else takes the touches there.
+    bool isClipped = false;      ///< A panel or the screen's edge cuts a part off.
+    bool isInteractable = true;  ///< False too while the screen that it is on has only just shown.
+    std::string text;            ///< Without colour codes; a button's is that of its first label.
     Rect rect;
     float shrink = 1;
 };

@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_input.h"
+#include "engine/ui/touch_guard.h"
 
 namespace velmora {
 namespace {
@@ -48,8 +49,10 @@ void Begin(const Touch& touch) {
     for (const auto& [id, other] : State().presses) {
         if (other.widget == widget || (press.list && other.list == press.list)) return;
     }
-    // A touch that stops a moving list is not meant for whatever happens to be passing under it.
-    press.isHeard = IsLive(widget) && !(press.list && press.list->IsCoasting());
+    // A touch that stops a moving list is not meant for whatever happens to be passing under it, and one that comes
+    // down on a screen that has only just shown was meant for what lay there before.
+    press.isHeard =
+        IsLive(widget) && !TouchGuard::Holds(widget->GetNode()) && !(press.list && press.list->IsCoasting());
     State().presses[touch.id] = press;
     if (press.list) press.list->Hold(true);
     if (!press.isHeard) return;
