@@ -1,7 +1,12 @@
+#include <toml++/toml.h>
+
 #include "core/sound/sound_manager.h"
+#include "core/utils/my_utils.h"
+#include "engine/assets/data_folder.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "heroes/char_sort_btn.h"
 #include "heroes/heroes_test.h"
 #include "tables/char_table.h"
 
@@ -60,6 +65,47 @@ TEST_F(Roster, TheChosenSortButtonReadsInThePointColoursAndTheOthersInWhite) {
     Tap({"Sort/Mana"});
     EXPECT_EQ(look("Grade"), kWhite);
     EXPECT_EQ(look("Mana"), kPoint);
+}
+
+// Whichever button is chosen, its arrow is drawn larger, and every language's name stays clear of it.
+TEST_F(Roster, SortNamesStandClearOfTheArrowsInEveryLanguage) {
+    constexpr float kGap = 4, kSmallestShrink = 0.7f;
+    const std::pair<std::string, std::string> buttons[] = {
+        {"Grade", "UIUnit.UNIT_SORT_Grade"},
+        {"Level", "UIUnit.UNIT_SORT_Level"},
+        {"Enhance", "UIUnit.UNIT_SORT_Enhance"},
+        {"Atk", "Stat.Atk"},
+        {"Hp", "Stat.Hp"},
+        {"Mana", "UIUnit.UNIT_SORT_Mana"},
+    };
+    std::vector<std::pair<std::string, toml::table>> languages;
+    for (const std::string_view code : MyUtils::SupportedLanguages()) {
+        languages.emplace_back(code, toml::parse_file(DataPath("text/" + std::string(code) + ".toml")));
+    }
+    const auto sortButton = [](const std::string& order) {
+        return Node::Root().Find("Sort/Grid/" + order)->Get<CharSortBtn>();
+    };
+
+    Tap({"Lobby/Heroes"});
+    for (const auto& [order, key] : buttons) {
+        SCOPED_TRACE(order);
+        Tap({"Sort/" + order});
+        for (const auto& [other, _] : buttons) {
+            EXPECT_EQ(sortButton(other)->arrowSprite->Size(), other == order ? Vec2(58, 52) : Vec2(40, 34)) << other;
+        }
+        const CharSortBtn& button = *sortButton(order);
+        const Node& arrow = button.arrowSprite->GetNode();
+        const float arrowLeft = arrow.LocalPosition().x + button.arrowSprite->LocalRect().min.x * arrow.LocalScale().x;
+        Label& name = *button.nameLabel;
+        for (const auto& [code, texts] : languages) {
+            name.SetLanguage(code);
+            name.SetText(std::string(texts.at_path(key).value_or(std::string_view())));
+            const float nameRight =
+                name.GetNode().LocalPosition().x + name.PrintedRect().max.x * name.GetNode().LocalScale().x;
+            EXPECT_LT(nameRight, arrowLeft - kGap) << code << " \"" << name.Text() << "\"";
+            EXPECT_GE(name.Shrink(), kSmallestShrink) << code << " \"" << name.Text() << "\"";
+        }
+    }
 }
 
 // The lobby loads the portraits of these ahead, in whatever order the roster was last left.
