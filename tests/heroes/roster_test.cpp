@@ -1,8 +1,4 @@
-#include <toml++/toml.h>
-
 #include "core/sound/sound_manager.h"
-#include "core/utils/my_utils.h"
-#include "engine/assets/data_folder.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -78,10 +74,6 @@ TEST_F(Roster, SortNamesStandClearOfTheArrowsInEveryLanguage) {
         {"Hp", "Stat.Hp"},
         {"Mana", "UIUnit.UNIT_SORT_Mana"},
     };
-    std::vector<std::pair<std::string, toml::table>> languages;
-    for (const std::string_view code : MyUtils::SupportedLanguages()) {
-        languages.emplace_back(code, toml::parse_file(DataPath("text/" + std::string(code) + ".toml")));
-    }
     const auto sortButton = [](const std::string& order) {
         return Node::Root().Find("Sort/Grid/" + order)->Get<CharSortBtn>();
     };
@@ -97,9 +89,9 @@ TEST_F(Roster, SortNamesStandClearOfTheArrowsInEveryLanguage) {
         const Node& arrow = button.arrowSprite->GetNode();
         const float arrowLeft = arrow.LocalPosition().x + button.arrowSprite->LocalRect().min.x * arrow.LocalScale().x;
         Label& name = *button.nameLabel;
-        for (const auto& [code, texts] : languages) {
+        for (const auto& [code, text] : InEveryLanguage(key)) {
             name.SetLanguage(code);
-            name.SetText(std::string(texts.at_path(key).value_or(std::string_view())));
+            name.SetText(text);
             const float nameRight =
                 name.GetNode().LocalPosition().x + name.PrintedRect().max.x * name.GetNode().LocalScale().x;
             EXPECT_LT(nameRight, arrowLeft - kGap) << code << " \"" << name.Text() << "\"";
