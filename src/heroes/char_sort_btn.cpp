@@ -34,7 +34,7 @@ void CharSortBtn::SetCharSortButtonImg(bool isChosen) {
     bgSprite->SetSprite(isChosen ? "btn_08" : "btn_07_n");
     CommonData::ChangeLabel(nameLabel, LabelSize::Normal, isChosen ? LabelType::Point : LabelType::Normal, false);
     arrowSprite->SetSprite(isChosen ? "img_triangle_03" : "img_triangle_02");
-    arrowSprite->SetSize(isChosen ? Vec2(44, 40) : Vec2(32, 28));
+    arrowSprite->SetSize(isChosen ? Vec2(58, 52) : Vec2(40, 34));
     arrowSprite->GetNode().SetLocalRotation(_isDescend ? 0 : 180);
 }
 

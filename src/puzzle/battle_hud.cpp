@@ -29,11 +29,12 @@ constexpr double kSecondsBetweenCapsulePops = 0.1;
 VELMORA_COMPONENT(PuzzleTopMenuInfo, LabelGoldValue, LabelCashValue);
 VELMORA_COMPONENT(BattleHud, LabelCntMP, LabelCntAP, LabelCntMaxAP, LabelCntSP, puzzleAtkBuffLabel,
                   normalCapsuleCntLabel, LabelStage, timerLabel, waveLabel, mpCntSlider, starSprites, MPCntImgObj,
-                  APCntImgObj, SPCntImgObj, waveLabelObj, _stageMark, _pvpMarks);
+                  APCntImgObj, SPCntImgObj, waveLabelObj, _stageMark, _pvpMarks, topBarUnderside);
 
 void BattleHud::Reset(BattleType type) {
     const CommonTable& table = *CommonTable::instance;
     const bool isPvP = type == BattleType::PvP;
+    BattleManager::instance->numberCeiling = topBarUnderside;
     _stageMark->SetActive(!isPvP);
     for (const Ref<Node>& mark : _pvpMarks) mark->SetActive(isPvP);
     waveLabelObj->SetActive(!isPvP);

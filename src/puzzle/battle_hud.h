@@ -48,7 +48,7 @@ private:
     Ref<Label> LabelStage, timerLabel, waveLabel;
     Ref<ProgressBar> mpCntSlider;
     std::array<Ref<Image>, 3> starSprites;
-    Ref<Node> MPCntImgObj, APCntImgObj, SPCntImgObj, waveLabelObj, _stageMark;
+    Ref<Node> MPCntImgObj, APCntImgObj, SPCntImgObj, waveLabelObj, _stageMark, topBarUnderside;
     std::vector<Ref<Node>> _pvpMarks;
 
     std::deque<PuzzlePointType> _puzzlePointInfoQueue;

@@ -2,6 +2,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "heroes/char_sort_btn.h"
 #include "heroes/heroes_test.h"
 #include "tables/char_table.h"
 
@@ -60,6 +61,43 @@ TEST_F(Roster, TheChosenSortButtonReadsInThePointColoursAndTheOthersInWhite) {
     Tap({"Sort/Mana"});
     EXPECT_EQ(look("Grade"), kWhite);
     EXPECT_EQ(look("Mana"), kPoint);
+}
+
+// Whichever button is chosen, its arrow is drawn larger, and every language's name stays clear of it.
+TEST_F(Roster, SortNamesStandClearOfTheArrowsInEveryLanguage) {
+    constexpr float kGap = 4, kSmallestShrink = 0.7f;
+    const std::pair<std::string, std::string> buttons[] = {
+        {"Grade", "UIUnit.UNIT_SORT_Grade"},
+        {"Level", "UIUnit.UNIT_SORT_Level"},
+        {"Enhance", "UIUnit.UNIT_SORT_Enhance"},
+        {"Atk", "Stat.Atk"},
+        {"Hp", "Stat.Hp"},
+        {"Mana", "UIUnit.UNIT_SORT_Mana"},
+    };
+    const auto sortButton = [](const std::string& order) {
+        return Node::Root().Find("Sort/Grid/" + order)->Get<CharSortBtn>();
+    };
+
+    Tap({"Lobby/Heroes"});
+    for (const auto& [order, key] : buttons) {
+        SCOPED_TRACE(order);
+        Tap({"Sort/" + order});
+        for (const auto& [other, _] : buttons) {
+            EXPECT_EQ(sortButton(other)->arrowSprite->Size(), other == order ? Vec2(58, 52) : Vec2(40, 34)) << other;
+        }
+        const CharSortBtn& button = *sortButton(order);
+        const Node& arrow = button.arrowSprite->GetNode();
+        const float arrowLeft = arrow.LocalPosition().x + button.arrowSprite->LocalRect().min.x * arrow.LocalScale().x;
+        Label& name = *button.nameLabel;
+        for (const auto& [code, text] : InEveryLanguage(key)) {
+            name.SetLanguage(code);
+            name.SetText(text);
+            const float nameRight =
+                name.GetNode().LocalPosition().x + name.PrintedRect().max.x * name.GetNode().LocalScale().x;
+            EXPECT_LT(nameRight, arrowLeft - kGap) << code << " \"" << name.Text() << "\"";
+            EXPECT_GE(name.Shrink(), kSmallestShrink) << code << " \"" << name.Text() << "\"";
+        }
+    }
 }
 
 // The lobby loads the portraits of these ahead, in whatever order the roster was last left.

@@ -1,6 +1,9 @@
 #include "app/session.h"
 #include "core/popups/popup_manager.h"
+#include "core/texts.h"
 #include "engine/ui/image.h"
+#include "engine/ui/inspect.h"
+#include "engine/ui/label.h"
 #include "player/my_device_time.h"
 #include "shop/money_shops.h"
 #include "shop/shop_window.h"
@@ -30,6 +33,26 @@ TEST_F(ShopWindows, OpeningAnOpenWindowReplacesItsRows) {
     }
     game->Back();
     EXPECT_TRUE(PopupManager::instance->IsRootPopup());
+}
+
+// The daily shop's hint lies beside the tabs, in front of whichever refresh button shows, in every language.
+TEST_F(ShopWindows, DailyShopHintLeavesTheTabsAndTheRefreshButtonsClear) {
+    StartInLobby();
+    Play("tap Lobby/Shop\n wait 0.5");
+    Label& hint = *Node::Root().Find("PackageShop/Hint")->Get<Label>();
+    const auto rectOf = [](std::string_view path) { return inspect::ScreenRect(*Node::Root().Find(path)).value(); };
+    for (const bool isFree : {false, true}) {
+        if (isFree) Play("clock 14400\n wait 3\n expect FreeRefresh " + Tr("UIShop/SHOP_DAILY_BTN_FreeRefresh"));
+        const Rect tab = rectOf("PackageTab"), refresh = rectOf("PackageShop/Refresh");
+        for (const auto& [code, text] : InEveryLanguage("UIShop.SHOP_PACKAGE_LBL_DailyShopDesc")) {
+            hint.SetLanguage(code);
+            hint.SetText(text);
+            const Rect shown = rectOf("PackageShop/Hint");
+            EXPECT_GT(shown.min.x, tab.max.x) << code;
+            EXPECT_LT(shown.max.x, refresh.min.x) << code << (isFree ? " beside the free refresh" : "");
+            EXPECT_GE(hint.Shrink(), 0.7f) << code;
+        }
+    }
 }
 
 TEST_F(ShopWindows, PooledRowOfAHeroShowsGoldOrGemsAlone) {

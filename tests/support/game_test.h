@@ -30,6 +30,8 @@ protected:
     void Play(const std::string& script);
     /// Changes the save while the game is not running.
     void EditSave(const std::function<void(platform::PreferenceStore&)>& edit);
+    /// The shipped text of "Sheet.KEY" in each language, by language code, for a label to try with `SetLanguage`.
+    static std::vector<std::pair<std::string, std::string>> InEveryLanguage(std::string_view sheetAndKey);
 
     TempFolder folder;
     playtest::DriverOptions options;

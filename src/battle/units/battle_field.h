@@ -42,6 +42,9 @@ public:
     bool IsUnitAtkPower5X = false;
     /// The draw order of the latest damage number.
     int BattleTextLayer = kDefaultBattleTextLayer;
+    /// A point of the screen's UI that no damage or heal number rises above: the foot of the battle's top bar, which
+    /// would hide it. Set by the battle's controls; none leaves the numbers free.
+    Ref<Node> numberCeiling;
     int unitSummonCount = 0;
     int enemySummonCount = 0;
     /// The matched opponent; null before the first match of a run.

@@ -6,6 +6,7 @@
 
 namespace velmora {
 
+class BattleField;
 class Label;
 
 class DamageText : public Component {
@@ -15,6 +16,8 @@ public:
 
 private:
     void OnDisable() override { _motion.Cancel(); }
+    /// How far the top of the risen number would reach above the field's ceiling for numbers, in world units.
+    float Overshoot(const BattleField& field) const;
 
     Ref<Label> _textMesh;
     Tween _motion;

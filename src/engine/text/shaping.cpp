@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 #include <pango/pangocairo.h>
+#include <unicode/brkiter.h>
+#include <unicode/utext.h>
 
 #include <algorithm>
 #include <cmath>
@@ -52,26 +54,50 @@ struct Releaser {
 template <class T, auto Release = g_object_unref>
 using Owned = std::unique_ptr<T, Releaser<Release>>;
 
+void ForbidBreaksWithin(PangoAttrList* attributes, std::size_t start, std::size_t end) {
+    PangoAttribute* whole = pango_attr_allow_breaks_new(false);
+    whole->start_index = static_cast<guint>(start);
+    whole->end_index = static_cast<guint>(end);
+    pango_attr_list_insert(attributes, whole);
+}
+
 /// Pango may break between any two Korean syllables, but Korean is read by the word.
-void KeepHangulWordsWhole(PangoLayout* layout, const char* text) {
+void KeepHangulWordsWhole(PangoAttrList* attributes, const char* text) {
     const auto isHangul = [](const char* at) {
         return g_unichar_get_script(g_utf8_get_char(at)) == G_UNICODE_SCRIPT_HANGUL;
     };
-    const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
     for (const char* at = text; *at;) {
         const char* start = at;
         bool hangul = false;
         for (; *at && !g_ascii_isspace(*at); at = g_utf8_next_char(at)) hangul = hangul || isHangul(at);
-        if (hangul) {
-            PangoAttribute* whole = pango_attr_allow_breaks_new(false);
-            whole->start_index = static_cast<guint>(start - text);
-            whole->end_index = static_cast<guint>(at - text);
-            pango_attr_list_insert(attributes.get(), whole);
-        }
+        if (hangul) ForbidBreaksWithin(attributes, start - text, at - text);
         if (*at) ++at;
     }
-    pango_layout_set_attributes(layout, attributes.get());
 }
+
+/// Pango may break between any two kana or kanji, which splits words such as 手持ち. Japanese is broken between
+/// phrases, a word with the particles that follow it, as ICU finds them.
+class JapanesePhrases {
+public:
+    void KeepWhole(PangoAttrList* attributes, const std::string& text) {
+        UErrorCode status = U_ZERO_ERROR;
+        if (!_breaks) _breaks.reset(icu::BreakIterator::createLineInstance(icu::Locale("ja@lw=phrase"), status));
+        const Owned<UText, utext_close> utf8(
+            utext_openUTF8(nullptr, text.data(), static_cast<std::int64_t>(text.size()), &status));
+        if (U_FAILURE(status) || !_breaks) return;  // then Pango's own breaks stand
+        _breaks->setText(utf8.get(), status);
+        if (U_FAILURE(status)) return;
+        // UTF-8 text is indexed by byte, as Pango's attributes are.
+        for (int start = _breaks->first(), end = _breaks->next(); end != icu::BreakIterator::DONE;
+             start = end, end = _breaks->next()) {
+            ForbidBreaksWithin(attributes, static_cast<std::size_t>(start), static_cast<std::size_t>(end));
+        }
+        _breaks->setText(icu::UnicodeString());  // it must not outlive `utf8`
+    }
+
+private:
+    std::unique_ptr<icu::BreakIterator> _breaks;
+};
 
 class Shaper {
 public:
@@ -141,7 +167,10 @@ private:
         if (wrapWidth > 0) {
             pango_layout_set_width(layout.get(), static_cast<int>(wrapWidth * kPangoUnitsPerEm));
             pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD);
-            KeepHangulWordsWhole(layout.get(), plain.c_str());
+            const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
+            KeepHangulWordsWhole(attributes.get(), plain.c_str());
+            if (typeface.language == "JA") _japanese.KeepWhole(attributes.get(), plain);
+            pango_layout_set_attributes(layout.get(), attributes.get());
         }
         return layout;
     }
@@ -178,6 +207,7 @@ private:
     Owned<cairo_font_options_t, cairo_font_options_destroy> _unhinted{cairo_font_options_create()};
     Owned<PangoContext> _context{pango_font_map_create_context(pango_cairo_font_map_get_default())};
     std::vector<Owned<PangoFont>> _faces;
+    JapanesePhrases _japanese;
     std::unordered_map<std::string, std::shared_ptr<const ShapedText>> _cache;
 };
 

@@ -7,6 +7,8 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/inspect.h"
+#include "engine/ui/label.h"
 
 namespace velmora {
 namespace {
@@ -42,6 +44,24 @@ TEST_F(BattleView, ATouchOnTheStripShowsThatPlaceAtAnyScreenSize) {
                     0.5)
             << size.x;
         Touch(TouchPhase::Ended, point);
+    }
+}
+
+TEST_F(BattleView, NumbersOverACampRiseNoHigherThanTheTopBarAtAnyScreenSize) {
+    for (const glm::ivec2 size : {glm::ivec2(1920, 1080), glm::ivec2(1024, 768), glm::ivec2(2520, 1080)}) {
+        SCOPED_TRACE(size.x);
+        options.session.runtime.size = size;
+        EnterStage(1);
+        const float underside = inspect::ScreenRect(*Node::Root().Find("TopBar/MiniMap")).value().min.y;
+        const Ref<CharBase> camp = Battle().GetMyCamp(true);
+        const Ref<Node> number = Battle().SpawnDamageText(true, false, camp->GetBattleTextPos(), 1234);
+        const Ref<Node> digits = number->GetInChildren<Label>()->NodeRef();
+        std::optional<float> highest;
+        for (; number->ActiveInHierarchy(); game->Step()) {
+            if (const auto rect = inspect::ScreenRect(*digits)) highest = std::max(highest.value_or(0), rect->max.y);
+        }
+        ASSERT_TRUE(highest.has_value());
+        EXPECT_LT(*highest, underside);
     }
 }
 

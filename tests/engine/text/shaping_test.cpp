@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/text/color_codes.h"
 
 namespace velmora {
@@ -34,6 +36,42 @@ TEST(Shaping, EveryScriptHasGlyphsInEveryLanguage) {
 TEST(Shaping, KoreanBreaksBetweenWordsAndThaiWithoutSpaces) {
     EXPECT_EQ(ShapeText("가나다라 마바사아", {.language = "KO", .wrapWidth = 2})->lineCount, 2);
     EXPECT_GT(ShapeText("ปกป้องปราสาทของคุณจากศัตรู", {.language = "TH", .wrapWidth = 6})->lineCount, 1);
+}
+
+/// How many glyphs each line holds, top line first.
+std::vector<int> GlyphsPerLine(const ShapedText& shaped) {
+    std::vector<int> counts;
+    std::optional<float> baseline;
+    for (const ShapedGlyph& glyph : shaped.glyphs) {
+        if (glyph.origin.y != baseline) counts.push_back(0);
+        baseline = glyph.origin.y;
+        ++counts.back();
+    }
+    return counts;
+}
+
+TEST(Shaping, JapaneseBreaksOnlyBetweenPhrases) {
+    // コインの|数だけ|ヒーローが|登場。|手持ちの|宝箱は|無料です。 with one glyph to a letter.
+    const char* text = "コインの数だけヒーローが登場。手持ちの宝箱は無料です。";
+    const std::set<int> phraseStarts = {0, 4, 7, 12, 15, 19, 22};
+    std::set<std::vector<int>> layouts;
+    for (float width = 4.5f; width < 26; width += 0.5f) {
+        const auto shaped = ShapeText(text, {.language = "JA", .wrapWidth = width});
+        ASSERT_EQ(shaped->glyphs.size(), 27u);
+        int start = 0;
+        for (const int count : GlyphsPerLine(*shaped)) {
+            EXPECT_TRUE(phraseStarts.contains(start)) << "a line starts at letter " << start << " at width " << width;
+            start += count;
+        }
+        layouts.insert(GlyphsPerLine(*shaped));
+    }
+    EXPECT_GT(layouts.size(), 4u);  // the widths tried do move the breaks
+
+    // In another language the same letters break anywhere, and other scripts break as they did.
+    const auto chinese = ShapeText(text, {.language = "ZH_CN", .wrapWidth = 6.5f});
+    EXPECT_EQ(GlyphsPerLine(*chinese).front(), 6);
+    EXPECT_EQ(GlyphsPerLine(*ShapeText("Ten heroes wait inside", {.language = "JA", .wrapWidth = 9})),
+              GlyphsPerLine(*ShapeText("Ten heroes wait inside", {.language = "EN", .wrapWidth = 9})));
 }
 
 TEST(Shaping, BrokenUtf8IsShownAndNotFatal) {
