@@ -24,3 +24,6 @@ done
 
 # The game server, beside connections that trickle in.
 tools/bench/slow_clients.py --server "$build/bin/velmora-server"
+
+# The game server under hostile load: slow and idle connections, floods of big heads and ranges, a full channel.
+tools/bench/hostile_clients.py --server "$build/bin/velmora-server"
