@@ -386,17 +386,21 @@ TEST_F(Server, ServesNoHeadBeyondItsBound) {
     EXPECT_EQ(post(0)->status, 200);
 }
 
-TEST_F(Server, AnswersAWholeRecordToARequestForRanges) {
+// One range would cut the record short, and many open ones would copy it as often as they are named.
+TEST_F(Server, AnswersTheWholeRecordToARequestForRanges) {
     server.emplace(Services(), server::ServerOptions{});
-    std::string ranges = "bytes=0-0";
-    for (int range = 1; range < 2700; ++range) ranges += ",0-0";
+    std::string many = "bytes=0-";
+    for (int range = 1; range < 2700; ++range) many += ",0-";
     HttpForm form = Form("GetPvPOpponentUserInfo", "ben");
     form.emplace_back("pvpChannelId", "1");
     httplib::Client client(server->Url());
-    const auto reply = client.Post(kBatchPath, {{"Range", ranges}}, httplib::Params(form.begin(), form.end()));
-    ASSERT_TRUE(reply);
-    EXPECT_EQ(reply->status, 200);
-    EXPECT_TRUE(TryFromJson<ServerUserInfo_DB>(reply->body)) << reply->body.substr(0, 200);
+    for (const std::string& ranges : {std::string("bytes=0-0"), many}) {
+        const auto reply = client.Post(kBatchPath, {{"Range", ranges}}, httplib::Params(form.begin(), form.end()));
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->status, 200);
+        EXPECT_TRUE(TryFromJson<ServerUserInfo_DB>(reply->body))
+            << reply->body.size() << " bytes for " << ranges.size();
+    }
 }
 
 // However many profiles a channel holds, an offer looks at a few of them; a store from before keeps its profiles.
@@ -455,29 +459,21 @@ TEST_F(Channels, FileAnUploadByThePowerOfItsTeamWhateverItClaims) {
     const PvPChannelId channel = MyServerDB::GetPvPChannelIdFromTeamPower(power);
     ASSERT_GT(channel, PvPChannelId::Bronze);
 
+    server::BatchService service(Services(), {.seed = 1});
     const std::string suffix = Services().settings.Text("server.certificate_suffix");
-    const auto ask = [&](server::BatchService& service, const std::string& func, const std::string& data,
-                         const std::string& more = "") {
-        const std::string user = "ben";
+    const auto handle = [&](const std::string& func, const std::string& user, const std::string& data,
+                            const std::string& more) {
         return service.Handle(Format("func={0}&userId={1}&cert={2}&data={3}&dataCert={4}{5}", func, user,
                                      Certificate(user, suffix), UrlEscape(data), Certificate(data, suffix), more));
     };
-    server::BatchService service(Services(), {.seed = 1});
-    const std::string user = "eve";
-    EXPECT_EQ(service
-                  .Handle(Format("func=SaveUserInfo&userId={0}&cert={1}&data={2}&dataCert={3}", user,
-                                 Certificate(user, suffix), UrlEscape(ToJson(disguised)),
-                                 Certificate(ToJson(disguised), suffix)))
-                  .body,
-              "{}");
-    for (int draw = 0; draw < 30; ++draw) {
-        EXPECT_NE(FromJson<ServerUserInfo_DB>(ask(service, "GetPvPOpponentUserInfo", "", "&pvpChannelId=1").body)
-                      .platformUserId,
-                  user);
-    }
-    const auto offered = FromJson<ServerUserInfo_DB>(
-        ask(service, "GetPvPOpponentUserInfo", "", Format("&pvpChannelId={0}", static_cast<int>(channel))).body);
-    EXPECT_EQ(offered.platformUserId, user);
+    const auto offer = [&](PvPChannelId asked) {
+        const std::string channel = Format("&pvpChannelId={0}", static_cast<int>(asked));
+        return FromJson<ServerUserInfo_DB>(handle("GetPvPOpponentUserInfo", "ben", "", channel).body);
+    };
+    EXPECT_EQ(handle("SaveUserInfo", "eve", ToJson(disguised), "").body, "{}");
+    for (int draw = 0; draw < 30; ++draw) EXPECT_NE(offer(PvPChannelId::Bronze).platformUserId, "eve");
+    const ServerUserInfo_DB offered = offer(channel);
+    EXPECT_EQ(offered.platformUserId, "eve");
     EXPECT_EQ(offered.pvpChannelId, channel);
     EXPECT_EQ(offered.pvpTeamPower, power);
 }

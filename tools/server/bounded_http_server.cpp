@@ -6,6 +6,7 @@
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <cerrno>
 #include <list>
 #include <thread>
 
@@ -22,6 +23,9 @@ using tcp = asio::ip::tcp;
 constexpr int kBadRequest = 400, kNotFound = 404;
 /// Files that the server needs besides its connections: the store, the listener, the tables.
 constexpr std::size_t kOtherFiles = 64;
+/// Beyond this many requests that have arrived and wait for a handler thread, a new one is refused at once, so that
+/// whatever the pace of requests the store's queue stays short, and so does the memory of their bodies.
+constexpr std::size_t kMostWaitingForHandler = 256;
 /// How often the server looks whether a flood has passed, to give back the memory that it took.
 constexpr auto kTrimCheck = std::chrono::seconds(1);
 
@@ -83,7 +87,7 @@ public:
     const Handler handler;
     /// Oldest first: the connections whose requests are still arriving. Only the network thread touches it.
     std::list<std::weak_ptr<Connection>> arriving;
-    std::size_t open = 0, mostOpen = 0;
+    std::size_t open = 0, mostOpen = 0, waitingForHandler = 0;
     asio::io_context io{1};
     tcp::acceptor acceptor{io};
     asio::steady_timer retry{io}, trim{io};
@@ -168,12 +172,19 @@ private:
 
     void OnRequest() {
         Leave();
+        if (_network.waitingForHandler >= kMostWaitingForHandler) return Answer(Refusal("server busy"));
+        ++_network.waitingForHandler;
         auto& request = _parser.get();
+        // Only the network thread lets a connection go, so the handler hands its share back with the answer.
         asio::post(_network.handlers,
                    [self = shared_from_this(), type = std::string(request[http::field::content_type]),
-                    body = std::move(request.body())] {
+                    body = std::move(request.body())]() mutable {
                        HttpAnswer answer = self->_network.handler(type, body);
-                       asio::post(self->_network.io, [self, answer = std::move(answer)] { self->Answer(answer); });
+                       asio::io_context& io = self->_network.io;
+                       asio::post(io, [self = std::move(self), answer = std::move(answer)] {
+                           --self->_network.waitingForHandler;
+                           self->Answer(answer);
+                       });
                    });
     }
 
@@ -217,7 +228,7 @@ void BoundedHttpServer::Network::DropOldest() {
 void BoundedHttpServer::Network::Accept() {
     acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
         if (!acceptor.is_open()) return;
-        if (error == asio::error::no_descriptors || error == asio::error::no_buffer_space) {
+        if (error == asio::error::no_descriptors || error.value() == ENFILE) {
             // Out of files: the oldest arrival makes room, or the next try waits for one to end.
             if (!arriving.empty()) {
                 DropOldest();

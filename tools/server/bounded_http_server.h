@@ -6,7 +6,8 @@
 // bound is answered with 400, and one that is late is dropped. The reply must be gone within `reply`. At most
 // `connections` are open at once: a new one then takes the place of the oldest whose request is still arriving, so
 // that a burst of idle connections cannot keep a real request out. The handler runs on threads of its own, so that
-// the work of one request holds up no other's arrival.
+// the work of one request holds up no other's arrival; when a few hundred requests already wait for it, another is
+// answered with 400 at once.
 #pragma once
 
 #include <chrono>
