@@ -370,6 +370,34 @@ TEST(BoundedHttpServer, DropsTheOldestArrivalForANewConnectionBeyondItsCap) {
     EXPECT_EQ(stillOpen(older), kCap - kCap / 2 - 1);
 }
 
+TEST(BoundedHttpServer, RefusesARequestAtOnceWhenTheHandlerHasTooManyWaiting) {
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> handling = 0;
+    server::BoundedHttpServer http({.handlerThreads = 2, .waitingForHandler = 2}, "/",
+                                   [&](std::string_view, std::string_view) {
+                                       ++handling;
+                                       released.wait();
+                                       return server::HttpAnswer{200, "{}"};
+                                   });
+    const std::string url = "http://127.0.0.1:" + std::to_string(*http.Start("127.0.0.1", 0));
+    const auto post = [&url] {
+        return std::async(std::launch::async, [url] {
+            const auto reply = httplib::Client(url).Post("/", "{}", "application/json");
+            return reply ? std::pair(reply->status, reply->body) : std::pair(0, std::string());
+        });
+    };
+    auto first = post(), second = post();
+    while (handling < 2) std::this_thread::yield();
+    auto third = post();
+    const bool isAnsweredAtOnce = third.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    release.set_value();
+    EXPECT_TRUE(isAnsweredAtOnce);
+    EXPECT_EQ(third.get(), std::pair(400, std::string(R"({"error":"server busy"})")));
+    EXPECT_EQ(first.get().first, 200);
+    EXPECT_EQ(second.get().first, 200);
+}
+
 // Many small header lines make a head of any size; past its bound nothing of the request is served.
 TEST_F(Server, ServesNoHeadBeyondItsBound) {
     server.emplace(Services(), server::ServerOptions{});

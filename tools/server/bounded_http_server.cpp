@@ -23,9 +23,6 @@ using tcp = asio::ip::tcp;
 constexpr int kBadRequest = 400, kNotFound = 404;
 /// Files that the server needs besides its connections: the store, the listener, the tables.
 constexpr std::size_t kOtherFiles = 64;
-/// Beyond this many requests that have arrived and wait for a handler thread, a new one is refused at once, so that
-/// whatever the pace of requests the store's queue stays short, and so does the memory of their bodies.
-constexpr std::size_t kMostWaitingForHandler = 256;
 /// How often the server looks whether a flood has passed, to give back the memory that it took.
 constexpr auto kTrimCheck = std::chrono::seconds(1);
 
@@ -172,7 +169,7 @@ private:
 
     void OnRequest() {
         Leave();
-        if (_network.waitingForHandler >= kMostWaitingForHandler) return Answer(Refusal("server busy"));
+        if (_network.waitingForHandler >= _network.limits.waitingForHandler) return Answer(Refusal("server busy"));
         ++_network.waitingForHandler;
         auto& request = _parser.get();
         // Only the network thread lets a connection go, so the handler hands its share back with the answer.

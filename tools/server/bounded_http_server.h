@@ -6,8 +6,8 @@
 // bound is answered with 400, and one that is late is dropped. The reply must be gone within `reply`. At most
 // `connections` are open at once: a new one then takes the place of the oldest whose request is still arriving, so
 // that a burst of idle connections cannot keep a real request out. The handler runs on threads of its own, so that
-// the work of one request holds up no other's arrival; when a few hundred requests already wait for it, another is
-// answered with 400 at once.
+// the work of one request holds up no other's arrival; when `waitingForHandler` requests already wait for it or are
+// being handled, another is answered with 400 at once.
 #pragma once
 
 #include <chrono>
@@ -25,6 +25,8 @@ struct HttpLimits {
     std::size_t largestBody = 64 * 1024;
     std::size_t connections = 1024;
     int handlerThreads = 4;
+    /// So that whatever the pace of requests the handler's queue stays short, and so does the memory of their bodies.
+    std::size_t waitingForHandler = 256;
 };
 
 struct HttpAnswer {
