@@ -7,8 +7,8 @@
 namespace velmora::server {
 namespace {
 
-/// How many profiles on each side of the random point an offer looks at before it gives up on the uploads. It passes
-/// over those that the filter refuses, as long as the channel's sound ones are not rarer than that.
+/// How many profiles on each side of the random point an offer looks at. Where nearly all that a channel holds are
+/// refused by the filter, it may find none of the rest, and the server makes a rival instead.
 constexpr int kLookedAt = 16;
 
 }  // namespace
