@@ -460,6 +460,7 @@ TEST_P(OwnUpload, PassesTheServersCheckAndIsStored) {
     Play("wait-for Lobby\n wait 2\n tap Lobby/PvP\n wait-for PvPChannels");
     const ServerUserInfo_DB profile = MyServerDB::ConvertPvPUserInfoToDB(MyServerDB::MakeMyFullUserInfo());
     EXPECT_EQ(server::UploadCheck().FaultOf(profile), std::nullopt);
+    EXPECT_EQ(TeamPowerOf(profile), profile.pvpTeamPower);
     server::ServerStore store(Services().files.FullPath("server.db"));
     EXPECT_TRUE(store.PickProfile(static_cast<int>(profile.pvpChannelId), "", {}));
 }
