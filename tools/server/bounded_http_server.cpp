@@ -117,7 +117,7 @@ public:
     }
     ~Connection() {
         Leave();
-        --_network.open;
+        if (_isOpen) --_network.open;
     }
 
     void Start() {
@@ -133,8 +133,10 @@ public:
                                 });
     }
 
+    /// From then on the connection no longer counts as open, though its last handlers may still be due.
     void Drop() {
         Leave();
+        if (std::exchange(_isOpen, false)) --_network.open;
         beast::error_code ignored;
         _stream.socket().shutdown(tcp::socket::shutdown_both, ignored);
         _stream.close();
@@ -211,7 +213,7 @@ private:
     http::response<http::empty_body> _continue;
     http::response<http::string_body> _reply;
     std::list<std::weak_ptr<Connection>>::iterator _place;
-    bool _isArriving = false;
+    bool _isArriving = false, _isOpen = true;
 };
 
 void BoundedHttpServer::Network::DropOldest() {
