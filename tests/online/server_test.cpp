@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <sys/socket.h>
 
+#include <csignal>
 #include <future>
 
 #include "app/game_master.h"
@@ -400,6 +401,8 @@ TEST(BoundedHttpServer, RefusesARequestAtOnceWhenTheHandlerHasTooManyWaiting) {
 
 // Many small header lines make a head of any size; past its bound nothing of the request is served.
 TEST_F(Server, ServesNoHeadBeyondItsBound) {
+    // The server may close while the client still writes the head.
+    const auto pipeHandler = std::signal(SIGPIPE, SIG_IGN);
     server.emplace(Services(), server::ServerOptions{});
     const HttpForm form = Form("DeleteUser", "ada");
     const auto post = [&](std::size_t headBytes) {
@@ -412,6 +415,7 @@ TEST_F(Server, ServesNoHeadBeyondItsBound) {
     const auto reply = post(100 * 1024);
     EXPECT_TRUE(!reply || reply->status == 400);
     EXPECT_EQ(post(0)->status, 200);
+    std::signal(SIGPIPE, pipeHandler);
 }
 
 // One range would cut the record short, and many open ones would copy it as often as they are named.
