@@ -8,6 +8,7 @@ find_package(pugixml REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+find_package(Boost 1.81 REQUIRED CONFIG)  # its header-only HTTP and networking, for the game server
 
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image)
 pkg_check_modules(Pango REQUIRED IMPORTED_TARGET pangocairo)

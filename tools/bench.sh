@@ -22,5 +22,5 @@ for group in BattleFrame WholeFrame HeadlessStage LoadAllTables Launch Open Memo
     "$build/bin/velmora-bench" --benchmark_filter="^$group" 2> >(grep -vE '^(20|Run|CPU |  L|\*\*\*)' >&2)
 done
 
-# The game server, beside connections that trickle in.
-tools/bench/slow_clients.py --server "$build/bin/velmora-server"
+# The game server under hostile load: slow and idle connections, floods of big heads and ranges, a full channel.
+tools/bench/hostile_clients.py --server "$build/bin/velmora-server"

@@ -59,6 +59,10 @@ public:
     void UpdateAllyBuffInfoList();
     void AddAllyBuffInfoList(const std::string& userId, BuffTeamType buffTeamType,
                              const std::vector<std::string>& teamList);
+    /// What the heroes of a team lend each other; `memberOf` gives the record of an objectId, an empty one for none.
+    static AllyBuffInfo TeamBuffsOf(const std::string& userId, BuffTeamType buffTeamType,
+                                    const std::vector<std::string>& teamList,
+                                    const std::function<GD_Char(const std::string&)>& memberOf);
     /// An empty record when there is none. Valid until the next rebuild.
     const AllyBuffInfo& GetAllyBuffInfo(std::string_view userId, BuffTeamType buffTeamType) const;
 

@@ -42,9 +42,16 @@ void GameMaster::UpdateAllyBuffInfoList() {
 
 void GameMaster::AddAllyBuffInfoList(const std::string& userId, BuffTeamType buffTeamType,
                                      const std::vector<std::string>& teamList) {
+    _allyBuffInfoList.push_back(TeamBuffsOf(
+        userId, buffTeamType, teamList, [&userId](const std::string& objectId) { return MemberOf(userId, objectId); }));
+}
+
+AllyBuffInfo GameMaster::TeamBuffsOf(const std::string& userId, BuffTeamType buffTeamType,
+                                     const std::vector<std::string>& teamList,
+                                     const std::function<GD_Char(const std::string&)>& memberOf) {
     AllyBuffInfo buffs{.userId = userId, .buffTeamType = buffTeamType};
     for (const std::string& objectId : teamList) {
-        const GD_Char member = MemberOf(userId, objectId);
+        const GD_Char member = memberOf(objectId);
         const CharInfo* row = CharTable::instance->FindCharInfo(member.CharId);
         if (!row) continue;
         Append(buffs.lvSkillBuffInfoList, StatUtils::GetLvSkillAllyBuffInfoList(member, *row));
@@ -53,7 +60,7 @@ void GameMaster::AddAllyBuffInfoList(const std::string& userId, BuffTeamType buf
         if (member.Transcend > 0)
             Append(buffs.transcendBuffInfoList, StatUtils::GetTranscendAllyBuffInfoList(member, *row));
     }
-    _allyBuffInfoList.push_back(std::move(buffs));
+    return buffs;
 }
 
 const AllyBuffInfo& GameMaster::GetAllyBuffInfo(std::string_view userId, BuffTeamType buffTeamType) const {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "app/game_master.h"
+#include "battle/units/stat_utils.h"
 #include "core/list_helper.h"
 #include "core/texts.h"
 #include "engine/text/format.h"
@@ -11,6 +13,10 @@
 #include "online/profile_check.h"
 #include "player/common_data.h"
 #include "player/game_data.h"
+#include "player/new_player.h"
+#include "tables/camp_upgrade_table.h"
+#include "tables/char_table.h"
+#include "tables/lab_buff_table.h"
 
 namespace velmora {
 namespace {
@@ -44,6 +50,44 @@ std::optional<PvPUserInfo> AcceptOpponent(const ServerUserInfo_DB& record) {
     std::optional<PvPUserInfo> profile = MyServerDB::ConvertPvPUserInfoFromDB(record);
     if (profile) KeepWithinRules(*profile);
     return profile;
+}
+
+// As the match preview counts an opponent's team, with its own research, team and camp.
+int TeamPowerOf(const ServerUserInfo_DB& record) {
+    std::vector<GD_Char> heroes;
+    for (const GD_Char_DB& wire : record.charList) {
+        GD_Char& hero = heroes.emplace_back(NewHero(wire.CharId, {}));
+        hero.objectId = wire.objectId;
+        hero.Level = wire.Level;
+        hero.IsEvolve = wire.IsEvolve;
+        hero.Enhance = wire.Enhance;
+        hero.Transcend = wire.Transcend;
+    }
+    const auto research = [](const std::vector<LabBuffInfo_DB>& owned) {
+        std::vector<LabUserBuffInfo> known;
+        for (const LabBuffInfo_DB& wire : owned) {
+            if (const LabBuffInfo* row = LabBuffTable::instance->FindLabBuff(wire.BuffId)) {
+                known.push_back({*row, wire.BuffLv});
+            }
+        }
+        return known;
+    };
+    const std::vector<LabUserBuffInfo> battle = research(record.labBattleBuffs),
+                                       legend = research(record.labLegendBuffs);
+    const AllyBuffInfo team = GameMaster::TeamBuffsOf(
+        record.platformUserId, BuffTeamType::PvPTeam, record.pvpTeam, [&heroes](const std::string& objectId) {
+            return ListHelper::OrEmpty(ListHelper::FindBy(heroes, &GD_Char::objectId, objectId));
+        });
+    const StatSources sources{.battleResearch = &battle, .legendResearch = &legend, .team = &team};
+
+    std::vector<int> powers;
+    for (const GD_Char& hero : heroes) {
+        const CharInfo* row = CharTable::instance->FindCharInfo(hero.CharId);
+        if (!row || row->AtkSpeed == 0) continue;
+        const CharStat stat = StatUtils::GetBattleCharStat(StatUseType::CharDetails, sources, *row, hero);
+        powers.push_back(PowerOf(CampUpgradeTable::instance->AddCampCharBuff(stat, record.campUpgradeCount)));
+    }
+    return MeanPower(powers);
 }
 
 std::string DisplayName(std::string_view userName) {

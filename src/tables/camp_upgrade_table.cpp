@@ -129,4 +129,8 @@ CharStat CampUpgradeTable::AddCampCharBuffByOtherUser(const CharStat& stat) cons
     return Opponent() ? BuffedHero(stat, campUpgradeList, Opponent()->campUpgradeCount) : stat;
 }
 
+CharStat CampUpgradeTable::AddCampCharBuff(const CharStat& stat, int campUpgradeCount) const {
+    return BuffedHero(stat, campUpgradeList, campUpgradeCount);
+}
+
 }  // namespace velmora

@@ -33,6 +33,8 @@ public:
     /// Step 5 raises a hero's attack.
     CharStat AddCampCharBuff(const CharStat& stat) const;
     CharStat AddCampCharBuffByOtherUser(const CharStat& stat) const;
+    /// As the two above, for a camp of that many upgrades.
+    CharStat AddCampCharBuff(const CharStat& stat, int campUpgradeCount) const;
 
 private:
     void Read(const TableSheet& sheet) override;

@@ -1,17 +1,22 @@
 // The game server of tools/server, over real HTTP.
 #include <httplib.h>
+#include <sqlite3.h>
 #include <sys/socket.h>
 
+#include <csignal>
 #include <future>
 
 #include "app/game_master.h"
 #include "battle/flow/battle_manager.h"
 #include "core/my_strings.h"
 #include "engine/base/json.h"
+#include "engine/base/strings.h"
+#include "engine/text/format.h"
 #include "heroes/hero_records.h"
 #include "online/my_server_db.h"
 #include "online/pvp_rules.h"
 #include "player/new_player.h"
+#include "server/bounded_http_server.h"
 #include "server/game_server.h"
 #include "support/game_test.h"
 #include "support/tables_test.h"
@@ -36,10 +41,13 @@ protected:
                 {"dataCert", Certificate(data, suffix)}};
     }
 
-    static ServerUserInfo_DB GoldProfile(const std::string& user) {
+    /// A new player's team, which the game files under Bronze.
+    static ServerUserInfo_DB NewProfile(const std::string& user) {
         return {.userName = "Åda",
                 .platformUserId = user,
-                .pvpChannelId = PvPChannelId::Gold,
+                .platform = "Android",
+                .country = "EMPTY",
+                .pvpChannelId = PvPChannelId::Bronze,
                 .pvpTeam = {"squire"},
                 .charList = {{"squire", "squire", 1}}};
     }
@@ -91,19 +99,20 @@ TEST_F(Server, RefusesWhatIsMalformedOrWronglyCertified) {
 
 TEST_F(Server, OffersAnUploadToOthersOfItsChannelUntilItIsDeleted) {
     const std::string ada = "ada'; --";
-    const ServerUserInfo_DB profile = GoldProfile(ada);
+    const ServerUserInfo_DB profile = NewProfile(ada);
     EXPECT_EQ(Post(Form("SaveUserInfo", ada, ToJson(profile))).body, "{}");
     server.reset();
-    EXPECT_EQ(OpponentOf("ben", "3"), ada);
+    EXPECT_EQ(OpponentOf("ben", "1"), ada);
     EXPECT_NE(OpponentOf("ben", "2"), ada);
-    EXPECT_NE(OpponentOf(ada, "3"), ada);
+    EXPECT_NE(OpponentOf(ada, "1"), ada);
     EXPECT_EQ(Post(Form("DeleteUser", ada)).body, "{}");
-    EXPECT_NE(OpponentOf("ben", "3"), ada);
+    EXPECT_NE(OpponentOf("ben", "1"), ada);
 }
 
 // Three heroes as far as the tables take them and one that has not evolved yet, with all the research at its top.
 ServerUserInfo_DB TopProfile(const std::string& user) {
-    ServerUserInfo_DB profile{.platformUserId = user, .pvpChannelId = PvPChannelId::Gold};
+    ServerUserInfo_DB profile{
+        .platformUserId = user, .platform = "Android", .country = "NZ", .pvpChannelId = PvPChannelId::Gold};
     for (const CharInfo& row : CharTable::instance->Heroes().first(4)) {
         const GradeRules rules = RulesOfGrade(row.Grade);
         GD_Char hero = NewHero(row.CharId, {});
@@ -146,7 +155,15 @@ TEST_F(Server, RefusesAnUploadThatNoPlayerCouldHaveMade) {
         {"research that the list cannot hold", [](Profile& p) { p.labBattleBuffs.push_back(p.labCampBuffs[0]); }},
         {"research that the list cannot hold", [](Profile& p) { p.labLegendBuffs.push_back({"camp_moat", 1}); }},
         {"research listed twice", [](Profile& p) { p.labCampBuffs.push_back(p.labCampBuffs[0]); }},
-        {"camp upgrade count beyond its table", [](Profile& p) { ++p.campUpgradeCount; }},
+        {"camp upgrade count beyond its research", [](Profile& p) { ++p.campUpgradeCount; }},
+        {"camp upgrade count beyond its research", [](Profile& p) { --p.labCampBuffs[0].BuffLv; }},
+        {"camp upgrade count beyond its research", [](Profile& p) { p.labCampBuffs.clear(); }},
+        {"name beyond its length", [](Profile& p) { p.userName = std::string(65, 'n'); }},
+        {"unknown country", [](Profile& p) { p.country = "AAAAAAAAA"; }},
+        {"unknown country", [](Profile& p) { p.country = "us"; }},
+        {"unknown country", [](Profile& p) { p.country = ""; }},
+        {"unknown platform", [](Profile& p) { p.platform = "Windows"; }},
+        {"unknown channel", [](Profile& p) { p.pvpChannelId = PvPChannelId::None; }},
         {"team that is not a subset of the heroes", [](Profile& p) { p.pvpTeam[5] = "dragon"; }},
         {"team that is not a subset of the heroes", [](Profile& p) { p.pvpTeam[5] = p.pvpTeam[0]; }},
         {"team that is not a subset of the heroes", [](Profile& p) { p.pvpTeam.push_back(MyStrings::Blank); }},
@@ -157,7 +174,13 @@ TEST_F(Server, RefusesAnUploadThatNoPlayerCouldHaveMade) {
         {"negative number", [&](Profile& p) { young(p).Enhance = -1; }},
         {"negative number", [](Profile& p) { p.labLegendBuffs[0].BuffLv = -1; }},
         {"unknown channel", [](Profile& p) { p.pvpChannelId = static_cast<PvPChannelId>(99); }},
-        {"no battle could be built from it", [](Profile& p) { p = {.platformUserId = "eve"}; }},
+        {"no battle could be built from it",
+         [](Profile& p) {
+             p = {.platformUserId = "eve",
+                  .platform = "Android",
+                  .country = "EMPTY",
+                  .pvpChannelId = PvPChannelId::Bronze};
+         }},
     };
     for (const auto& [fault, forge] : forgeries) {
         Profile forged = TopProfile("eve");
@@ -166,23 +189,21 @@ TEST_F(Server, RefusesAnUploadThatNoPlayerCouldHaveMade) {
         EXPECT_EQ(reply.status, 400) << fault;
         EXPECT_EQ(reply.body, Json({{"error", fault}}).dump());
     }
-    EXPECT_THAT(OpponentOf("ben", "3"), testing::StartsWith("rival-"));
     EXPECT_EQ(Post(Form("SaveUserInfo", "eve", ToJson(TopProfile("eve")))).body, "{}");
-    EXPECT_EQ(OpponentOf("ben", "3"), "eve");
 }
 
 TEST_F(Server, OffersNoStoredProfileThatItWouldRefuse) {
-    ServerUserInfo_DB unplayable = GoldProfile("eve"), forged = GoldProfile("mal");
+    ServerUserInfo_DB unplayable = NewProfile("eve"), forged = NewProfile("mal");
     unplayable.labCampBuffs = {{"camp_moat", 1}};
     forged.charList[0].Level = forged.charList[0].Enhance = std::numeric_limits<int>::max();
     {  // as a server before the check stored them
         server::ServerStore store(Services().files.FullPath("server.db"));
-        store.SaveProfile("eve", static_cast<int>(PvPChannelId::Gold), ToJson(unplayable));
-        store.SaveProfile("mal", static_cast<int>(PvPChannelId::Gold), ToJson(forged));
+        store.SaveProfile("eve", static_cast<int>(PvPChannelId::Bronze), ToJson(unplayable));
+        store.SaveProfile("mal", static_cast<int>(PvPChannelId::Bronze), ToJson(forged));
     }
-    for (int draw = 0; draw < 10; ++draw) EXPECT_THAT(OpponentOf("ben", "3"), testing::StartsWith("rival-"));
-    Post(Form("SaveUserInfo", "ada", ToJson(GoldProfile("ada"))));
-    for (int draw = 0; draw < 10; ++draw) EXPECT_EQ(OpponentOf("ben", "3"), "ada");
+    for (int draw = 0; draw < 10; ++draw) EXPECT_THAT(OpponentOf("ben", "1"), testing::StartsWith("rival-"));
+    Post(Form("SaveUserInfo", "ada", ToJson(NewProfile("ada"))));
+    for (int draw = 0; draw < 10; ++draw) EXPECT_EQ(OpponentOf("ben", "1"), "ada");
 }
 
 // The device id comes in the data, where nothing checks it, so a player who changes it has still had the gift.
@@ -221,22 +242,30 @@ TEST_F(Server, MakesRivalsEvenWhereTheTablesGiveNoEndOfLevels) {
     EXPECT_FALSE(maker.Make(PvPChannelId::Gold).charList.empty());
 }
 
-/// A connection that sends a request line and then one header line a second, for as long as the server keeps it.
+/// A connection that sends the start of a request and then, a second at a time, one more header line or one more
+/// byte of its body, for as long as the server keeps it. A silent one sends nothing at all.
 class SlowClient {
 public:
-    explicit SlowClient(int port) : _socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    enum Pace { silent, headerLines, bodyBytes };
+
+    SlowClient(int port, Pace pace) : _socket(::socket(AF_INET, SOCK_STREAM, 0)), _pace(pace) {
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        std::string start = std::string("POST ") + kBatchPath + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+        if (pace == bodyBytes) start += "Content-Length: 1000\r\n\r\n";
         isOpen = connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-                 Send(std::string("POST ") + kBatchPath + " HTTP/1.1\r\nHost: 127.0.0.1\r\n");
+                 (pace == silent || Send(start));
     }
     ~SlowClient() { close(_socket); }
 
     /// False once the server has answered or closed the connection.
-    bool SendLine(int number) {
+    bool SendMore(int number) {
         char byte = 0;
         const bool hasEnded = recv(_socket, &byte, 1, MSG_DONTWAIT | MSG_PEEK) >= 0 || errno != EAGAIN;
-        isOpen = isOpen && !hasEnded && Send("X-Line-" + std::to_string(number) + ": slow\r\n");
+        const std::string more = _pace == headerLines ? "X-Line-" + std::to_string(number) + ": slow\r\n"
+                                 : _pace == bodyBytes ? "x"
+                                                      : "";
+        isOpen = isOpen && !hasEnded && Send(more);
         return isOpen;
     }
 
@@ -248,47 +277,61 @@ private:
     }
 
     int _socket;
+    Pace _pace;
 };
 
+std::vector<std::unique_ptr<SlowClient>> OpenSlowClients(int port, int count, SlowClient::Pace pace) {
+    std::vector<std::unique_ptr<SlowClient>> clients;
+    for (int i = 0; i < count; ++i) clients.push_back(std::make_unique<SlowClient>(port, pace));
+    return clients;
+}
+
+int PortOf(const std::string& url) {
+    return std::stoi(url.substr(url.rfind(':') + 1));
+}
+
+/// The status of a real request and how long it took, from a thread of its own.
+std::future<std::pair<int, std::chrono::microseconds>> AskLater(const std::string& url, const HttpForm& form) {
+    return std::async(std::launch::async, [url, form] {
+        using namespace std::chrono;
+        httplib::Client client(url);
+        client.set_read_timeout(10);
+        const auto sent = steady_clock::now();
+        const auto reply = client.Post(kBatchPath, httplib::Params(form.begin(), form.end()));
+        return std::pair(reply ? reply->status : 0, duration_cast<microseconds>(steady_clock::now() - sent));
+    });
+}
+
+// More connections that trickle, a header line or a body byte at a time, than a server of workers would have had.
 TEST_F(Server, AnswersBesideSlowClientsAndDropsThemWhateverTheirPace) {
     using namespace std::chrono;
-    constexpr int kSlowClients = 32;
+    constexpr int kEachPace = 100;
     constexpr auto kLongestTrickle = seconds(9);
     server.emplace(Services(), server::ServerOptions{});
     const std::string url = server->Url();
-    const int port = std::stoi(url.substr(url.rfind(':') + 1));
 
-    std::vector<std::unique_ptr<SlowClient>> slowClients;
-    for (int i = 0; i < kSlowClients; ++i) {
-        slowClients.push_back(std::make_unique<SlowClient>(port));
-        ASSERT_TRUE(slowClients.back()->isOpen);
+    auto slowClients = OpenSlowClients(PortOf(url), kEachPace, SlowClient::headerLines);
+    for (auto& client : OpenSlowClients(PortOf(url), kEachPace, SlowClient::bodyBytes)) {
+        slowClients.push_back(std::move(client));
     }
+    for (const auto& client : slowClients) ASSERT_TRUE(client->isOpen);
     const auto start = steady_clock::now();
     std::future<std::pair<int, microseconds>> answer;
     std::optional<steady_clock::duration> allDropped;
     for (int line = 0; !allDropped && steady_clock::now() - start < kLongestTrickle; ++line) {
         int open = 0;
-        for (const auto& client : slowClients) open += client->SendLine(line);
+        for (const auto& client : slowClients) open += client->SendMore(line);
         if (open == 0) {
             allDropped = steady_clock::now() - start;
             break;
         }
-        if (line == 1) {
-            answer = std::async(std::launch::async, [&] {
-                httplib::Client client(url);
-                client.set_read_timeout(10);
-                const auto sent = steady_clock::now();
-                const HttpForm form = Form("DeleteUser", "ada");
-                const auto reply = client.Post(kBatchPath, httplib::Params(form.begin(), form.end()));
-                return std::pair(reply ? reply->status : 0, duration_cast<microseconds>(steady_clock::now() - sent));
-            });
-        }
+        if (line == 1) answer = AskLater(url, Form("DeleteUser", "ada"));
         std::this_thread::sleep_for(seconds(1));
     }
 
     ASSERT_TRUE(answer.valid());
     const auto [status, took] = answer.get();
-    std::printf("a request beside %d slow connections took %lld µs\n", kSlowClients,
+    std::printf("a request beside %d slow connections took %lld µs\n", 2 * kEachPace,
                 static_cast<long long>(took.count()));
     EXPECT_EQ(status, 200);
     EXPECT_LT(took.count(), 5'000'000);
@@ -298,15 +341,119 @@ TEST_F(Server, AnswersBesideSlowClientsAndDropsThemWhateverTheirPace) {
     EXPECT_LT(duration_cast<milliseconds>(*allDropped).count(), 7000);
 }
 
-TEST_F(Server, ReadsNoMoreThanAWholeRequestCanHold) {
+// Idle connections that are still open when the real request has its answer have not held it up.
+TEST_F(Server, AnswersAtOnceBesideABurstOfIdleConnections) {
+    constexpr int kIdle = 300;
     server.emplace(Services(), server::ServerOptions{});
-    httplib::Client client(server->Url());
-    httplib::Headers headers;
-    for (int line = 0; line < 150; ++line) headers.emplace("X-Line-" + std::to_string(line), std::string(8000, 'x'));
+    const auto idle = OpenSlowClients(PortOf(server->Url()), kIdle, SlowClient::silent);
+    EXPECT_EQ(AskLater(server->Url(), Form("DeleteUser", "ada")).get().first, 200);
+    EXPECT_EQ(std::ranges::count_if(idle, [](const auto& client) { return client->SendMore(0); }), kIdle);
+}
+
+// Beyond the cap a new connection takes the place of the oldest that is still arriving, so a burst cannot keep a
+// real request out, and the newest idle ones cannot keep each other out either.
+TEST(BoundedHttpServer, DropsTheOldestArrivalForANewConnectionBeyondItsCap) {
+    constexpr std::size_t kCap = 20;
+    server::BoundedHttpServer http({.connections = kCap}, "/", [](std::string_view, std::string_view body) {
+        return server::HttpAnswer{200, std::string(body)};
+    });
+    const std::string url = "http://127.0.0.1:" + std::to_string(*http.Start("127.0.0.1", 0));
+    const auto older = OpenSlowClients(PortOf(url), kCap, SlowClient::silent);
+    const auto newer = OpenSlowClients(PortOf(url), kCap / 2, SlowClient::silent);
+    httplib::Client client(url);
+    const auto reply = client.Post("/", "{}", "application/json");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->body, "{}");
+    const auto stillOpen = [](const auto& clients) {
+        return std::ranges::count_if(clients, [](const auto& client) { return client->SendMore(0); });
+    };
+    EXPECT_EQ(stillOpen(newer), std::ssize(newer));
+    EXPECT_EQ(stillOpen(older), kCap - kCap / 2 - 1);
+}
+
+TEST(BoundedHttpServer, RefusesARequestAtOnceWhenTheHandlerHasTooManyWaiting) {
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> handling = 0;
+    server::BoundedHttpServer http({.handlerThreads = 2, .waitingForHandler = 2}, "/",
+                                   [&](std::string_view, std::string_view) {
+                                       ++handling;
+                                       released.wait();
+                                       return server::HttpAnswer{200, "{}"};
+                                   });
+    const std::string url = "http://127.0.0.1:" + std::to_string(*http.Start("127.0.0.1", 0));
+    const auto post = [&url] {
+        return std::async(std::launch::async, [url] {
+            const auto reply = httplib::Client(url).Post("/", "{}", "application/json");
+            return reply ? std::pair(reply->status, reply->body) : std::pair(0, std::string());
+        });
+    };
+    auto first = post(), second = post();
+    while (handling < 2) std::this_thread::yield();
+    auto third = post();
+    const bool isAnsweredAtOnce = third.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    release.set_value();
+    EXPECT_TRUE(isAnsweredAtOnce);
+    EXPECT_EQ(third.get(), std::pair(400, std::string(R"({"error":"server busy"})")));
+    EXPECT_EQ(first.get().first, 200);
+    EXPECT_EQ(second.get().first, 200);
+}
+
+// Many small header lines make a head of any size; past its bound nothing of the request is served.
+TEST_F(Server, ServesNoHeadBeyondItsBound) {
+    // The server may close while the client still writes the head.
+    const auto pipeHandler = std::signal(SIGPIPE, SIG_IGN);
+    server.emplace(Services(), server::ServerOptions{});
     const HttpForm form = Form("DeleteUser", "ada");
-    const auto reply = client.Post(kBatchPath, headers, httplib::Params(form.begin(), form.end()));
+    const auto post = [&](std::size_t headBytes) {
+        httplib::Client client(server->Url());
+        httplib::Headers headers;
+        for (std::size_t line = 0; line * 16 < headBytes; ++line) headers.emplace(Format("X-{0:x8}", line), "y");
+        return client.Post(kBatchPath, headers, httplib::Params(form.begin(), form.end()));
+    };
+    EXPECT_EQ(post(60 * 1024)->status, 200);
+    const auto reply = post(100 * 1024);
     EXPECT_TRUE(!reply || reply->status == 400);
-    EXPECT_EQ(client.Post(kBatchPath, httplib::Params(form.begin(), form.end()))->status, 200);
+    EXPECT_EQ(post(0)->status, 200);
+    std::signal(SIGPIPE, pipeHandler);
+}
+
+// One range would cut the record short, and many open ones would copy it as often as they are named.
+TEST_F(Server, AnswersTheWholeRecordToARequestForRanges) {
+    server.emplace(Services(), server::ServerOptions{});
+    std::string many = "bytes=0-";
+    for (int range = 1; range < 2700; ++range) many += ",0-";
+    HttpForm form = Form("GetPvPOpponentUserInfo", "ben");
+    form.emplace_back("pvpChannelId", "1");
+    httplib::Client client(server->Url());
+    for (const std::string& ranges : {std::string("bytes=0-0"), many}) {
+        const auto reply = client.Post(kBatchPath, {{"Range", ranges}}, httplib::Params(form.begin(), form.end()));
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->status, 200);
+        EXPECT_TRUE(TryFromJson<ServerUserInfo_DB>(reply->body))
+            << reply->body.size() << " bytes for " << ranges.size();
+    }
+}
+
+// However many profiles a channel holds, an offer looks at a few of them; a store from before keeps its profiles.
+TEST_F(Server, PicksAnOfferFromAFewRowsOfTheChannel) {
+    const std::string path = Services().files.FullPath("server.db");
+    {
+        sqlite3* old = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &old), SQLITE_OK);
+        const std::string rows =
+            "CREATE TABLE profiles(user_id TEXT PRIMARY KEY, channel INTEGER NOT NULL, json TEXT "
+            "NOT NULL); INSERT INTO profiles VALUES('ada', 1, '" +
+            ToJson(NewProfile("ada")) + "');";
+        EXPECT_EQ(sqlite3_exec(old, rows.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(old);
+    }
+    server::ServerStore store(path);
+    EXPECT_EQ(store.PickProfile(1, "ben", {}), ToJson(NewProfile("ada")));
+    for (int row = 0; row < 500; ++row) store.SaveProfile(Format("unsound-{0}", row), 1, "{}");
+    int lookedAt = 0;
+    store.PickProfile(1, "ben", [&](const std::string& json) { return ++lookedAt, json.size() > 2; });
+    EXPECT_LE(lookedAt, 32);
 }
 
 class OwnUpload : public test::GameTest, public testing::WithParamInterface<playtest::PreparedSave> {};
@@ -317,6 +464,7 @@ TEST_P(OwnUpload, PassesTheServersCheckAndIsStored) {
     Play("wait-for Lobby\n wait 2\n tap Lobby/PvP\n wait-for PvPChannels");
     const ServerUserInfo_DB profile = MyServerDB::ConvertPvPUserInfoToDB(MyServerDB::MakeMyFullUserInfo());
     EXPECT_EQ(server::UploadCheck().FaultOf(profile), std::nullopt);
+    EXPECT_EQ(TeamPowerOf(profile), profile.pvpTeamPower);
     server::ServerStore store(Services().files.FullPath("server.db"));
     EXPECT_TRUE(store.PickProfile(static_cast<int>(profile.pvpChannelId), "", {}));
 }
@@ -324,6 +472,44 @@ TEST_P(OwnUpload, PassesTheServersCheckAndIsStored) {
 INSTANTIATE_TEST_SUITE_P(Saves, OwnUpload,
                          testing::Values(playtest::PreparedSave::early, playtest::PreparedSave::mid,
                                          playtest::PreparedSave::late));
+
+using Channels = test::GameTest;
+
+// A team at every cap, claimed as a small one of Bronze, is offered where the game's own count of its power puts it.
+TEST_F(Channels, FileAnUploadByThePowerOfItsTeamWhateverItClaims) {
+    options.save = playtest::PreparedSave::early;
+    Start();
+    Play("wait-for Lobby");
+    ServerUserInfo_DB disguised = TopProfile("eve");
+    disguised.pvpChannelId = PvPChannelId::Bronze;
+    disguised.pvpTeamPower = 400;
+    const auto asOpponent = AcceptOpponent(disguised);
+    ASSERT_TRUE(asOpponent);
+    BattleManager::instance->otherPvPUserInfo = std::make_shared<PvPUserInfo>(*asOpponent);
+    GameMaster::instance->UpdateAllyBuffInfoList();
+    const int power = TeamPower(asOpponent->charList, HeroOwner::PvPOpponent);
+    EXPECT_EQ(TeamPowerOf(disguised), power);
+    const PvPChannelId channel = MyServerDB::GetPvPChannelIdFromTeamPower(power);
+    ASSERT_GT(channel, PvPChannelId::Bronze);
+
+    server::BatchService service(Services(), {.seed = 1});
+    const std::string suffix = Services().settings.Text("server.certificate_suffix");
+    const auto handle = [&](const std::string& func, const std::string& user, const std::string& data,
+                            const std::string& more) {
+        return service.Handle(Format("func={0}&userId={1}&cert={2}&data={3}&dataCert={4}{5}", func, user,
+                                     Certificate(user, suffix), UrlEscape(data), Certificate(data, suffix), more));
+    };
+    const auto offer = [&](PvPChannelId asked) {
+        const std::string channel = Format("&pvpChannelId={0}", static_cast<int>(asked));
+        return FromJson<ServerUserInfo_DB>(handle("GetPvPOpponentUserInfo", "ben", "", channel).body);
+    };
+    EXPECT_EQ(handle("SaveUserInfo", "eve", ToJson(disguised), "").body, "{}");
+    for (int draw = 0; draw < 30; ++draw) EXPECT_NE(offer(PvPChannelId::Bronze).platformUserId, "eve");
+    const ServerUserInfo_DB offered = offer(channel);
+    EXPECT_EQ(offered.platformUserId, "eve");
+    EXPECT_EQ(offered.pvpChannelId, channel);
+    EXPECT_EQ(offered.pvpTeamPower, power);
+}
 
 using Rivals = test::GameTest;
 

@@ -4,6 +4,8 @@
 
 #include "engine/base/json.h"
 #include "engine/base/strings.h"
+#include "online/my_server_db.h"
+#include "online/pvp_rules.h"
 #include "platform/services.h"
 
 namespace velmora::server {
@@ -137,10 +139,13 @@ std::string BatchService::Dispatch(const Form& form) {
     return kNothing;
 }
 
+// The channel is the one of the team's power as the game counts it, whatever the profile claims.
 void BatchService::SaveUserInfo(const std::string& userId, const std::string& data) {
-    const auto profile = ReadData<ServerUserInfo_DB>(data);
+    auto profile = ReadData<ServerUserInfo_DB>(data);
     Require(profile.platformUserId == userId, "the profile is another user's");
     if (const std::optional<std::string> fault = _uploadCheck.FaultOf(profile)) throw BadRequest(*fault);
+    profile.pvpTeamPower = TeamPowerOf(profile);
+    profile.pvpChannelId = MyServerDB::GetPvPChannelIdFromTeamPower(profile.pvpTeamPower);
     _store.SaveProfile(userId, static_cast<int>(profile.pvpChannelId), ToJson(profile));
 }
 
@@ -149,10 +154,12 @@ std::string BatchService::FindOpponent(const std::string& userId, const std::str
     const auto channel = static_cast<PvPChannelId>(number);
     Require(channel >= PvPChannelId::Bronze && channel <= PvPChannelId::Challenge, "unknown channel");
     if (_matchesUploads) {
-        // Asked at each offer: the tables may have changed since the upload, and a server before the check stored all.
-        const auto isSound = [this](const std::string& json) {
+        // Asked at each offer: the tables may have changed since the upload, and a server before the check stored all,
+        // in whatever channel it claimed.
+        const auto isSound = [this, channel](const std::string& json) {
             const auto profile = TryFromJson<ServerUserInfo_DB>(json);
-            return profile && !_uploadCheck.FaultOf(*profile);
+            return profile && !_uploadCheck.FaultOf(*profile) &&
+                   MyServerDB::GetPvPChannelIdFromTeamPower(TeamPowerOf(*profile)) == channel;
         };
         if (const auto uploaded = _store.PickProfile(number, userId, isSound)) return *uploaded;
     }

@@ -1,132 +1,265 @@
 #include "server/bounded_http_server.h"
 
-#include <netdb.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <malloc.h>
+#include <sys/resource.h>
 
-#include <array>
-#include <cstring>
-#include <optional>
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <cerrno>
+#include <list>
+#include <thread>
+
+#include "engine/base/json.h"
 
 namespace velmora::server {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
 
-/// How often a wait looks whether the server is stopping, so that a stop need not wait out a slow client.
-constexpr auto kStopCheck = std::chrono::milliseconds(100);
+constexpr int kBadRequest = 400, kNotFound = 404;
+/// Files that the server needs besides its connections: the store, the listener, the tables.
+constexpr std::size_t kOtherFiles = 64;
+/// How often the server looks whether a flood has passed, to give back the memory that it took.
+constexpr auto kTrimCheck = std::chrono::seconds(1);
 
-Clock::duration Seconds(time_t seconds, time_t microseconds) {
-    return std::chrono::seconds(seconds) + std::chrono::microseconds(microseconds);
+HttpAnswer Refusal(const std::string& reason) {
+    return {kBadRequest, Json{{"error", reason}}.dump()};
 }
 
-void Describe(socket_t socket, bool isPeer, std::string& ip, int& port) {
-    sockaddr_storage address{};
-    socklen_t length = sizeof address;
-    auto* name = reinterpret_cast<sockaddr*>(&address);
-    std::array<char, NI_MAXHOST> host{};
-    std::array<char, NI_MAXSERV> service{};
-    if ((isPeer ? getpeername(socket, name, &length) : getsockname(socket, name, &length)) == 0 &&
-        getnameinfo(name, length, host.data(), host.size(), service.data(), service.size(),
-                    NI_NUMERICHOST | NI_NUMERICSERV) == 0) {
-        ip = host.data();
-        port = std::atoi(service.data());
+/// Nothing is answered to a request that was late or cut short; anything else that the parser refuses is a bad one.
+std::optional<std::string> RefusalOf(const beast::error_code& error) {
+    if (error == http::error::header_limit || error == http::error::buffer_overflow) return "oversized head";
+    if (error == http::error::body_limit) return "oversized or broken body";
+    const bool isParsing = error.category() == beast::error_code(http::error::bad_method).category();
+    if (isParsing && error != http::error::end_of_stream && error != http::error::partial_message) {
+        return "malformed request";
     }
+    return std::nullopt;
 }
-
-/// One connection's bytes. Reads end at the request's deadline and after its largest size; writes at the reply's.
-class ConnectionStream final : public httplib::Stream {
-public:
-    ConnectionStream(socket_t socket, const std::atomic<socket_t>& listener, Clock::time_point readsUntil,
-                     std::size_t readableBytes, Clock::duration writeTime, Clock::duration silence)
-        : _socket(socket),
-          _listener(listener),
-          _readsUntil(readsUntil),
-          _readableBytes(readableBytes),
-          _writeTime(writeTime),
-          _silence(silence) {}
-
-    bool is_readable() const override { return Wait(POLLIN, std::min(_readsUntil, Clock::now() + _silence)); }
-    bool is_writable() const override { return Wait(POLLOUT, WritesUntil()); }
-
-    ssize_t read(char* bytes, size_t size) override {
-        if (_begin == _end) {
-            ssize_t count = -1;
-            do {
-                if (_readableBytes == 0 || !is_readable()) return -1;
-                count = recv(_socket, _buffer.data(), std::min(_buffer.size(), _readableBytes), MSG_DONTWAIT);
-            } while (count < 0 && (errno == EAGAIN || errno == EINTR));
-            if (count <= 0) return count;
-            _begin = 0;
-            _end = static_cast<std::size_t>(count);
-            _readableBytes -= _end;
-        }
-        const std::size_t count = std::min(size, _end - _begin);
-        std::memcpy(bytes, _buffer.data() + _begin, count);
-        _begin += count;
-        return static_cast<ssize_t>(count);
-    }
-
-    ssize_t write(const char* bytes, size_t size) override {
-        for (std::size_t sent = 0; sent < size;) {
-            if (!is_writable()) return -1;
-            const ssize_t count = send(_socket, bytes + sent, size - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
-            if (count < 0 && errno != EINTR && errno != EAGAIN) return -1;
-            sent += std::max<ssize_t>(count, 0);
-        }
-        return static_cast<ssize_t>(size);
-    }
-
-    void get_remote_ip_and_port(std::string& ip, int& port) const override { Describe(_socket, true, ip, port); }
-    void get_local_ip_and_port(std::string& ip, int& port) const override { Describe(_socket, false, ip, port); }
-    socket_t socket() const override { return _socket; }
-
-private:
-    Clock::time_point WritesUntil() const {
-        if (!_writesUntil) _writesUntil = Clock::now() + _writeTime;
-        return *_writesUntil;
-    }
-
-    bool Wait(short events, Clock::time_point until) const {
-        for (Clock::time_point now = Clock::now(); now < until && _listener != INVALID_SOCKET; now = Clock::now()) {
-            const auto slice =
-                std::chrono::ceil<std::chrono::milliseconds>(std::min<Clock::duration>(until - now, kStopCheck));
-            pollfd entry{.fd = _socket, .events = events, .revents = 0};
-            const int ready = poll(&entry, 1, static_cast<int>(slice.count()));
-            if (ready > 0) return true;
-            if (ready < 0 && errno != EINTR) return false;
-        }
-        return false;
-    }
-
-    const socket_t _socket;
-    const std::atomic<socket_t>& _listener;
-    const Clock::time_point _readsUntil;
-    std::size_t _readableBytes;
-    const Clock::duration _writeTime, _silence;
-    mutable std::optional<Clock::time_point> _writesUntil;
-    std::array<char, 4096> _buffer{};
-    std::size_t _begin = 0, _end = 0;
-};
 
 }  // namespace
 
-std::optional<int> BoundedHttpServer::Bind(const std::string& host, int port) {
-    const bool isBound = port == 0 ? (port = bind_to_any_port(host)) > 0 : bind_to_port(host, port);
-    if (!isBound || ::listen(svr_sock_, SOMAXCONN) != 0) return std::nullopt;
-    return port;
+class BoundedHttpServer::Network {
+public:
+    Network(const HttpLimits& limits, std::string path, Handler handler)
+        : limits(limits),
+          path(std::move(path)),
+          handler(std::move(handler)),
+          handlers(static_cast<std::size_t>(std::max(limits.handlerThreads, 1))) {}
+
+    ~Network() {
+        io.stop();
+        if (thread.joinable()) thread.join();
+        beast::error_code ignored;
+        acceptor.close(ignored);
+        while (!arriving.empty()) DropOldest();
+        handlers.join();
+    }
+
+    std::optional<int> Start(const std::string& host, int port) {
+        beast::error_code error;
+        const auto found = tcp::resolver(io).resolve(host, std::to_string(port), error);
+        if (error || found.empty()) return std::nullopt;
+        const tcp::endpoint endpoint = *found.begin();
+        acceptor.open(endpoint.protocol(), error);
+        // Without it a restart would wait out the last connections' closing; it does not let two servers share a port.
+        if (!error) acceptor.set_option(asio::socket_base::reuse_address(true), error);
+        if (!error) acceptor.bind(endpoint, error);
+        if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
+        if (error) return std::nullopt;
+        Accept();
+        WatchMemory();
+        thread = std::thread([this] { io.run(); });
+        return acceptor.local_endpoint().port();
+    }
+
+    class Connection;
+
+    const HttpLimits limits;
+    const std::string path;
+    const Handler handler;
+    /// Oldest first: the connections whose requests are still arriving. Only the network thread touches it.
+    std::list<std::weak_ptr<Connection>> arriving;
+    std::size_t open = 0, mostOpen = 0, waitingForHandler = 0;
+    asio::io_context io{1};
+    tcp::acceptor acceptor{io};
+    asio::steady_timer retry{io}, trim{io};
+    asio::thread_pool handlers;
+    std::thread thread;
+
+private:
+    void Accept();
+    void DropOldest();
+
+    /// A flood leaves its buffers in the allocator's free lists; once it has passed they go back to the system.
+    void WatchMemory() {
+        trim.expires_after(kTrimCheck);
+        trim.async_wait([this](const beast::error_code& error) {
+            if (error) return;
+            if (mostOpen > 2 * open + 16) {
+                malloc_trim(0);
+                mostOpen = open;
+            }
+            WatchMemory();
+        });
+    }
+};
+
+class BoundedHttpServer::Network::Connection : public std::enable_shared_from_this<Connection> {
+public:
+    Connection(Network& network, tcp::socket socket)
+        : _network(network), _stream(std::move(socket)), _buffer(network.limits.largestHead + 1) {
+        _network.mostOpen = std::max(_network.mostOpen, ++_network.open);
+    }
+    ~Connection() {
+        Leave();
+        if (_isOpen) --_network.open;
+    }
+
+    void Start() {
+        _place = _network.arriving.insert(_network.arriving.end(), weak_from_this());
+        _isArriving = true;
+        _parser.header_limit(static_cast<std::uint32_t>(_network.limits.largestHead));
+        _parser.body_limit(_network.limits.largestBody);
+        _stream.expires_after(_network.limits.arrival);  // once, for the whole request
+        http::async_read_header(_stream, _buffer, _parser,
+                                [self = shared_from_this()](beast::error_code error, std::size_t) {
+                                    if (error) return self->Refuse(error);
+                                    self->OnHead();
+                                });
+    }
+
+    /// From then on the connection no longer counts as open, though its last handlers may still be due.
+    void Drop() {
+        Leave();
+        if (std::exchange(_isOpen, false)) --_network.open;
+        beast::error_code ignored;
+        _stream.socket().shutdown(tcp::socket::shutdown_both, ignored);
+        _stream.close();
+    }
+
+private:
+    void Leave() {
+        if (_isArriving) _network.arriving.erase(_place);
+        _isArriving = false;
+    }
+
+    void OnHead() {
+        const auto& request = _parser.get();
+        if (request.method() != http::verb::post || request.target() != _network.path) {
+            return Answer({kNotFound, Json{{"error", "no such endpoint"}}.dump()});
+        }
+        if (!beast::iequals(request[http::field::expect], "100-continue")) return ReadBody();
+        _continue.version(request.version());
+        _continue.result(http::status::continue_);
+        http::async_write(_stream, _continue, [self = shared_from_this()](beast::error_code error, std::size_t) {
+            if (error) return self->Drop();
+            self->ReadBody();
+        });
+    }
+
+    void ReadBody() {
+        http::async_read(_stream, _buffer, _parser, [self = shared_from_this()](beast::error_code error, std::size_t) {
+            if (error) return self->Refuse(error);
+            self->OnRequest();
+        });
+    }
+
+    void OnRequest() {
+        Leave();
+        if (_network.waitingForHandler >= _network.limits.waitingForHandler) return Answer(Refusal("server busy"));
+        ++_network.waitingForHandler;
+        auto& request = _parser.get();
+        // Only the network thread lets a connection go, so the handler hands its share back with the answer.
+        asio::post(_network.handlers,
+                   [self = shared_from_this(), type = std::string(request[http::field::content_type]),
+                    body = std::move(request.body())]() mutable {
+                       HttpAnswer answer = self->_network.handler(type, body);
+                       asio::io_context& io = self->_network.io;
+                       asio::post(io, [self = std::move(self), answer = std::move(answer)] {
+                           --self->_network.waitingForHandler;
+                           self->Answer(answer);
+                       });
+                   });
+    }
+
+    void Refuse(const beast::error_code& error) {
+        Leave();
+        if (const std::optional<std::string> reason = RefusalOf(error)) return Answer(Refusal(*reason));
+        Drop();
+    }
+
+    void Answer(const HttpAnswer& answer) {
+        Leave();
+        _reply.version(11);
+        _reply.result(static_cast<unsigned>(answer.status));
+        _reply.set(http::field::content_type, "application/json");
+        _reply.keep_alive(false);
+        _reply.body() = answer.body;
+        _reply.prepare_payload();
+        _stream.expires_after(_network.limits.reply);
+        http::async_write(_stream, _reply,
+                          [self = shared_from_this()](beast::error_code, std::size_t) { self->Drop(); });
+    }
+
+    Network& _network;
+    beast::tcp_stream _stream;
+    beast::flat_buffer _buffer;
+    http::request_parser<http::string_body> _parser;
+    http::response<http::empty_body> _continue;
+    http::response<http::string_body> _reply;
+    std::list<std::weak_ptr<Connection>>::iterator _place;
+    bool _isArriving = false, _isOpen = true;
+};
+
+void BoundedHttpServer::Network::DropOldest() {
+    while (!arriving.empty()) {
+        // A connection leaves the list as it is dropped.
+        if (const std::shared_ptr<Connection> oldest = arriving.front().lock()) return oldest->Drop();
+        arriving.pop_front();
+    }
 }
 
-bool BoundedHttpServer::process_and_close_socket(socket_t socket) {
-    ConnectionStream stream(socket, svr_sock_, Clock::now() + _arrival, _largestRequest,
-                            Seconds(write_timeout_sec_, write_timeout_usec_),
-                            Seconds(read_timeout_sec_, read_timeout_usec_));
-    bool isClosed = false;
-    const bool isServed = svr_sock_ != INVALID_SOCKET && process_request(stream, true, isClosed, {});
-    shutdown(socket, SHUT_RDWR);
-    close(socket);
-    return isServed;
+void BoundedHttpServer::Network::Accept() {
+    acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
+        if (!acceptor.is_open()) return;
+        if (error == asio::error::no_descriptors || error.value() == ENFILE) {
+            // Out of files: the oldest arrival makes room, or the next try waits for one to end.
+            if (!arriving.empty()) {
+                DropOldest();
+                return Accept();
+            }
+            retry.expires_after(std::chrono::milliseconds(10));
+            return retry.async_wait([this](const beast::error_code& stopped) {
+                if (!stopped) Accept();
+            });
+        }
+        if (!error) {
+            if (open >= limits.connections) DropOldest();
+            std::make_shared<Connection>(*this, std::move(socket))->Start();
+        }
+        Accept();
+    });
+}
+
+BoundedHttpServer::BoundedHttpServer(const HttpLimits& limits, std::string path, Handler handler)
+    : _network(std::make_unique<Network>(limits, std::move(path), std::move(handler))) {}
+
+BoundedHttpServer::~BoundedHttpServer() = default;
+
+std::optional<int> BoundedHttpServer::Start(const std::string& host, int port) {
+    return _network->Start(host, port);
+}
+
+std::size_t BoundedHttpServer::AffordableConnections(std::size_t wanted) {
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return wanted;
+    return std::clamp<std::size_t>(files.rlim_cur > 2 * kOtherFiles ? files.rlim_cur - kOtherFiles : files.rlim_cur / 2,
+                                   1, wanted);
 }
 
 }  // namespace velmora::server

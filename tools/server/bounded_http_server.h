@@ -1,34 +1,57 @@
-// An HTTP server that gives each connection one request, and only a few seconds for all of it to arrive.
+// An HTTP server for one endpoint, whose network side runs on one thread that never blocks: a connection that waits
+// for its request costs a socket and a small buffer, not a thread.
 //
-// The library's read time-out bounds each wait for bytes, so a client that sends one header line a second would hold
-// a worker for as long as it likes; enough of them would hold all the workers. Here the whole request, body included,
-// must have come within `arrival` of a worker taking the connection up, from whoever it comes, and no more than
-// `largestRequest` bytes of it are read; the read time-out still ends a silence sooner. The reply must be gone within
-// the write time-out of its first byte. A stop ends every wait within a tenth of a second.
+// Each connection carries one request. All of it must have arrived within `arrival` of the connection being taken,
+// whatever its pace, with no more than `largestHead` bytes of head and `largestBody` of body; a request that breaks a
+// bound is answered with 400, and one that is late is dropped. The reply must be gone within `reply`. At most
+// `connections` are open at once: a new one then takes the place of the oldest whose request is still arriving, so
+// that a burst of idle connections cannot keep a real request out. The handler runs on threads of its own, so that
+// the work of one request holds up no other's arrival; when `waitingForHandler` requests already wait for it or are
+// being handled, another is answered with 400 at once.
 #pragma once
 
-#include <httplib.h>
-
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 
 namespace velmora::server {
 
-class BoundedHttpServer final : public httplib::Server {
-public:
-    BoundedHttpServer(std::chrono::milliseconds arrival, std::size_t largestRequest)
-        : _arrival(arrival), _largestRequest(largestRequest) {}
+struct HttpLimits {
+    std::chrono::milliseconds arrival{3000};
+    std::chrono::milliseconds reply{3000};
+    std::size_t largestHead = 64 * 1024;
+    std::size_t largestBody = 64 * 1024;
+    std::size_t connections = 1024;
+    int handlerThreads = 4;
+    /// So that whatever the pace of requests the handler's queue stays short, and so does the memory of their bodies.
+    std::size_t waitingForHandler = 256;
+};
 
-    /// Binds as the library does, to any free port for 0, and gives the port or nothing. It lets as many connections
-    /// wait to be taken up as the system allows, where the library's five would make the rest of a burst wait a second
-    /// to be let in at all.
-    std::optional<int> Bind(const std::string& host, int port);
+struct HttpAnswer {
+    int status = 0;
+    std::string body;  ///< JSON
+};
+
+class BoundedHttpServer {
+public:
+    /// Answers a POST to the endpoint; any of the handler threads may call it.
+    using Handler = std::function<HttpAnswer(std::string_view contentType, std::string_view body)>;
+
+    BoundedHttpServer(const HttpLimits& limits, std::string path, Handler handler);
+    /// Drops every connection and waits for the threads.
+    ~BoundedHttpServer();
+
+    /// Listens on the address, at any free port for 0, and serves from then on. Gives the port, or nothing.
+    std::optional<int> Start(const std::string& host, int port);
+
+    /// The most connections that the open-file limit leaves room for, within `wanted`.
+    static std::size_t AffordableConnections(std::size_t wanted);
 
 private:
-    bool process_and_close_socket(socket_t socket) override;
-
-    const std::chrono::milliseconds _arrival;
-    const std::size_t _largestRequest;
+    class Network;
+    std::unique_ptr<Network> _network;
 };
 
 }  // namespace velmora::server

@@ -1,8 +1,6 @@
 // The game server over HTTP, on threads of its own for as long as the object lives.
 #pragma once
 
-#include <thread>
-
 #include "platform/local_server.h"
 #include "server/batch_service.h"
 
@@ -18,7 +16,7 @@ struct ServerOptions {
 
 class GameServer final : public platform::LocalServer {
 public:
-    static constexpr std::size_t kLargestBody = 64 * 1024;
+    static constexpr std::size_t kLargestHead = 64 * 1024, kLargestBody = 64 * 1024;
 
     /// Needs the tables loaded. Returns once it listens, or throws.
     GameServer(const platform::Services& services, const ServerOptions& options);
@@ -30,7 +28,6 @@ private:
     BatchService _service;
     std::unique_ptr<BoundedHttpServer> _http;
     std::string _url;
-    std::thread _listener;
 };
 
 }  // namespace velmora::server

@@ -1,5 +1,7 @@
 // The game server on its own, for several players to share. It reads the game's settings and tables, prints its
 // address, and serves until it is interrupted.
+#include <sys/resource.h>
+
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdio>
@@ -25,6 +27,11 @@ int main(int argc, char** argv) {
     app.add_option("--set", desktopOptions.settings, "Overrides a setting: key=value");
     CLI11_PARSE(app, argc, argv);
 
+    // Each connection is a file, and a waiting one should never be what keeps a player out.
+    if (rlimit files{}; getrlimit(RLIMIT_NOFILE, &files) == 0) {
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+    }
     Log::SetEnabled(false);  // as in the game, whose rules the server shares
 
     // Blocked before any thread starts, so that only the wait below sees them.

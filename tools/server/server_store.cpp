@@ -5,16 +5,30 @@
 #include "engine/base/error.h"
 
 namespace velmora::server {
+namespace {
 
-ServerStore::ServerStore(const std::string& path) {
+/// How many profiles on each side of the random point an offer looks at. Where nearly all that a channel holds are
+/// refused by the filter, it may find none of the rest, and the server makes a rival instead.
+constexpr int kLookedAt = 16;
+
+}  // namespace
+
+ServerStore::ServerStore(const std::string& path) : _random(std::random_device()()) {
     constexpr int kBusyMilliseconds = 2000;
     sqlite3* database = nullptr;
     const int status = sqlite3_open(path.c_str(), &database);
     _database.reset(database, sqlite3_close);
     if (status != SQLITE_OK) throw Error(path + ": " + sqlite3_errstr(status));
     sqlite3_busy_timeout(database, kBusyMilliseconds);
-    Run("CREATE TABLE IF NOT EXISTS profiles(user_id TEXT PRIMARY KEY, channel INTEGER NOT NULL, json TEXT NOT NULL)");
+    Run("CREATE TABLE IF NOT EXISTS profiles(user_id TEXT PRIMARY KEY, channel INTEGER NOT NULL, json TEXT NOT NULL, "
+        "pick INTEGER)");
     Run("CREATE TABLE IF NOT EXISTS gifts(device_id TEXT, gift TEXT, PRIMARY KEY(device_id, gift))");
+    // A store from before offers were picked by key gets the keys now, and keeps its rows.
+    if (!Run("SELECT 1 FROM pragma_table_info('profiles') WHERE name = 'pick'")) {
+        Run("ALTER TABLE profiles ADD COLUMN pick INTEGER");
+    }
+    Run("UPDATE profiles SET pick = random() WHERE pick IS NULL");
+    Run("CREATE INDEX IF NOT EXISTS profiles_by_pick ON profiles(channel, pick)");
 }
 
 std::optional<std::string> ServerStore::Run(const char* sql, std::initializer_list<std::string> parameters,
@@ -40,7 +54,8 @@ std::optional<std::string> ServerStore::Run(const char* sql, std::initializer_li
 }
 
 void ServerStore::SaveProfile(const std::string& userId, int channel, const std::string& json) {
-    Run("REPLACE INTO profiles VALUES(?, ?, ?)", {userId, std::to_string(channel), json});
+    Run("REPLACE INTO profiles(user_id, channel, json, pick) VALUES(?, ?, ?, random())",
+        {userId, std::to_string(channel), json});
 }
 
 void ServerStore::SetPoints(const std::string& userId, int points) {
@@ -52,10 +67,21 @@ void ServerStore::DeleteProfile(const std::string& userId) {
     Run("DELETE FROM profiles WHERE user_id = ?", {userId});
 }
 
+// Each profile has a random key, and the pick takes those that follow a random point of the channel's order, going
+// round to its start: a few rows of an index, however many the channel holds.
 std::optional<std::string> ServerStore::PickProfile(int channel, const std::string& exceptUserId,
                                                     const Filter& isWanted) {
-    return Run("SELECT json FROM profiles WHERE channel = ? AND user_id <> ? ORDER BY random()",
-               {std::to_string(channel), exceptUserId}, isWanted);
+    const std::string from = std::to_string(static_cast<int64_t>(_random()));
+    for (const char* sql : {
+             "SELECT json FROM profiles WHERE channel = ?1 AND pick >= CAST(?2 AS INTEGER) AND user_id <> ?3 "
+             "ORDER BY pick LIMIT CAST(?4 AS INTEGER)",
+             "SELECT json FROM profiles WHERE channel = ?1 AND pick < CAST(?2 AS INTEGER) AND user_id <> ?3 "
+             "ORDER BY pick LIMIT CAST(?4 AS INTEGER)",
+         }) {
+        if (auto found = Run(sql, {std::to_string(channel), from, exceptUserId, std::to_string(kLookedAt)}, isWanted))
+            return found;
+    }
+    return std::nullopt;
 }
 
 // One statement, so that two claims cannot both find the gift unclaimed. The column holds user ids too.

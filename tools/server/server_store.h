@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 
 struct sqlite3;
@@ -21,7 +22,8 @@ public:
     void SaveProfile(const std::string& userId, int channel, const std::string& json);
     void SetPoints(const std::string& userId, int points);
     void DeleteProfile(const std::string& userId);
-    /// Any profile of the channel but that user's, among those whose JSON `isWanted` lets through.
+    /// Any profile of the channel but that user's, among those whose JSON `isWanted` lets through; it looks at a few
+    /// dozen at most, so it may find none where nearly all are unwanted.
     std::optional<std::string> PickProfile(int channel, const std::string& exceptUserId, const Filter& isWanted);
 
     /// False when the user or the device has had it already; otherwise both have had it now. The device id comes in
@@ -34,6 +36,7 @@ private:
                                    const Filter& isWanted = {});
 
     std::shared_ptr<sqlite3> _database;
+    std::mt19937_64 _random;
 };
 
 }  // namespace velmora::server

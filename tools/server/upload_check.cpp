@@ -44,12 +44,12 @@ UploadCheck::UploadCheck() : _constants(*CommonTable::instance) {
     }
     for (const LabBuffInfo& row : LabBuffTable::instance->labBuffList) {
         _research[row.BuffId] = {row.BuffCat, row.MaxUpgrade};
-        if (row.BuffCat == BuffCat::Camp) _mostCampUpgrades += std::max(row.MaxUpgrade, 0);
     }
     for (const PvPChannelInfo& row : PvPChannelTable::instance->pvpChannelList) _channels.insert(row.PvPChannelId);
 }
 
 Fault UploadCheck::FaultOf(const ServerUserInfo_DB& profile) const {
+    if (Fault fault = FaultOfLabels(profile)) return fault;
     if (HasNegative(profile)) return "negative number";
     if (!_channels.contains(profile.pvpChannelId)) return "unknown channel";
     if (Fault fault = FaultOfTeam(profile)) return fault;
@@ -58,6 +58,19 @@ Fault UploadCheck::FaultOf(const ServerUserInfo_DB& profile) const {
     }
     if (Fault fault = FaultOfResearch(profile)) return fault;
     if (!_playable.IsPlayable(profile)) return "no battle could be built from it";
+    return std::nullopt;
+}
+
+// What the game puts in the labels it has or makes: a sign-in's or a guest's name, the country of the network or
+// "EMPTY", and its one platform.
+Fault UploadCheck::FaultOfLabels(const ServerUserInfo_DB& profile) {
+    const auto isCountry = [](const std::string& code) {
+        return !code.empty() && code.size() <= kLongestCountry &&
+               all_of(code, [](char letter) { return letter >= 'A' && letter <= 'Z'; });
+    };
+    if (profile.userName.size() > kLongestName) return "name beyond its length";
+    if (!isCountry(profile.country)) return "unknown country";
+    if (profile.platform != kPlatform) return "unknown platform";
     return std::nullopt;
 }
 
@@ -112,7 +125,10 @@ Fault UploadCheck::FaultOfResearch(const ServerUserInfo_DB& profile) const {
             if (owned.BuffLv > found->second.mostLevels) return "research level beyond its row";
         }
     }
-    if (profile.campUpgradeCount > _mostCampUpgrades) return "camp upgrade count beyond its table";
+    // Each level of camp research, the first included, is one upgrade of the camp.
+    int64_t campLevels = 0;
+    for (const LabBuffInfo_DB& owned : profile.labCampBuffs) campLevels += owned.BuffLv;
+    if (profile.campUpgradeCount > campLevels) return "camp upgrade count beyond its research";
     return std::nullopt;
 }
 

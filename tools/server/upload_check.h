@@ -16,6 +16,11 @@ namespace velmora::server {
 
 class UploadCheck {
 public:
+    /// In bytes. A sign-in's name is far shorter, and a guest's is "User" and eight characters of the device's id.
+    static constexpr std::size_t kLongestName = 64;
+    static constexpr std::size_t kLongestCountry = 8;
+    static constexpr char kPlatform[] = "Android";
+
     /// Copies what it needs of the loaded tables, on the main thread; from then on any thread may ask. Throws, as the
     /// hero rules do, for a hero whose grade the constants do not cover.
     UploadCheck();
@@ -33,6 +38,7 @@ private:
         int mostLevels = 0;
     };
 
+    static std::optional<std::string> FaultOfLabels(const ServerUserInfo_DB& profile);
     std::optional<std::string> FaultOfTeam(const ServerUserInfo_DB& profile) const;
     std::optional<std::string> FaultOfHero(const GD_Char_DB& record) const;
     std::optional<std::string> FaultOfResearch(const ServerUserInfo_DB& profile) const;
@@ -41,8 +47,8 @@ private:
     const CommonConstants _constants;
     std::map<std::string, Hero> _heroes;
     std::map<std::string, Research> _research;
-    int64_t _mostCampUpgrades = 0;
-    std::set<PvPChannelId> _channels{PvPChannelId::None};
+    /// Channel None is no channel to be offered in.
+    std::set<PvPChannelId> _channels;
 };
 
 }  // namespace velmora::server

@@ -90,14 +90,25 @@ double StatUtils::GetLvEnhanceStat(BuffType buffType, const GD_Char& gd_char, co
 double StatUtils::GetLabBuffStat(const std::string& userId, BuffType buffType, const GD_Char& gd_char,
                                  const CharInfo& charInfo) {
     const GD_UserInfo& profile = GameData::instance->userInfo;
-    const bool isEnemy = userId == MyStrings::AllyBuff_StageEnemyUserId;
-    return ResearchShare(profile.LabBattleBuffs, profile.LabLegendBuffs, isEnemy, buffType, gd_char, charInfo);
+    return GetLabBuffStat({.battleResearch = &profile.LabBattleBuffs,
+                           .legendResearch = &profile.LabLegendBuffs,
+                           .isStageEnemy = userId == MyStrings::AllyBuff_StageEnemyUserId},
+                          buffType, gd_char, charInfo);
 }
 
 double StatUtils::GetPvPEnemyLabBuffStat(BuffType buffType, const GD_Char& gd_char, const CharInfo& charInfo) {
     const std::shared_ptr<PvPUserInfo>& opponent = BattleManager::instance->otherPvPUserInfo;
     if (!opponent) return 0;
-    return ResearchShare(opponent->labBattleBuffs, opponent->labLegendBuffs, false, buffType, gd_char, charInfo);
+    return GetLabBuffStat({.battleResearch = &opponent->labBattleBuffs, .legendResearch = &opponent->labLegendBuffs},
+                          buffType, gd_char, charInfo);
+}
+
+double StatUtils::GetLabBuffStat(const StatSources& sources, BuffType buffType, const GD_Char& gd_char,
+                                 const CharInfo& charInfo) {
+    static const std::vector<LabUserBuffInfo> kNone;
+    return ResearchShare(sources.battleResearch ? *sources.battleResearch : kNone,
+                         sources.legendResearch ? *sources.legendResearch : kNone, sources.isStageEnemy, buffType,
+                         gd_char, charInfo);
 }
 
 double StatUtils::GetEvolveAbilityBuffStat(BuffType buffType, const GD_Char& gd_char, const CharInfo& charInfo) {

@@ -3,9 +3,11 @@
 #include "app/game_master.h"
 #include "battle/flow/battle_manager.h"
 #include "battle/units/buff_cache_manager.h"
+#include "core/my_strings.h"
 #include "lobby/menu_manager.h"
 #include "lobby/stage_char_info_manager.h"
 #include "online/pvp_user_info.h"
+#include "player/game_data.h"
 #include "tables/common_table.h"
 
 namespace velmora {
@@ -63,11 +65,9 @@ double Total(BuffType buffType, const CharInfo& row, TotalStatDetails& stat) {
     }
 }
 
-}  // namespace
-
-CharStat StatUtils::GetBattleCharStat(StatUseType use, const std::string& userId, const CharInfo& charInfo,
-                                      const GD_Char& gd_char) {
-    const auto total = [&](BuffType type) { return GetTotalStat(use, userId, type, gd_char, charInfo); };
+/// The block of stats from each total.
+template <class Total>
+CharStat BlockOf(StatUseType use, const CharInfo& charInfo, Total total) {
     const auto single = [&](BuffType type) { return static_cast<float>(total(type)); };
     const int hits = use == StatUseType::CharDetails ? 1
                      : charInfo.HasBullet            ? charInfo.BulletAtkCount
@@ -100,6 +100,19 @@ CharStat StatUtils::GetBattleCharStat(StatUseType use, const std::string& userId
     return stat;
 }
 
+}  // namespace
+
+CharStat StatUtils::GetBattleCharStat(StatUseType use, const std::string& userId, const CharInfo& charInfo,
+                                      const GD_Char& gd_char) {
+    return BlockOf(use, charInfo, [&](BuffType type) { return GetTotalStat(use, userId, type, gd_char, charInfo); });
+}
+
+CharStat StatUtils::GetBattleCharStat(StatUseType use, const StatSources& sources, const CharInfo& charInfo,
+                                      const GD_Char& gd_char) {
+    return BlockOf(use, charInfo,
+                   [&](BuffType type) { return GetTotalStatDetails(use, type, sources, gd_char, charInfo).total; });
+}
+
 double StatUtils::GetTotalStat(StatUseType use, const std::string& userId, BuffType buffType, const GD_Char& gd_char,
                                const CharInfo& charInfo, double hpAddBuffOrAtkAddBuff) {
     const Ref<BuffCacheManager> memo = BuffCacheManager::instance;
@@ -115,17 +128,35 @@ double StatUtils::GetTotalStat(StatUseType use, const std::string& userId, BuffT
 TotalStatDetails StatUtils::GetTotalStatDetails(StatUseType use, BuffType buffType, const std::string& userId,
                                                 const GD_Char& gd_char, const CharInfo& charInfo,
                                                 double hpAddBuffOrAtkAddBuff) {
+    StatSources sources;
     const bool isOpponent = IsOpponent(userId);
+    if (isOpponent) {
+        const PvPUserInfo& opponent = *BattleManager::instance->otherPvPUserInfo;
+        sources = {.battleResearch = &opponent.labBattleBuffs, .legendResearch = &opponent.labLegendBuffs};
+    } else {
+        const GD_UserInfo& profile = GameData::instance->userInfo;
+        sources = {.battleResearch = &profile.LabBattleBuffs,
+                   .legendResearch = &profile.LabLegendBuffs,
+                   .isStageEnemy = userId == MyStrings::AllyBuff_StageEnemyUserId};
+    }
+    if (GameMaster::instance) {
+        sources.team = &GameMaster::instance->GetAllyBuffInfo(
+            userId, isOpponent ? BuffTeamType::PvPTeam : BuffTeamType::StageTeam);
+    }
+    return GetTotalStatDetails(use, buffType, sources, gd_char, charInfo, hpAddBuffOrAtkAddBuff);
+}
+
+TotalStatDetails StatUtils::GetTotalStatDetails(StatUseType use, BuffType buffType, const StatSources& sources,
+                                                const GD_Char& gd_char, const CharInfo& charInfo,
+                                                double hpAddBuffOrAtkAddBuff) {
     TotalStatDetails stat;
     stat.lvEnhanceStat = GetLvEnhanceStat(buffType, gd_char, charInfo);
-    stat.labBuffStat = isOpponent ? GetPvPEnemyLabBuffStat(buffType, gd_char, charInfo)
-                                  : GetLabBuffStat(userId, buffType, gd_char, charInfo);
+    stat.labBuffStat = GetLabBuffStat(sources, buffType, gd_char, charInfo);
     stat.evolveTranscendBuffStat =
         GetEvolveAbilityBuffStat(buffType, gd_char, charInfo) + GetTranscendBuffStat(buffType, gd_char, charInfo);
 
-    if (!charInfo.IsCamp && GameMaster::instance) {
-        const AllyBuffInfo& team =
-            GameMaster::instance->GetAllyBuffInfo(userId, isOpponent ? BuffTeamType::PvPTeam : BuffTeamType::StageTeam);
+    if (!charInfo.IsCamp && sources.team) {
+        const AllyBuffInfo& team = *sources.team;
         const auto lent = [&](const std::vector<BuffInfo>& buffs) {
             return GetAllyBuffStatWithBuffInfoListForTeamBuff(buffType, charInfo.Tribe, buffs);
         };

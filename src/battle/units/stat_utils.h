@@ -30,6 +30,18 @@ struct TotalStatDetails {
     double total = 0;
 };
 
+struct AllyBuffInfo;
+struct LabUserBuffInfo;
+
+/// Whose buffs a total counts, named outright rather than found by user id: the owner's research, whether the hero
+/// fights the player as a stage enemy, and what its team lends it (nothing when there is no team).
+struct StatSources {
+    const std::vector<LabUserBuffInfo>* battleResearch = nullptr;
+    const std::vector<LabUserBuffInfo>* legendResearch = nullptr;
+    bool isStageEnemy = false;
+    const AllyBuffInfo* team = nullptr;
+};
+
 class StatUtils : public Persistent<StatUtils> {
 public:
     /// Its Atk is that of one hit, except for CharDetails.
@@ -41,6 +53,12 @@ public:
     static TotalStatDetails GetTotalStatDetails(StatUseType use, BuffType buffType, const std::string& userId,
                                                 const GD_Char& gd_char, const CharInfo& charInfo,
                                                 double hpAddBuffOrAtkAddBuff = 0);
+    /// The same from sources named outright, reading nothing but the tables: any thread may ask while they stay loaded.
+    static TotalStatDetails GetTotalStatDetails(StatUseType use, BuffType buffType, const StatSources& sources,
+                                                const GD_Char& gd_char, const CharInfo& charInfo,
+                                                double hpAddBuffOrAtkAddBuff = 0);
+    static CharStat GetBattleCharStat(StatUseType use, const StatSources& sources, const CharInfo& charInfo,
+                                      const GD_Char& gd_char);
     static double CalcCharAtkPower(double atkValue, double hpValue, double phyDefValue, double magDefValue,
                                    double atkSpeed, double evade, double criDamage, double criPercent);
 
@@ -59,6 +77,8 @@ public:
     static double GetLabBuffStat(const std::string& userId, BuffType buffType, const GD_Char& gd_char,
                                  const CharInfo& charInfo);
     static double GetPvPEnemyLabBuffStat(BuffType buffType, const GD_Char& gd_char, const CharInfo& charInfo);
+    static double GetLabBuffStat(const StatSources& sources, BuffType buffType, const GD_Char& gd_char,
+                                 const CharInfo& charInfo);
     static double GetEvolveAbilityBuffStat(BuffType buffType, const GD_Char& gd_char, const CharInfo& charInfo);
     static double GetTranscendBuffStat(BuffType buffType, const GD_Char& gd_char, const CharInfo& charInfo);
     static double GetAllyBuffStatWithBuffInfoListForTeamBuff(BuffType buffType, Tribe tribe,

@@ -1,0 +1,253 @@
+#!/usr/bin/env python3
+"""The game server under hostile load over loopback: slow and idle connections, floods of big heads and of ranges,
+and a channel of many stored profiles.
+
+    tools/bench/hostile_clients.py [--server build/bin/velmora-server] [--seconds 12]
+
+Each part starts the server on a free loopback port with a scratch data folder and stops it at the end:
+- slow: 1,000 connections from 200 loopback addresses, a third trickling a header line a second, a third a body byte
+  a second, a third silent, each reopened when the server drops it; and 3,000 idle ones opened at once. Real opponent
+  requests, with the game's time-out of ten seconds, go every quarter of a second; it prints their median and worst.
+- memory: 32 clients that send 1 MB heads of tiny header lines and 2,700-range requests, over and over; it prints the
+  server's resident memory before, at its most, and a few seconds after they stop.
+- offers: a channel of 100,000 stored profiles; it prints the median and worst time of an opponent request.
+"""
+import argparse
+import hashlib
+import http.client
+import json
+import pathlib
+import resource
+import socket
+import sqlite3
+import statistics
+import subprocess
+import tempfile
+import threading
+import time
+import tomllib
+import urllib.parse
+
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+TIMEOUT = 10
+PATH = "/api/kelvora-batch"
+SOURCES = [f"127.0.0.{host}" for host in range(2, 202)]
+
+
+def certificate(text, suffix):
+    return hashlib.md5((text + suffix).encode()).hexdigest()
+
+
+def opponent_form(suffix, channel=1):
+    return urllib.parse.urlencode([("func", "GetPvPOpponentUserInfo"), ("userId", "bench"),
+                                   ("cert", certificate("bench", suffix)), ("data", ""),
+                                   ("dataCert", certificate("", suffix)), ("pvpChannelId", str(channel))])
+
+
+def real_request(port, body, headers=None):
+    connection = http.client.HTTPConnection("127.0.0.1", port, timeout=TIMEOUT)
+    start = time.monotonic()
+    reply = None
+    try:
+        connection.request("POST", PATH, body, {"Content-Type": "application/x-www-form-urlencoded", **(headers or {})})
+        response = connection.getresponse()
+        reply = response.read() if response.status == 200 else None
+    except OSError:
+        pass
+    finally:
+        connection.close()
+    return reply, time.monotonic() - start
+
+
+def resident_mb(pid):
+    for line in pathlib.Path(f"/proc/{pid}/status").read_text().splitlines():
+        if line.startswith("VmRSS:"):
+            return int(line.split()[1]) / 1024
+    return 0.0
+
+
+class Server:
+    def __init__(self, binary, data):
+        self.process = subprocess.Popen([binary, "--port", "0", "--data-dir", data], stdout=subprocess.PIPE, text=True)
+        self.port = int(self.process.stdout.readline().strip().rsplit(":", 1)[1])
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+
+
+def open_slow(port, index, pace):
+    connection = socket.socket()
+    connection.bind((SOURCES[index % len(SOURCES)], 0))
+    connection.setblocking(False)
+    try:
+        connection.connect(("127.0.0.1", port))
+    except BlockingIOError:
+        pass
+    return [connection, pace, False]
+
+
+def keep_slow(port, count, until, stats):
+    """Keeps `count` slow connections open until `until`, a third of each pace."""
+    paces = ["header", "body", "silent"]
+    slow = [open_slow(port, i, paces[i % 3]) for i in range(count)]
+    line = 0
+    while time.monotonic() < until:
+        for i, entry in enumerate(slow):
+            connection, pace, started = entry
+            try:
+                if connection.recv(1, socket.MSG_PEEK) is not None:
+                    raise ConnectionError  # answered or closed
+            except BlockingIOError:
+                try:
+                    if pace != "silent" and not started:
+                        start = f"POST {PATH} HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                        if pace == "body":
+                            start += "Content-Length: 10000\r\n\r\n"
+                        connection.send(start.encode())
+                        entry[2] = True
+                    elif pace == "header":
+                        connection.send(b"X-Line-%d: slow\r\n" % line)
+                    elif pace == "body":
+                        connection.send(b"x")
+                    continue
+                except (BlockingIOError, InterruptedError):
+                    continue
+                except OSError:
+                    pass
+            except OSError:
+                pass
+            connection.close()
+            stats["dropped"] += 1
+            slow[i] = open_slow(port, i, pace)
+        line += 1
+        time.sleep(1)
+    for connection, _, _ in slow:
+        connection.close()
+
+
+def slow_part(binary, suffix, seconds):
+    with tempfile.TemporaryDirectory() as data:
+        server = Server(binary, data)
+        try:
+            until = time.monotonic() + seconds
+            stats = {"dropped": 0}
+            slow = threading.Thread(target=keep_slow, args=(server.port, 1000, until, stats))
+            slow.start()
+            idle = [open_slow(server.port, i, "silent")[0] for i in range(3000)]
+            time.sleep(0.5)
+            times, failures = [], 0
+            body = opponent_form(suffix)
+            while time.monotonic() < until - 1:
+                reply, took = real_request(server.port, body)
+                times.append(took)
+                failures += reply is None
+                time.sleep(0.25)
+            slow.join()
+            for connection in idle:
+                connection.close()
+        finally:
+            server.stop()
+    print(f"slow: {len(times)} requests beside 1,000 slow and 3,000 idle connections: median "
+          f"{statistics.median(times) * 1000:.1f} ms, worst {max(times) * 1000:.1f} ms, {failures} failed; "
+          f"{stats['dropped']} slow ones were dropped")
+
+
+def flood(port, suffix, until, kind):
+    tiny_lines = b"".join(b"X-%06d: y\r\n" % line for line in range(1024 * 1024 // 12))
+    ranges = "bytes=" + ",".join("0-" for _ in range(2700))
+    body = opponent_form(suffix).encode()
+    while time.monotonic() < until:
+        try:
+            if kind == "head":
+                connection = socket.create_connection(("127.0.0.1", port), timeout=5)
+                connection.sendall(f"POST {PATH} HTTP/1.1\r\nHost: 127.0.0.1\r\n".encode() + tiny_lines)
+                connection.close()
+            else:
+                connection = socket.create_connection(("127.0.0.1", port), timeout=5)
+                connection.sendall(f"POST {PATH} HTTP/1.1\r\nHost: 127.0.0.1\r\nRange: {ranges}\r\n"
+                                   f"Content-Type: application/x-www-form-urlencoded\r\n"
+                                   f"Content-Length: {len(body)}\r\n\r\n".encode() + body)
+                while connection.recv(1 << 16):
+                    pass
+                connection.close()
+        except OSError:
+            pass
+
+
+def memory_part(binary, suffix, seconds):
+    with tempfile.TemporaryDirectory() as data:
+        server = Server(binary, data)
+        try:
+            real_request(server.port, opponent_form(suffix))
+            before = resident_mb(server.process.pid)
+            until = time.monotonic() + seconds
+            clients = [threading.Thread(target=flood, args=(server.port, suffix, until, ["head", "range"][i % 2]))
+                       for i in range(32)]
+            for client in clients:
+                client.start()
+            most = before
+            while time.monotonic() < until:
+                most = max(most, resident_mb(server.process.pid))
+                time.sleep(0.1)
+            for client in clients:
+                client.join()
+            time.sleep(3)
+            after = resident_mb(server.process.pid)
+        finally:
+            server.stop()
+    print(f"memory: {before:.0f} MB before 32 clients flooding 1 MB heads and 2,700-range requests, "
+          f"{most:.0f} MB at most, {after:.0f} MB 3 s after they stopped")
+
+
+def offers_part(binary, suffix):
+    with tempfile.TemporaryDirectory() as data:
+        server = Server(binary, data)
+        try:
+            sample, _ = real_request(server.port, opponent_form(suffix))
+        finally:
+            server.stop()
+        profile = json.loads(sample)
+        database = sqlite3.connect(pathlib.Path(data) / "server.db")
+        with database:
+            database.execute("DELETE FROM profiles")
+            rows = []
+            for number in range(100_000):
+                profile["platformUserId"] = f"stored-{number}"
+                rows.append((profile["platformUserId"], 1, json.dumps(profile)))
+            database.executemany("INSERT INTO profiles(user_id, channel, json) VALUES(?, ?, ?)", rows)
+        database.close()
+        server = Server(binary, data)
+        try:
+            times, offered = [], 0
+            body = opponent_form(suffix)
+            for _ in range(200):
+                reply, took = real_request(server.port, body)
+                times.append(took)
+                offered += reply is not None and b'"stored-' in reply
+        finally:
+            server.stop()
+    print(f"offers: {len(times)} opponent requests in a channel of 100,000 stored profiles: median "
+          f"{statistics.median(times) * 1000:.2f} ms, worst {max(times) * 1000:.2f} ms; {offered} offered a stored one")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--server", default=str(ROOT / "build/bin/velmora-server"))
+    parser.add_argument("--seconds", type=float, default=12)
+    parser.add_argument("--parts", default="slow,memory,offers")
+    options = parser.parse_args()
+    suffix = tomllib.loads((ROOT / "config/settings.toml").read_text())["server"]["certificate_suffix"]
+    _, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
+    resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))  # 4,000 sockets here, and as many for the server
+    for part in options.parts.split(","):
+        if part == "slow":
+            slow_part(options.server, suffix, options.seconds)
+        elif part == "memory":
+            memory_part(options.server, suffix, options.seconds)
+        elif part == "offers":
+            offers_part(options.server, suffix)
+
+
+if __name__ == "__main__":
+    main()
