@@ -1,11 +1,7 @@
 #include "support/game_test.h"
 
-#include <toml++/toml.h>
-
 #include <sstream>
 
-#include "core/utils/my_utils.h"
-#include "engine/assets/data_folder.h"
 #include "playtest/script.h"
 
 namespace velmora::test {
@@ -38,21 +34,6 @@ void GameTest::EditSave(const std::function<void(platform::PreferenceStore&)>& e
     const platform::DesktopPlatform desktop(options.session.platform);
     edit(Services().preferences);
     EXPECT_TRUE(Services().preferences.Save());
-}
-
-std::vector<std::pair<std::string, std::string>> GameTest::InEveryLanguage(std::string_view sheetAndKey) {
-    static const auto shipped = [] {
-        std::vector<std::pair<std::string, toml::table>> languages;
-        for (const std::string_view code : MyUtils::SupportedLanguages()) {
-            languages.emplace_back(code, toml::parse_file(DataPath("text/" + std::string(code) + ".toml")));
-        }
-        return languages;
-    }();
-    std::vector<std::pair<std::string, std::string>> texts;
-    for (const auto& [code, table] : shipped) {
-        texts.emplace_back(code, table.at_path(sheetAndKey).value_or(std::string()));
-    }
-    return texts;
 }
 
 }  // namespace velmora::test
