@@ -89,12 +89,13 @@ int SampledLevel(std::span<const DrawList::Vertex> quads, Vec2 pageSize, int lev
 
 }  // namespace
 
-SDL_Texture* CreateTexture(SDL_Renderer* renderer, glm::ivec2 size) {
+SDL_Texture* CreateTexture(SDL_Renderer* renderer, glm::ivec2 size, bool isToDrawOn) {
     SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                          isToDrawOn ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, size.x, size.y);
     if (!texture) throw Error(fmt::format("cannot make a texture of {}x{}: {}", size.x, size.y, SDL_GetError()));
     SDL_SetTextureBlendMode(texture, Premultiplied());
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(texture, isToDrawOn ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     return texture;
 }
 

@@ -150,12 +150,16 @@ void Skeleton::Draw(DrawList& list) {
     if (!list.IsVisible(toWorld.Bounds({Vec2(-_rig->reach), Vec2(_rig->reach)}))) return;
 
     const Pose& pose = CurrentPose();
+    // A translucent figure is drawn whole first and then faded as one, so that no part shows through another.
+    const bool isWhole = color.a < 1 && list.BeginOffscreen(toWorld, pose.Bounds(_skin));
+    const Color tint = isWhole ? color.WithAlpha(1) : color;
     for (const Rig::Part& part : _rig->parts) {
         if (!pose.Shows(part, _skin)) continue;
         const BonePose& bone = pose.Bone(part.bone);
         list.AddQuad({part.frame->page}, toWorld * bone.transform, {part.min, part.max}, part.frame->uv,
-                     color * bone.color, additive || part.additive);
+                     tint * bone.color, additive || part.additive);
     }
+    if (isWhole) list.EndOffscreen(color.a);
 }
 
 }  // namespace velmora

@@ -27,6 +27,7 @@ public:
     static void Describe(Schema<Skeleton>& schema);
 
     float timeScale = 1;
+    /// Tints every part. Below an alpha of 1 the figure fades as one picture, at the cost of drawing it offscreen.
     Color color;
     /// Mirrors the picture and the slots.
     bool flipX = false;
