@@ -1,5 +1,6 @@
 #include "bench/pixel_census.h"
 
+#include <ranges>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -79,6 +80,12 @@ double Cover(const DrawList& list, int firstVertex, int vertexCount, const Rect&
     return pixels / (Screen::Size().x * Screen::Size().y);
 }
 
+/// What is drawn offscreen is clipped there, to its own picture.
+Rect ClipOf(const DrawList::Batch& batch) {
+    constexpr float kEverywhere = 1e9f;
+    return batch.offscreen < 0 ? batch.clip : Rect{Vec2(-kEverywhere), Vec2(kEverywhere)};
+}
+
 bool Contains(std::string_view path, std::string_view part) {
     return path.find(part) != std::string_view::npos;
 }
@@ -108,26 +115,29 @@ void PixelCensus::Add(const PixelCensus& other, double weight) {
 PixelCensus TakePixelCensus() {
     PixelCensus census;
     DrawList list;
-    const auto count = [&](const std::string& kind, const Rect& clip, const auto& draw) {
+    const auto count = [&](const std::string& kind, const auto& draw) {
         const int before = static_cast<int>(list.Vertices().size());
         draw();
-        const int added = static_cast<int>(list.Vertices().size()) - before;
-        if (added > 0) census.screensByKind[kind] += Cover(list, before, added, clip, nullptr);
+        for (const DrawList::Batch& batch : list.Batches() | std::views::reverse) {
+            const int first = std::max(batch.firstVertex, before), end = batch.firstVertex + batch.vertexCount;
+            if (end <= before) break;
+            census.screensByKind[kind] += Cover(list, first, end - first, ClipOf(batch), nullptr);
+        }
     };
     for (const Ref<Camera>& camera : Camera::All()) {
         list.SetContext({}, camera->PixelViewport(), 1);
-        count("background", camera->PixelViewport(),
-              [&] { list.AddQuad({}, {}, camera->PixelViewport(), {}, camera->background); });
+        count("background", [&] { list.AddQuad({}, {}, camera->PixelViewport(), {}, camera->background); });
         for (const Staged& item : Stage(*camera)) {
             list.SetContext(item.view, item.clip, item.alpha);
-            count(KindOf(*camera, *item.drawable), item.clip, [&] { item.drawable->Draw(list); });
+            count(KindOf(*camera, *item.drawable), [&] { item.drawable->Draw(list); });
         }
     }
     list.DropHidden();
     const glm::ivec2 tileCount = (glm::ivec2(Screen::Size()) + kTileSide - 1) / kTileSide;
     std::vector<double> tiles(tileCount.x * tileCount.y);
     for (const DrawList::Batch& batch : list.Batches()) {
-        census.screens += Cover(list, batch.firstVertex, batch.vertexCount, batch.clip, &tiles);
+        census.screens +=
+            Cover(list, batch.firstVertex, batch.vertexCount, ClipOf(batch), batch.offscreen < 0 ? &tiles : nullptr);
     }
     census.batches = static_cast<double>(list.Batches().size());
     census.deepestTile = std::ranges::max(tiles) / (kTileSide * kTileSide);
