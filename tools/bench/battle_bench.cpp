@@ -34,15 +34,17 @@ void StartCrowdedBattle(BenchGame& game, int fighters, bool fading = false) {
     const BattleManager& battle = *BattleManager::instance;
     const Vec3 left = battle.GetPlayerCamp()->Position(), right = battle.GetEnemyCamp()->Position();
     const std::span<const CharInfo> heroes = CharTable::instance->Heroes();
+    std::vector<Ref<CharBase>> crowd;
     for (int index = 0; index < fighters; ++index) {
         CharInfo row = heroes[index / 2 % heroes.size()];
         row.Hp = 1e9;
         const bool isUnit = index % 2 == 0;
-        const Ref<CharBase> fighter =
-            Arena::Spawn(isUnit, row, Lerp((left.x + right.x) / 2, isUnit ? left.x : right.x, 1.0f * index / fighters));
-        if (fading) fighter->GetNode().GetInChildren<Skeleton>()->color.a = kFadingAlpha;
+        crowd.push_back(Arena::Spawn(isUnit, row,
+                                     Lerp((left.x + right.x) / 2, isUnit ? left.x : right.x, 1.0f * index / fighters)));
     }
     game->Wait(4);
+    if (!fading) return;
+    for (const Ref<CharBase>& fighter : crowd) fighter->GetNode().GetInChildren<Skeleton>()->color.a = kFadingAlpha;
 }
 
 void RequireLiveBoard(const BenchGame& game) {

@@ -1,6 +1,5 @@
 #include "bench/pixel_census.h"
 
-#include <ranges>
 #include <vector>
 
 #include "engine/render/camera.h"
@@ -55,10 +54,11 @@ Rect Bounds(const Polygon& polygon) {
 
 /// Adds the pixels that the quads cover to each tile, and returns them all in screens. The clip is in screen
 /// coordinates, the vertices count from the top.
-double Cover(const DrawList& list, int firstVertex, int vertexCount, const Rect& clip, std::vector<double>* tiles) {
+double Cover(std::span<const DrawList::Vertex> all, int firstVertex, int vertexCount, const Rect& clip,
+             std::vector<double>* tiles) {
     const Rect flipped{{clip.min.x, Screen::Size().y - clip.max.y}, {clip.max.x, Screen::Size().y - clip.min.y}};
     const int columns = (Screen::Width() + kTileSide - 1) / kTileSide;
-    const auto vertices = list.Vertices().subspan(firstVertex, vertexCount);
+    const auto vertices = all.subspan(firstVertex, vertexCount);
     double pixels = 0;
     for (size_t at = 0; at + 4 <= vertices.size(); at += 4) {
         const Polygon quad = ClipTo(
@@ -78,12 +78,6 @@ double Cover(const DrawList& list, int firstVertex, int vertexCount, const Rect&
         }
     }
     return pixels / (Screen::Size().x * Screen::Size().y);
-}
-
-/// What is drawn offscreen is clipped there, to its own picture.
-Rect ClipOf(const DrawList::Batch& batch) {
-    constexpr float kEverywhere = 1e9f;
-    return batch.offscreen < 0 ? batch.clip : Rect{Vec2(-kEverywhere), Vec2(kEverywhere)};
 }
 
 bool Contains(std::string_view path, std::string_view part) {
@@ -115,31 +109,39 @@ void PixelCensus::Add(const PixelCensus& other, double weight) {
 PixelCensus TakePixelCensus() {
     PixelCensus census;
     DrawList list;
-    const auto count = [&](const std::string& kind, const auto& draw) {
+    // What is drawn offscreen is not clipped, and is counted as well as the quad that lays it on the screen.
+    const Rect unclipped{Vec2(-1e9f), Vec2(1e9f)};
+    const auto count = [&](const std::string& kind, const Rect& clip, const auto& draw) {
         const int before = static_cast<int>(list.Vertices().size());
+        const int offscreenBefore = static_cast<int>(list.OffscreenVertices().size());
         draw();
-        for (const DrawList::Batch& batch : list.Batches() | std::views::reverse) {
-            const int first = std::max(batch.firstVertex, before), end = batch.firstVertex + batch.vertexCount;
-            if (end <= before) break;
-            census.screensByKind[kind] += Cover(list, first, end - first, ClipOf(batch), nullptr);
+        const int added = static_cast<int>(list.Vertices().size()) - before;
+        if (added > 0) census.screensByKind[kind] += Cover(list.Vertices(), before, added, clip, nullptr);
+        const int addedOffscreen = static_cast<int>(list.OffscreenVertices().size()) - offscreenBefore;
+        if (addedOffscreen > 0) {
+            census.screensByKind[kind] +=
+                Cover(list.OffscreenVertices(), offscreenBefore, addedOffscreen, unclipped, {});
         }
     };
     for (const Ref<Camera>& camera : Camera::All()) {
         list.SetContext({}, camera->PixelViewport(), 1);
-        count("background", [&] { list.AddQuad({}, {}, camera->PixelViewport(), {}, camera->background); });
+        count("background", camera->PixelViewport(),
+              [&] { list.AddQuad({}, {}, camera->PixelViewport(), {}, camera->background); });
         for (const Staged& item : Stage(*camera)) {
             list.SetContext(item.view, item.clip, item.alpha);
-            count(KindOf(*camera, *item.drawable), [&] { item.drawable->Draw(list); });
+            count(KindOf(*camera, *item.drawable), item.clip, [&] { item.drawable->Draw(list); });
         }
     }
     list.DropHidden();
     const glm::ivec2 tileCount = (glm::ivec2(Screen::Size()) + kTileSide - 1) / kTileSide;
     std::vector<double> tiles(tileCount.x * tileCount.y);
     for (const DrawList::Batch& batch : list.Batches()) {
-        census.screens +=
-            Cover(list, batch.firstVertex, batch.vertexCount, ClipOf(batch), batch.offscreen < 0 ? &tiles : nullptr);
+        census.screens += Cover(list.Vertices(), batch.firstVertex, batch.vertexCount, batch.clip, &tiles);
     }
-    census.batches = static_cast<double>(list.Batches().size());
+    for (const DrawList::Batch& batch : list.OffscreenBatches()) {
+        census.screens += Cover(list.OffscreenVertices(), batch.firstVertex, batch.vertexCount, unclipped, {});
+    }
+    census.batches = static_cast<double>(list.Batches().size() + list.OffscreenBatches().size());
     census.deepestTile = std::ranges::max(tiles) / (kTileSide * kTileSide);
     return census;
 }

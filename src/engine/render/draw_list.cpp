@@ -30,23 +30,26 @@ void DrawList::AddQuad(Texture texture, const Affine& toWorld, const Rect& local
 }
 
 void DrawList::AddScreenQuad(Texture texture, const std::array<Vertex, 4>& corners) {
-    if (_batches.empty() || _batches.back().texture != texture || _batches.back().clip != _clip ||
-        _batches.back().offscreen != _openOffscreen) {
-        _batches.push_back({texture, _clip, static_cast<int>(_vertices.size()), 0, _openOffscreen});
+    const bool isOffscreen = _openOffscreen >= 0;
+    std::vector<Vertex>& vertices = isOffscreen ? _offscreenVertices : _vertices;
+    std::vector<Batch>& batches = isOffscreen ? _offscreenBatches : _batches;
+    const Rect clip = isOffscreen ? Rect() : _clip;
+    if (batches.empty() || batches.back().texture != texture || batches.back().clip != clip) {
+        batches.push_back({texture, clip, static_cast<int>(vertices.size())});
     }
     const float height = Screen::Size().y;
     const Vec2 shift =
-        _openOffscreen < 0 ? Vec2(0) : _offscreens[_openOffscreen].place - _offscreens[_openOffscreen].pixels.min;
-    _vertices.insert(_vertices.end(), corners.begin(), corners.end());
-    for (Vertex& corner : std::span(_vertices).last(corners.size()))
+        isOffscreen ? _offscreens[_openOffscreen].place - _offscreens[_openOffscreen].pixels.min : Vec2(0);
+    vertices.insert(vertices.end(), corners.begin(), corners.end());
+    for (Vertex& corner : std::span(vertices).last(corners.size()))
         corner.position = Vec2(corner.position.x, height - corner.position.y) + shift;
-    _batches.back().vertexCount += corners.size();
+    batches.back().vertexCount += corners.size();
 }
 
 bool DrawList::BeginOffscreen(const Affine& toWorld, const Rect& local) {
     if (_openOffscreen >= 0 || local.IsEmpty()) return false;
-    const Rect seen = (_view * toWorld).Bounds(local).Intersection(_clip);
-    if (seen.IsEmpty()) return false;
+    const Rect seen = (_view * toWorld).Bounds(local);
+    if (!seen.Overlaps(_clip)) return false;
     const float height = Screen::Size().y;
     const Rect pixels{{std::floor(seen.min.x) - kOffscreenMargin, std::floor(height - seen.max.y) - kOffscreenMargin},
                       {std::ceil(seen.max.x) + kOffscreenMargin, std::ceil(height - seen.min.y) + kOffscreenMargin}};
@@ -89,6 +92,8 @@ void DrawList::Clear() {
     _covers.clear();
     _foreseen.clear();
     _offscreens.clear();
+    _offscreenVertices.clear();
+    _offscreenBatches.clear();
     _offscreenShelf = glm::ivec3(0);
     _openOffscreen = -1;
 }

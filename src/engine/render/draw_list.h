@@ -40,11 +40,10 @@ public:
         Rect clip;
         int firstVertex = 0;
         int vertexCount = 0;
-        /// The offscreen picture that it draws into, if it does not draw on the screen.
-        int offscreen = -1;
     };
     /// A picture drawn on a clear part of the offscreen page before the screen is drawn, and then on the screen as one
-    /// quad. Its vertices lie where they would on the screen, moved by `place - pixels.min`.
+    /// quad. Its vertices lie where they would on the screen, moved by `place - pixels.min`. It holds all of them, so
+    /// that the pictures need no clipping and can share batches, which have vertices of their own.
     struct Offscreen {
         Rect pixels;  ///< Whole pixels, in the vertices' coordinates.
         Vec2 place;   ///< Its top left corner on the page, in pixels.
@@ -73,9 +72,12 @@ public:
     /// the screen at once with the alpha that EndOffscreen gives: a translucent figure so shows none of its parts
     /// through another. `local`, in the space of `toWorld`, must hold all of it. False, with nothing begun, when none
     /// of it can be seen, when a picture is open already or when the page is full; the quads then go on the screen.
+    /// The clip applies only where the picture is laid on the screen.
     bool BeginOffscreen(const Affine& toWorld, const Rect& local);
     void EndOffscreen(float alpha);
     std::span<const Offscreen> Offscreens() const { return _offscreens; }
+    std::span<const Vertex> OffscreenVertices() const { return _offscreenVertices; }
+    std::span<const Batch> OffscreenBatches() const { return _offscreenBatches; }
     /// How much of the page the pictures take.
     int OffscreenHeight() const { return _offscreenShelf.y + _offscreenShelf.z; }
     /// Asks for a page that may be drawn soon to be made ready in the background, and kept while it is asked for.
@@ -101,6 +103,8 @@ private:
     std::vector<Cover> _covers;
     std::vector<Texture> _foreseen;
     std::vector<Offscreen> _offscreens;
+    std::vector<Vertex> _offscreenVertices;
+    std::vector<Batch> _offscreenBatches;
     /// Pictures are packed in rows: x and y of where the last row ends, and the row's height.
     glm::ivec3 _offscreenShelf{0};
     int _openOffscreen = -1;

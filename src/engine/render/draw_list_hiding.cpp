@@ -89,12 +89,6 @@ void DrawList::DropHidden() {
         const Rect clip = FlipY(batch.clip);
         const int first = static_cast<int>(_spareVertices.size());
         const int end = batch.firstVertex + batch.vertexCount;
-        // An offscreen picture is hidden where the quad that lays it on the screen is.
-        if (batch.offscreen >= 0) {
-            _spareVertices.insert(_spareVertices.end(), _vertices.begin() + batch.firstVertex, _vertices.begin() + end);
-            batch.firstVertex = first;
-            continue;
-        }
         for (int at = batch.firstVertex; at < end; at += 4) {
             while (!covers.empty() && covers.front().firstVertex <= at) covers = covers.subspan(1);
             if (covers.empty()) {

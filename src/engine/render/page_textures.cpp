@@ -208,12 +208,14 @@ void PageTextures::FinishLoadingAhead() {
 
 void PageTextures::Prepare(const DrawList& list) {
     std::vector<Texture> missing;
-    for (const DrawList::Batch& batch : list.Batches()) {
-        const Texture& texture = batch.texture;
-        if (!texture.page) continue;
-        UploadedOf(*texture.page).lastDrawn = Time::UnscaledNow();
-        if (_ahead.valid() && texture == Texture{_toKeep.front()}) FinishLoadingAhead();
-        if (!VariantOf(texture).texture && std::ranges::count(missing, texture) == 0) missing.push_back(texture);
+    for (const std::span<const DrawList::Batch> batches : {list.OffscreenBatches(), list.Batches()}) {
+        for (const DrawList::Batch& batch : batches) {
+            const Texture& texture = batch.texture;
+            if (!texture.page) continue;
+            UploadedOf(*texture.page).lastDrawn = Time::UnscaledNow();
+            if (_ahead.valid() && texture == Texture{_toKeep.front()}) FinishLoadingAhead();
+            if (!VariantOf(texture).texture && std::ranges::count(missing, texture) == 0) missing.push_back(texture);
+        }
     }
     StartForeseen(list.Foreseen());
     KeepWithinBudget();

@@ -59,9 +59,8 @@ void Renderer::Draw(const DrawList& list, GlyphAtlas& glyphs) {
 
     int sent = 0;
     for (const DrawList::Batch& batch : list.Batches()) {
-        if (batch.offscreen >= 0) continue;
         if (++sent % kBatchesPerHandOver == 0) HandOver();
-        DrawBatch(list, batch, ToPixels(batch.clip));
+        DrawBatch(list.Vertices(), batch, ToPixels(batch.clip));
     }
 }
 
@@ -87,20 +86,19 @@ void Renderer::DrawOffscreens(const DrawList& list) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
     SDL_RenderFillRects(renderer, grounds.data(), static_cast<int>(grounds.size()));
     UsePremultipliedColor(renderer);
-    for (const DrawList::Batch& batch : list.Batches()) {
-        if (batch.offscreen >= 0) DrawBatch(list, batch, grounds.at(batch.offscreen));
-    }
+    const SDL_Rect whole{0, 0, _offscreenSize.x, _offscreenSize.y};
+    for (const DrawList::Batch& batch : list.OffscreenBatches()) DrawBatch(list.OffscreenVertices(), batch, whole);
     SDL_SetRenderTarget(renderer, nullptr);
 }
 
-void Renderer::DrawBatch(const DrawList& list, const DrawList::Batch& batch, const SDL_Rect& clip) {
+void Renderer::DrawBatch(std::span<const DrawList::Vertex> all, const DrawList::Batch& batch, const SDL_Rect& clip) {
     if (SDL_RectEmpty(&clip)) return;
     const int indexCount = batch.vertexCount / 4 * 6;
     while (std::ssize(_quadIndices) < indexCount) {
         const int first = static_cast<int>(_quadIndices.size()) / 6 * 4;
         for (int corner : {0, 1, 2, 0, 2, 3}) _quadIndices.push_back(first + corner);
     }
-    std::span<const DrawList::Vertex> vertices = list.Vertices().subspan(batch.firstVertex, batch.vertexCount);
+    std::span<const DrawList::Vertex> vertices = all.subspan(batch.firstVertex, batch.vertexCount);
     SDL_Texture* texture = batch.texture.glyphPage >= 0 ? _glyphPages.at(batch.texture.glyphPage) : nullptr;
     if (batch.texture.page) texture = _pages->Select(batch.texture, vertices);
     if (batch.texture.isOffscreen) {

@@ -36,8 +36,7 @@ private:
     void UploadGlyphs(GlyphAtlas& glyphs);
     /// Draws the list's offscreen pictures on the offscreen page, each on a clear ground.
     void DrawOffscreens(const DrawList& list);
-    void DrawBatch(const DrawList& list, const DrawList::Batch& batch, const SDL_Rect& clip);
-    SDL_Texture* TextureOf(const DrawList& list, const DrawList::Batch& batch);
+    void DrawBatch(std::span<const DrawList::Vertex> all, const DrawList::Batch& batch, const SDL_Rect& clip);
     /// Lets OpenGL start on what has been sent, without waiting for it.
     void HandOver();
 

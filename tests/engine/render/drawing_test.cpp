@@ -141,8 +141,10 @@ TEST_F(DrawingTest, PicturesThatTheOffscreenPageCannotHoldAreDrawnOnTheScreen) {
     }
     EXPECT_EQ(held, 8) << "two rows of 1002 pixels to the page's width, four to its height";
     EXPECT_LE(list.OffscreenHeight(), DrawList::kOffscreenMostHeight);
+    const size_t offscreenQuads = list.OffscreenVertices().size() / 4;
     list.AddQuad({}, {}, large, {}, Color());
-    EXPECT_EQ(list.Batches().back().offscreen, -1);
+    EXPECT_EQ(list.OffscreenVertices().size() / 4, offscreenQuads) << "the ninth goes on the screen";
+    EXPECT_EQ(list.Vertices().size() / 4, 9u);
     EXPECT_FALSE(list.BeginOffscreen({}, {{-500, -500}, {-10, -10}})) << "nothing of it can be seen";
 }
 
