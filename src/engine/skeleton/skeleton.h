@@ -27,8 +27,10 @@ public:
     static void Describe(Schema<Skeleton>& schema);
 
     float timeScale = 1;
-    /// Tints every part. Below an alpha of 1 the figure fades as one picture, at the cost of drawing it offscreen.
     Color color;
+    /// Fades as one picture, rather than part by part, at the cost of being drawn offscreen while it is translucent:
+    /// by its colour, or by the alpha that every part takes from the bones above it.
+    bool fadesWhole = false;
     /// Mirrors the picture and the slots.
     bool flipX = false;
     bool flipY = false;
@@ -76,6 +78,8 @@ private:
 
     const Rig::Animation& AnimationNamed(std::string_view name) const;
     Affine RigToNode() const;
+    /// The most alpha of a part that shows.
+    float MostPartAlpha() const;
     const Pose& CurrentPose() const;
 
     std::shared_ptr<const Rig> _rig;

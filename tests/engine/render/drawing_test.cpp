@@ -64,19 +64,27 @@ private:
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> _picture{nullptr, SDL_FreeSurface};
 };
 
-/// A red body 100 wide and 100 high, standing on the origin, and a green arm 100 long across its right half.
+/// A red body 100 wide and 100 high, standing on the origin, and a green arm 100 long across its right half, both on
+/// the root. In "fall" the root is half faded.
 Rig ArmAcrossBody() {
     using enum Rig::Channel;
     static const SpriteFrame solid;
     Rig rig;
-    rig.bones = {{.name = "body"}, {.name = "arm"}};
-    rig.parts = {{.bone = 0, .min = {-50, 0}, .max = {50, 100}, .frame = &solid},
-                 {.bone = 1, .min = {0, 40}, .max = {100, 60}, .frame = &solid}};
+    rig.bones = {{.name = "root"}, {.name = "body", .parent = 0}, {.name = "arm", .parent = 0}};
+    rig.parts = {{.bone = 1, .min = {-50, 0}, .max = {50, 100}, .frame = &solid},
+                 {.bone = 2, .min = {0, 40}, .max = {100, 60}, .frame = &solid}};
     rig.skins = {"normal"};
     rig.reach = 100;
-    const auto off = [](int bone, Rig::Channel channel) { return Rig::Timeline{bone, channel, 0, {{0, 0}}}; };
-    rig.animations = {
-        {.name = "paint", .duration = 1, .timelines = {off(0, Green), off(0, Blue), off(1, Red), off(1, Blue)}}};
+    const auto set = [](int bone, Rig::Channel channel, float value) {
+        return Rig::Timeline{bone, channel, 0, {{0, value}}};
+    };
+    const Rig::Animation paint{.name = "paint",
+                               .duration = 1,
+                               .timelines = {set(1, Green, 0), set(1, Blue, 0), set(2, Red, 0), set(2, Blue, 0)}};
+    Rig::Animation fall = paint;
+    fall.name = "fall";
+    fall.timelines.push_back(set(0, Alpha, 0.5f));
+    rig.animations = {paint, fall};
     return rig;
 }
 
@@ -85,29 +93,38 @@ TEST_F(DrawingTest, AFadingFigureFadesAsOnePictureWhereverItStands) {
     const Ref<Node> node = Node::Create("Figure", &Named("Shade"));
     const Ref<Skeleton> figure = node->Add<Skeleton>();
     figure->SetRig(std::make_shared<Rig>(ArmAcrossBody()));
-    figure->SetAnimation(0, "paint", true);
+    figure->fadesWhole = true;
 
     // What shows over the black screen, in the figure's own units: the body alone, the arm over it, the arm alone.
+    using Rgb = std::array<int, 3>;
+    const Rgb red{255, 0, 0}, green{0, 255, 0}, halfRed{128, 0, 0}, halfGreen{0, 128, 0}, quarterRed{64, 0, 0},
+        quarterGreen{0, 64, 0};
+    const Color halfFaded = Color().WithAlpha(0.5f);
     struct Case {
         const char* what;
+        const char* animation;
         Color color;
         Vec2 at{0, 0};
         float scale = 1;
         bool mirrored = false;
         float shade = 1;
-        std::array<int, 3> body, armOverBody, arm;
+        Rgb body, armOverBody, arm;
     };
     const Case cases[] = {
-        {"opaque", Color(), {}, 1, false, 1, {255, 0, 0}, {0, 255, 0}, {0, 255, 0}},
-        {"half faded", Color().WithAlpha(0.5f), {}, 1, false, 1, {128, 0, 0}, {0, 128, 0}, {0, 128, 0}},
-        {"tinted", {0.5f, 1, 1, 0.5f}, {}, 1, false, 1, {64, 0, 0}, {0, 128, 0}, {0, 128, 0}},
-        {"drawn larger", Color().WithAlpha(0.5f), {300, -200}, 2.5f, false, 1, {128, 0, 0}, {0, 128, 0}, {0, 128, 0}},
-        {"mirrored", Color().WithAlpha(0.5f), {}, 1, true, 1, {128, 0, 0}, {0, 128, 0}, {0, 128, 0}},
-        {"on a faded panel", Color().WithAlpha(0.5f), {}, 1, false, 0.5f, {64, 0, 0}, {0, 64, 0}, {0, 64, 0}},
-        {"across the screen's edge", Color().WithAlpha(0.5f), {-990, 0}, 1, false, 1, {}, {0, 128, 0}, {}},
+        {"opaque", "paint", Color(), {}, 1, false, 1, red, green, green},
+        {"half faded", "paint", halfFaded, {}, 1, false, 1, halfRed, halfGreen, halfGreen},
+        {"by its root bone", "fall", Color(), {}, 1, false, 1, halfRed, halfGreen, halfGreen},
+        {"by both", "fall", halfFaded, {}, 1, false, 1, quarterRed, quarterGreen, quarterGreen},
+        {"tinted", "paint", {0.5f, 1, 1, 0.5f}, {}, 1, false, 1, quarterRed, halfGreen, halfGreen},
+        {"drawn larger", "paint", halfFaded, {300, -200}, 2.5f, false, 1, halfRed, halfGreen, halfGreen},
+        {"mirrored", "paint", halfFaded, {}, 1, true, 1, halfRed, halfGreen, halfGreen},
+        {"on a faded panel", "paint", halfFaded, {}, 1, false, 0.5f, quarterRed, quarterGreen, quarterGreen},
+        {"across the screen's edge", "paint", halfFaded, {-990, 0}, 1, false, 1, {}, halfGreen, {}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
+        figure->SetAnimation(0, test.animation, true);
+        figure->SetToSetupPose();
         node->SetPosition({test.at, 0});
         node->SetLocalScale(test.scale);
         figure->color = test.color;
@@ -120,12 +137,23 @@ TEST_F(DrawingTest, AFadingFigureFadesAsOnePictureWhereverItStands) {
         if (test.at.x > -960) EXPECT_EQ(at(-25, 50), test.body);
         EXPECT_EQ(at(35, 50), test.armOverBody);
         if (test.at.x > -960) EXPECT_EQ(at(75, 50), test.arm);
-        EXPECT_EQ(at(75, 80), (std::array<int, 3>{})) << "nothing around it";
+        EXPECT_EQ(at(75, 80), Rgb{}) << "nothing around it";
 
         DrawList list;
         DrawCameras(list);
-        EXPECT_EQ(list.Offscreens().size(), test.color.a < 1 ? 1u : 0u) << "only a translucent figure pays for it";
+        EXPECT_EQ(list.Offscreens().size(), test.body == red ? 0u : 1u) << "only a translucent figure pays for it";
     }
+
+    // A figure that is not made to fade whole fades part by part, as an effect does.
+    figure->fadesWhole = false;
+    figure->SetAnimation(0, "paint", true);
+    figure->SetToSetupPose();
+    figure->color = halfFaded;
+    node->SetPosition({0, 0, 0});
+    node->SetLocalScale(1);
+    Named("Shade").Get<Panel>()->SetAlpha(1);
+    Run(1);
+    EXPECT_EQ(Screenshot(runtime).At({35, 50}), (Rgb{64, 128, 0}));
 }
 
 TEST_F(DrawingTest, PicturesThatTheOffscreenPageCannotHoldAreDrawnOnTheScreen) {
