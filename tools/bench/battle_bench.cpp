@@ -63,8 +63,9 @@ Crowd PlayCrowd(int fighters, bool fading = false) {
     game.ForgetFrames();
     game->Wait(kCrowdSeconds);
     RequireLiveBoard(game);
+    const DrawList& list = game->Running().Frames().BuildDrawList();
     return {game.Costs(&FrameCost::threadCpuMs), static_cast<double>(Arena::Spawned().size()),
-            game->Running().Frames().BuildDrawList().Vertices().size() / 4.0};
+            (list.Vertices().size() + list.OffscreenVertices().size()) / 4.0};
 }
 
 void Report(benchmark::State& state, const Crowd& crowd) {

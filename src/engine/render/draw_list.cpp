@@ -30,20 +30,28 @@ void DrawList::AddQuad(Texture texture, const Affine& toWorld, const Rect& local
 }
 
 void DrawList::AddScreenQuad(Texture texture, const std::array<Vertex, 4>& corners) {
-    const bool isOffscreen = _openOffscreen >= 0;
-    std::vector<Vertex>& vertices = isOffscreen ? _offscreenVertices : _vertices;
-    std::vector<Batch>& batches = isOffscreen ? _offscreenBatches : _batches;
-    const Rect clip = isOffscreen ? Rect() : _clip;
-    if (batches.empty() || batches.back().texture != texture || batches.back().clip != clip) {
-        batches.push_back({texture, clip, static_cast<int>(vertices.size())});
+    if (_openOffscreen >= 0) return AddOffscreenQuad(texture, corners);
+    if (_batches.empty() || _batches.back().texture != texture || _batches.back().clip != _clip) {
+        _batches.push_back({texture, _clip, static_cast<int>(_vertices.size())});
     }
     const float height = Screen::Size().y;
-    const Vec2 shift =
-        isOffscreen ? _offscreens[_openOffscreen].place - _offscreens[_openOffscreen].pixels.min : Vec2(0);
-    vertices.insert(vertices.end(), corners.begin(), corners.end());
-    for (Vertex& corner : std::span(vertices).last(corners.size()))
+    _vertices.insert(_vertices.end(), corners.begin(), corners.end());
+    for (Vertex& corner : std::span(_vertices).last(corners.size())) corner.position.y = height - corner.position.y;
+    _batches.back().vertexCount += corners.size();
+}
+
+void DrawList::AddOffscreenQuad(Texture texture, const std::array<Vertex, 4>& corners) {
+    if (_offscreenBatches.empty() || _offscreenBatches.back().texture != texture) {
+        _offscreenBatches.push_back({texture, {}, static_cast<int>(_offscreenVertices.size())});
+    }
+    const Offscreen& picture = _offscreens[_openOffscreen];
+    const Vec2 shift = picture.place - picture.pixels.min;
+    const float height = Screen::Size().y;
+    for (Vertex corner : corners) {
         corner.position = Vec2(corner.position.x, height - corner.position.y) + shift;
-    batches.back().vertexCount += corners.size();
+        _offscreenVertices.push_back(corner);
+    }
+    _offscreenBatches.back().vertexCount += corners.size();
 }
 
 bool DrawList::BeginOffscreen(const Affine& toWorld, const Rect& local) {

@@ -98,6 +98,9 @@ public:
     std::span<const Batch> Batches() const { return _batches; }
 
 private:
+    /// To the open picture's place. Offscreen quads have no clip.
+    void AddOffscreenQuad(Texture texture, const std::array<Vertex, 4>& corners);
+
     std::vector<Vertex> _vertices, _spareVertices;
     std::vector<Batch> _batches;
     std::vector<Cover> _covers;

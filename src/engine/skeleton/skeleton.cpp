@@ -152,14 +152,16 @@ void Skeleton::Draw(DrawList& list) {
     const Pose& pose = CurrentPose();
     // Drawn whole first and then faded as one, so that no part shows through another. What every part shares of its
     // bones' alpha, as when the root fades at the end of a fall, is the picture's, and the rest stays the part's own.
-    const float shared = fadesWhole ? MostPartAlpha() : 1;
-    const bool isWhole = color.a * shared < 1 && fadesWhole && list.BeginOffscreen(toWorld, pose.Bounds(_skin));
+    const bool mayFade = fadesWhole && (color.a < 1 || (!_rig->bones.empty() && pose.Bone(0).color.a < 1));
+    const float shared = mayFade ? MostPartAlpha() : 1;
+    const bool isWhole = mayFade && color.a * shared < 1 && list.BeginOffscreen(toWorld, pose.Bounds(_skin));
+    // Inside the picture, the parts' alpha is raised by what the picture takes of it.
+    const Color tint = isWhole ? color.WithAlpha(1 / shared) : color;
     for (const Rig::Part& part : _rig->parts) {
         if (!pose.Shows(part, _skin)) continue;
         const BonePose& bone = pose.Bone(part.bone);
-        const Color tint = isWhole ? Color(color * bone.color).WithAlpha(bone.color.a / shared) : color * bone.color;
-        list.AddQuad({part.frame->page}, toWorld * bone.transform, {part.min, part.max}, part.frame->uv, tint,
-                     additive || part.additive);
+        list.AddQuad({part.frame->page}, toWorld * bone.transform, {part.min, part.max}, part.frame->uv,
+                     tint * bone.color, additive || part.additive);
     }
     if (isWhole) list.EndOffscreen(color.a * shared);
 }

@@ -29,7 +29,7 @@ public:
     float timeScale = 1;
     Color color;
     /// Fades as one picture, rather than part by part, at the cost of being drawn offscreen while it is translucent:
-    /// by its colour, or by the alpha that every part takes from the bones above it.
+    /// by its colour, or by the alpha that every part takes from the first bone, the root of the others.
     bool fadesWhole = false;
     /// Mirrors the picture and the slots.
     bool flipX = false;
