@@ -7,6 +7,7 @@
 #include "bench/pixel_census.h"
 #include "engine/base/error.h"
 #include "engine/render/draw_list.h"
+#include "engine/skeleton/skeleton.h"
 #include "playtest/arena.h"
 #include "puzzle/puzzle_manager.h"
 #include "tables/char_table.h"
@@ -21,21 +22,29 @@ constexpr double kCrowdSeconds = 20;
 constexpr int kWholeFrames = 180;
 constexpr int kFramesPerCensus = 30;
 
+/// As translucent as a fallen fighter halfway through its fade.
+constexpr float kFadingAlpha = 0.5f;
+
 /// Fills the field from camp to camp with two armies of every kind of hero, too tough to die, and lets them meet.
-void StartCrowdedBattle(BenchGame& game, int fighters) {
+/// When `fading`, each of them is drawn as if it had fallen and were fading, all at once.
+void StartCrowdedBattle(BenchGame& game, int fighters, bool fading = false) {
     game.EnterLobby();
     game.StartStage(kOrdinaryStage);
     game->Wait(1);
     const BattleManager& battle = *BattleManager::instance;
     const Vec3 left = battle.GetPlayerCamp()->Position(), right = battle.GetEnemyCamp()->Position();
     const std::span<const CharInfo> heroes = CharTable::instance->Heroes();
+    std::vector<Ref<CharBase>> crowd;
     for (int index = 0; index < fighters; ++index) {
         CharInfo row = heroes[index / 2 % heroes.size()];
         row.Hp = 1e9;
         const bool isUnit = index % 2 == 0;
-        Arena::Spawn(isUnit, row, Lerp((left.x + right.x) / 2, isUnit ? left.x : right.x, 1.0f * index / fighters));
+        crowd.push_back(Arena::Spawn(isUnit, row,
+                                     Lerp((left.x + right.x) / 2, isUnit ? left.x : right.x, 1.0f * index / fighters)));
     }
     game->Wait(4);
+    if (!fading) return;
+    for (const Ref<CharBase>& fighter : crowd) fighter->GetNode().GetInChildren<Skeleton>()->color.a = kFadingAlpha;
 }
 
 void RequireLiveBoard(const BenchGame& game) {
@@ -47,15 +56,24 @@ struct Crowd {
     double objects, quads;
 };
 
-Crowd PlayCrowd(int fighters) {
+Crowd PlayCrowd(int fighters, bool fading = false) {
     BenchGame game(PreparedSave::mid);
     game.drawing = Drawing::DrawList;
-    StartCrowdedBattle(game, fighters);
+    StartCrowdedBattle(game, fighters, fading);
     game.ForgetFrames();
     game->Wait(kCrowdSeconds);
     RequireLiveBoard(game);
+    const DrawList& list = game->Running().Frames().BuildDrawList();
     return {game.Costs(&FrameCost::threadCpuMs), static_cast<double>(Arena::Spawned().size()),
-            game->Running().Frames().BuildDrawList().Vertices().size() / 4.0};
+            (list.Vertices().size() + list.OffscreenVertices().size()) / 4.0};
+}
+
+void Report(benchmark::State& state, const Crowd& crowd) {
+    state.SetIterationTime(Median(crowd.frameMs) / 1000);
+    state.counters = {{"median_ms", Median(crowd.frameMs)},
+                      {"p99_ms", Percentile(crowd.frameMs, 0.99)},
+                      {"objects", crowd.objects},
+                      {"quads", crowd.quads}};
 }
 
 /// Update and draw list, in processor time. The fighters come on top of the stage's own and the summoned ones.
@@ -63,15 +81,17 @@ void BattleFrame(benchmark::State& state) {
     const int fighters = static_cast<int>(state.range());
     for (auto _ : state) {
         const Crowd crowd = PlayCrowd(fighters);
-        state.SetIterationTime(Median(crowd.frameMs) / 1000);
-        state.counters = {{"median_ms", Median(crowd.frameMs)},
-                          {"p99_ms", Percentile(crowd.frameMs, 0.99)},
-                          {"objects", crowd.objects},
-                          {"quads", crowd.quads}};
+        Report(state, crowd);
         if (fighters != 100) state.counters["times_100"] = Median(crowd.frameMs) / Median(PlayCrowd(100).frameMs);
     }
 }
 BENCHMARK(BattleFrame)->Arg(100)->Arg(400)->Apply(Once);
+
+/// The same 100 fighters, every one of them fading.
+void BattleFrameFading(benchmark::State& state) {
+    for (auto _ : state) Report(state, PlayCrowd(static_cast<int>(state.range()), true));
+}
+BENCHMARK(BattleFrameFading)->Arg(100)->Apply(Once);
 
 /// Each frame is played and drawn, and then its draw list is drawn again with nothing else. Every so often, outside
 /// the times, a census counts where its pixels go.
@@ -111,6 +131,9 @@ BENCHMARK_CAPTURE(WholeFrame, battle, [](BenchGame& game) {
     RequireLiveBoard(game);
 })->Apply(Once);
 BENCHMARK_CAPTURE(WholeFrame, battle_100, [](BenchGame& game) { StartCrowdedBattle(game, 100); })->Apply(Once);
+BENCHMARK_CAPTURE(WholeFrame, battle_100_fading, [](BenchGame& game) {
+    StartCrowdedBattle(game, 100, true);
+})->Apply(Once);
 BENCHMARK_CAPTURE(WholeFrame, lobby, [](BenchGame& game) { game.EnterLobby(); })->Apply(Once);
 BENCHMARK_CAPTURE(WholeFrame, hero, [](BenchGame& game) {
     game.EnterLobby();

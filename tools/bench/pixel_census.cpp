@@ -54,10 +54,11 @@ Rect Bounds(const Polygon& polygon) {
 
 /// Adds the pixels that the quads cover to each tile, and returns them all in screens. The clip is in screen
 /// coordinates, the vertices count from the top.
-double Cover(const DrawList& list, int firstVertex, int vertexCount, const Rect& clip, std::vector<double>* tiles) {
+double Cover(std::span<const DrawList::Vertex> all, int firstVertex, int vertexCount, const Rect& clip,
+             std::vector<double>* tiles) {
     const Rect flipped{{clip.min.x, Screen::Size().y - clip.max.y}, {clip.max.x, Screen::Size().y - clip.min.y}};
     const int columns = (Screen::Width() + kTileSide - 1) / kTileSide;
-    const auto vertices = list.Vertices().subspan(firstVertex, vertexCount);
+    const auto vertices = all.subspan(firstVertex, vertexCount);
     double pixels = 0;
     for (size_t at = 0; at + 4 <= vertices.size(); at += 4) {
         const Polygon quad = ClipTo(
@@ -108,11 +109,19 @@ void PixelCensus::Add(const PixelCensus& other, double weight) {
 PixelCensus TakePixelCensus() {
     PixelCensus census;
     DrawList list;
+    // What is drawn offscreen is not clipped, and is counted as well as the quad that lays it on the screen.
+    const Rect unclipped{Vec2(-1e9f), Vec2(1e9f)};
     const auto count = [&](const std::string& kind, const Rect& clip, const auto& draw) {
         const int before = static_cast<int>(list.Vertices().size());
+        const int offscreenBefore = static_cast<int>(list.OffscreenVertices().size());
         draw();
         const int added = static_cast<int>(list.Vertices().size()) - before;
-        if (added > 0) census.screensByKind[kind] += Cover(list, before, added, clip, nullptr);
+        if (added > 0) census.screensByKind[kind] += Cover(list.Vertices(), before, added, clip, nullptr);
+        const int addedOffscreen = static_cast<int>(list.OffscreenVertices().size()) - offscreenBefore;
+        if (addedOffscreen > 0) {
+            census.screensByKind[kind] +=
+                Cover(list.OffscreenVertices(), offscreenBefore, addedOffscreen, unclipped, {});
+        }
     };
     for (const Ref<Camera>& camera : Camera::All()) {
         list.SetContext({}, camera->PixelViewport(), 1);
@@ -127,9 +136,12 @@ PixelCensus TakePixelCensus() {
     const glm::ivec2 tileCount = (glm::ivec2(Screen::Size()) + kTileSide - 1) / kTileSide;
     std::vector<double> tiles(tileCount.x * tileCount.y);
     for (const DrawList::Batch& batch : list.Batches()) {
-        census.screens += Cover(list, batch.firstVertex, batch.vertexCount, batch.clip, &tiles);
+        census.screens += Cover(list.Vertices(), batch.firstVertex, batch.vertexCount, batch.clip, &tiles);
     }
-    census.batches = static_cast<double>(list.Batches().size());
+    for (const DrawList::Batch& batch : list.OffscreenBatches()) {
+        census.screens += Cover(list.OffscreenVertices(), batch.firstVertex, batch.vertexCount, unclipped, {});
+    }
+    census.batches = static_cast<double>(list.Batches().size() + list.OffscreenBatches().size());
     census.deepestTile = std::ranges::max(tiles) / (kTileSide * kTileSide);
     return census;
 }

@@ -27,6 +27,8 @@ void FighterFigure::Attach(Node& node, std::function<void(const std::string&)> o
     if (!_body) {
         _body = node.GetInChildren<Skeleton>();
         _body->Subscribe(std::move(onEvent));
+        // A fallen fighter fades as one, and so does a stealthy one.
+        _body->fadesWhole = true;
         _skeletons = node.GetAllInChildren<Skeleton>(true);
         _campSkinUtils = node.GetInChildren<CampSkinUtils>();
     }

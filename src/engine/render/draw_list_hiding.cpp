@@ -76,7 +76,7 @@ void AddUncovered(const Quad& quad, const Rect& clip, std::span<const DrawList::
 
 void DrawList::AddCover(const Affine& toWorld, const Rect& local, Color color) {
     const Affine toScreen = _view * toWorld;
-    if (color.a < 1 || _alpha < 1 || toScreen.x.y != 0 || toScreen.y.x != 0) return;
+    if (_openOffscreen >= 0 || color.a < 1 || _alpha < 1 || toScreen.x.y != 0 || toScreen.y.x != 0) return;
     const Rect area = FlipY(toScreen.Bounds(local).Intersection(_clip));
     const Rect pixels{{std::ceil(area.min.x), std::ceil(area.min.y)}, {std::floor(area.max.x), std::floor(area.max.y)}};
     if (Area(pixels) >= kSmallestCoverArea) _covers.push_back({pixels, static_cast<int>(_vertices.size())});

@@ -89,12 +89,13 @@ int SampledLevel(std::span<const DrawList::Vertex> quads, Vec2 pageSize, int lev
 
 }  // namespace
 
-SDL_Texture* CreateTexture(SDL_Renderer* renderer, glm::ivec2 size) {
+SDL_Texture* CreateTexture(SDL_Renderer* renderer, glm::ivec2 size, bool isToDrawOn) {
     SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y);
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32,
+                          isToDrawOn ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, size.x, size.y);
     if (!texture) throw Error(fmt::format("cannot make a texture of {}x{}: {}", size.x, size.y, SDL_GetError()));
     SDL_SetTextureBlendMode(texture, Premultiplied());
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(texture, isToDrawOn ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     return texture;
 }
 
@@ -207,12 +208,14 @@ void PageTextures::FinishLoadingAhead() {
 
 void PageTextures::Prepare(const DrawList& list) {
     std::vector<Texture> missing;
-    for (const DrawList::Batch& batch : list.Batches()) {
-        const Texture& texture = batch.texture;
-        if (!texture.page) continue;
-        UploadedOf(*texture.page).lastDrawn = Time::UnscaledNow();
-        if (_ahead.valid() && texture == Texture{_toKeep.front()}) FinishLoadingAhead();
-        if (!VariantOf(texture).texture && std::ranges::count(missing, texture) == 0) missing.push_back(texture);
+    for (const std::span<const DrawList::Batch> batches : {list.OffscreenBatches(), list.Batches()}) {
+        for (const DrawList::Batch& batch : batches) {
+            const Texture& texture = batch.texture;
+            if (!texture.page) continue;
+            UploadedOf(*texture.page).lastDrawn = Time::UnscaledNow();
+            if (_ahead.valid() && texture == Texture{_toKeep.front()}) FinishLoadingAhead();
+            if (!VariantOf(texture).texture && std::ranges::count(missing, texture) == 0) missing.push_back(texture);
+        }
     }
     StartForeseen(list.Foreseen());
     KeepWithinBudget();

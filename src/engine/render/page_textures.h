@@ -15,8 +15,9 @@ struct SDL_Texture;
 
 namespace velmora {
 
-/// An empty texture for premultiplied pixels. Throws when it cannot be made.
-SDL_Texture* CreateTexture(SDL_Renderer* renderer, glm::ivec2 size);
+/// An empty texture for premultiplied pixels. Throws when it cannot be made. A texture to draw on is drawn from pixel
+/// for pixel, not smoothed.
+SDL_Texture* CreateTexture(SDL_Renderer* renderer, glm::ivec2 size, bool isToDrawOn = false);
 /// Also blends solid colours as premultiplied.
 void UsePremultipliedColor(SDL_Renderer* renderer);
 

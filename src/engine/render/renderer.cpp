@@ -5,6 +5,8 @@
 #include <SDL_opengl.h>
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "engine/base/error.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/page_textures.h"
@@ -18,6 +20,8 @@ constexpr int kBytesPerPixel = 4;
 /// A software OpenGL starts filling pixels only once it is handed what has been drawn so far. Handing it over in parts
 /// lets its threads fill the first ones while this thread still sends the rest; too many parts cost it more than that.
 constexpr int kBatchesPerHandOver = 48;
+/// The offscreen page grows by this many rows of pixels at a time.
+constexpr int kOffscreenRows = 256;
 
 static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex));
 
@@ -48,29 +52,64 @@ Renderer::~Renderer() = default;
 void Renderer::Draw(const DrawList& list, GlyphAtlas& glyphs) {
     _pages->Prepare(list);
     UploadGlyphs(glyphs);
+    DrawOffscreens(list);
     SDL_RenderSetClipRect(_renderer.get(), nullptr);
     SDL_SetRenderDrawColor(_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(_renderer.get());
 
-    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.Vertices().data());
     int sent = 0;
     for (const DrawList::Batch& batch : list.Batches()) {
         if (++sent % kBatchesPerHandOver == 0) HandOver();
-        const SDL_Rect clip = ToPixels(batch.clip);
-        if (SDL_RectEmpty(&clip)) continue;
-        const int indexCount = batch.vertexCount / 4 * 6;
-        while (std::ssize(_quadIndices) < indexCount) {
-            const int first = static_cast<int>(_quadIndices.size()) / 6 * 4;
-            for (int corner : {0, 1, 2, 0, 2, 3}) _quadIndices.push_back(first + corner);
-        }
-        SDL_Texture* texture = batch.texture.glyphPage >= 0 ? _glyphPages.at(batch.texture.glyphPage) : nullptr;
-        if (batch.texture.page) {
-            texture = _pages->Select(batch.texture, list.Vertices().subspan(batch.firstVertex, batch.vertexCount));
-        }
-        SDL_RenderSetClipRect(_renderer.get(), &clip);
-        SDL_RenderGeometry(_renderer.get(), texture, vertices + batch.firstVertex, batch.vertexCount,
-                           _quadIndices.data(), indexCount);
+        DrawBatch(list.Vertices(), batch, ToPixels(batch.clip));
     }
+}
+
+void Renderer::DrawOffscreens(const DrawList& list) {
+    if (list.Offscreens().empty()) return;
+    if (list.OffscreenHeight() > _offscreenSize.y) {
+        if (_offscreenPage) SDL_DestroyTexture(std::exchange(_offscreenPage, nullptr));
+        _offscreenSize = {DrawList::kOffscreenWidth,
+                          (list.OffscreenHeight() + kOffscreenRows - 1) / kOffscreenRows * kOffscreenRows};
+        _offscreenPage = CreateTexture(_renderer.get(), _offscreenSize, true);
+    }
+    SDL_Renderer* renderer = _renderer.get();
+    if (SDL_SetRenderTarget(renderer, _offscreenPage) != 0) {
+        throw Error(fmt::format("cannot draw offscreen: {}", SDL_GetError()));
+    }
+    std::vector<SDL_Rect> grounds;
+    for (const auto& [pixels, place] : list.Offscreens()) {
+        const glm::ivec2 size(pixels.Size());
+        grounds.push_back({ToInt(place.x), ToInt(place.y), size.x, size.y});
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
+    SDL_RenderFillRects(renderer, grounds.data(), static_cast<int>(grounds.size()));
+    UsePremultipliedColor(renderer);
+    const SDL_Rect whole{0, 0, _offscreenSize.x, _offscreenSize.y};
+    for (const DrawList::Batch& batch : list.OffscreenBatches()) DrawBatch(list.OffscreenVertices(), batch, whole);
+    SDL_SetRenderTarget(renderer, nullptr);
+}
+
+void Renderer::DrawBatch(std::span<const DrawList::Vertex> all, const DrawList::Batch& batch, const SDL_Rect& clip) {
+    if (SDL_RectEmpty(&clip)) return;
+    const int indexCount = batch.vertexCount / 4 * 6;
+    while (std::ssize(_quadIndices) < indexCount) {
+        const int first = static_cast<int>(_quadIndices.size()) / 6 * 4;
+        for (int corner : {0, 1, 2, 0, 2, 3}) _quadIndices.push_back(first + corner);
+    }
+    std::span<const DrawList::Vertex> vertices = all.subspan(batch.firstVertex, batch.vertexCount);
+    SDL_Texture* texture = batch.texture.glyphPage >= 0 ? _glyphPages.at(batch.texture.glyphPage) : nullptr;
+    if (batch.texture.page) texture = _pages->Select(batch.texture, vertices);
+    if (batch.texture.isOffscreen) {
+        texture = _offscreenPage;
+        _scratch.assign(vertices.begin(), vertices.end());
+        for (DrawList::Vertex& corner : _scratch) corner.uv /= Vec2(_offscreenSize);
+        vertices = _scratch;
+    }
+    SDL_RenderSetClipRect(_renderer.get(), &clip);
+    SDL_RenderGeometry(_renderer.get(), texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
+                       batch.vertexCount, _quadIndices.data(), indexCount);
 }
 
 void Renderer::SavePng(const std::string& path) {

@@ -21,7 +21,7 @@ std::shared_ptr<const Rig> LoadRig(const std::string& path) {
 
 }  // namespace
 
-VELMORA_COMPONENT(Skeleton, timeScale, color, flipX, flipY, additive, rigScale);
+VELMORA_COMPONENT(Skeleton, timeScale, color, fadesWhole, flipX, flipY, additive, rigScale);
 
 // In a scene, `skin` and `animation` come after `rig`.
 void Skeleton::Describe(Schema<Skeleton>& schema) {
@@ -150,12 +150,29 @@ void Skeleton::Draw(DrawList& list) {
     if (!list.IsVisible(toWorld.Bounds({Vec2(-_rig->reach), Vec2(_rig->reach)}))) return;
 
     const Pose& pose = CurrentPose();
+    // Drawn whole first and then faded as one, so that no part shows through another. What every part shares of its
+    // bones' alpha, as when the root fades at the end of a fall, is the picture's, and the rest stays the part's own.
+    const bool mayFade = fadesWhole && (color.a < 1 || (!_rig->bones.empty() && pose.Bone(0).color.a < 1));
+    const float shared = mayFade ? MostPartAlpha() : 1;
+    const bool isWhole = mayFade && color.a * shared < 1 && list.BeginOffscreen(toWorld, pose.Bounds(_skin));
+    // Inside the picture, the parts' alpha is raised by what the picture takes of it.
+    const Color tint = isWhole ? color.WithAlpha(1 / shared) : color;
     for (const Rig::Part& part : _rig->parts) {
         if (!pose.Shows(part, _skin)) continue;
         const BonePose& bone = pose.Bone(part.bone);
         list.AddQuad({part.frame->page}, toWorld * bone.transform, {part.min, part.max}, part.frame->uv,
-                     color * bone.color, additive || part.additive);
+                     tint * bone.color, additive || part.additive);
     }
+    if (isWhole) list.EndOffscreen(color.a * shared);
+}
+
+float Skeleton::MostPartAlpha() const {
+    const Pose& pose = CurrentPose();
+    float most = 0;
+    for (const Rig::Part& part : _rig->parts) {
+        if (pose.Shows(part, _skin)) most = std::max(most, pose.Bone(part.bone).color.a);
+    }
+    return most;
 }
 
 }  // namespace velmora

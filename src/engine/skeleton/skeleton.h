@@ -28,6 +28,9 @@ public:
 
     float timeScale = 1;
     Color color;
+    /// Fades as one picture, rather than part by part, at the cost of being drawn offscreen while it is translucent:
+    /// by its colour, or by the alpha that every part takes from the first bone, the root of the others.
+    bool fadesWhole = false;
     /// Mirrors the picture and the slots.
     bool flipX = false;
     bool flipY = false;
@@ -75,6 +78,8 @@ private:
 
     const Rig::Animation& AnimationNamed(std::string_view name) const;
     Affine RigToNode() const;
+    /// The most alpha of a part that shows.
+    float MostPartAlpha() const;
     const Pose& CurrentPose() const;
 
     std::shared_ptr<const Rig> _rig;

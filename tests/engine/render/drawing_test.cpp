@@ -6,6 +6,8 @@
 #include "engine/render/sprite_mesh.h"
 #include "engine/render/stage.h"
 #include "engine/scene/schema.h"
+#include "engine/skeleton/skeleton.h"
+#include "engine/ui/panel.h"
 #include "engine/ui/ui_test.h"
 #include "engine/ui/widget.h"
 
@@ -40,6 +42,139 @@ VELMORA_COMPONENT(Checkers);
 namespace {
 
 using DrawingTest = UiTest;
+
+/// The pixels of a screenshot, by points of UI space.
+class Screenshot {
+public:
+    explicit Screenshot(Runtime& runtime) {
+        const std::string path = testing::TempDir() + "velmora-shot-" + std::to_string(getpid()) + ".png";
+        runtime.SaveScreenshot(path);
+        _picture.reset(IMG_Load(path.c_str()));
+        std::remove(path.c_str());
+        if (!_picture) throw Error("the screenshot cannot be read");
+    }
+    std::array<int, 3> At(Vec2 point) const {
+        const glm::ivec2 pixel(std::floor(point.x) + 960, std::floor(point.y));
+        const auto* bytes = static_cast<uint8_t*>(_picture->pixels) + (539 - pixel.y) * _picture->pitch +
+                            pixel.x * _picture->format->BytesPerPixel;
+        return {bytes[0], bytes[1], bytes[2]};
+    }
+
+private:
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> _picture{nullptr, SDL_FreeSurface};
+};
+
+/// A red body 100 wide and 100 high, standing on the origin, and a green arm 100 long across its right half, both on
+/// the root. In "fall" the root is half faded.
+Rig ArmAcrossBody() {
+    using enum Rig::Channel;
+    static const SpriteFrame solid;
+    Rig rig;
+    rig.bones = {{.name = "root"}, {.name = "body", .parent = 0}, {.name = "arm", .parent = 0}};
+    rig.parts = {{.bone = 1, .min = {-50, 0}, .max = {50, 100}, .frame = &solid},
+                 {.bone = 2, .min = {0, 40}, .max = {100, 60}, .frame = &solid}};
+    rig.skins = {"normal"};
+    rig.reach = 100;
+    const auto set = [](int bone, Rig::Channel channel, float value) {
+        return Rig::Timeline{bone, channel, 0, {{0, value}}};
+    };
+    const Rig::Animation paint{.name = "paint",
+                               .duration = 1,
+                               .timelines = {set(1, Green, 0), set(1, Blue, 0), set(2, Red, 0), set(2, Blue, 0)}};
+    Rig::Animation fall = paint;
+    fall.name = "fall";
+    fall.timelines.push_back(set(0, Alpha, 0.5f));
+    rig.animations = {paint, fall};
+    return rig;
+}
+
+TEST_F(DrawingTest, AFadingFigureFadesAsOnePictureWhereverItStands) {
+    Load(R"(<Panel name="Shade"/>)");
+    const Ref<Node> node = Node::Create("Figure", &Named("Shade"));
+    const Ref<Skeleton> figure = node->Add<Skeleton>();
+    figure->SetRig(std::make_shared<Rig>(ArmAcrossBody()));
+    figure->fadesWhole = true;
+
+    // What shows over the black screen, in the figure's own units: the body alone, the arm over it, the arm alone.
+    using Rgb = std::array<int, 3>;
+    const Rgb red{255, 0, 0}, green{0, 255, 0}, halfRed{128, 0, 0}, halfGreen{0, 128, 0}, quarterRed{64, 0, 0},
+        quarterGreen{0, 64, 0};
+    const Color halfFaded = Color().WithAlpha(0.5f);
+    struct Case {
+        const char* what;
+        const char* animation;
+        Color color;
+        Vec2 at{0, 0};
+        float scale = 1;
+        bool mirrored = false;
+        float shade = 1;
+        Rgb body, armOverBody, arm;
+    };
+    const Case cases[] = {
+        {"opaque", "paint", Color(), {}, 1, false, 1, red, green, green},
+        {"half faded", "paint", halfFaded, {}, 1, false, 1, halfRed, halfGreen, halfGreen},
+        {"by its root bone", "fall", Color(), {}, 1, false, 1, halfRed, halfGreen, halfGreen},
+        {"by both", "fall", halfFaded, {}, 1, false, 1, quarterRed, quarterGreen, quarterGreen},
+        {"tinted", "paint", {0.5f, 1, 1, 0.5f}, {}, 1, false, 1, quarterRed, halfGreen, halfGreen},
+        {"drawn larger", "paint", halfFaded, {300, -200}, 2.5f, false, 1, halfRed, halfGreen, halfGreen},
+        {"mirrored", "paint", halfFaded, {}, 1, true, 1, halfRed, halfGreen, halfGreen},
+        {"on a faded panel", "paint", halfFaded, {}, 1, false, 0.5f, quarterRed, quarterGreen, quarterGreen},
+        {"across the screen's edge", "paint", halfFaded, {-990, 0}, 1, false, 1, {}, halfGreen, {}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        figure->SetAnimation(0, test.animation, true);
+        figure->SetToSetupPose();
+        node->SetPosition({test.at, 0});
+        node->SetLocalScale(test.scale);
+        figure->color = test.color;
+        figure->flipX = test.mirrored;
+        Named("Shade").Get<Panel>()->SetAlpha(test.shade);
+        Run(1);
+        const Screenshot shot(runtime);
+        const float side = test.mirrored ? -test.scale : test.scale;
+        const auto at = [&](float x, float y) { return shot.At(test.at + Vec2(x * side, y * test.scale)); };
+        if (test.at.x > -960) EXPECT_EQ(at(-25, 50), test.body);
+        EXPECT_EQ(at(35, 50), test.armOverBody);
+        if (test.at.x > -960) EXPECT_EQ(at(75, 50), test.arm);
+        EXPECT_EQ(at(75, 80), Rgb{}) << "nothing around it";
+
+        DrawList list;
+        DrawCameras(list);
+        EXPECT_EQ(list.Offscreens().size(), test.body == red ? 0u : 1u) << "only a translucent figure pays for it";
+    }
+
+    // A figure that is not made to fade whole fades part by part, as an effect does.
+    figure->fadesWhole = false;
+    figure->SetAnimation(0, "paint", true);
+    figure->SetToSetupPose();
+    figure->color = halfFaded;
+    node->SetPosition({0, 0, 0});
+    node->SetLocalScale(1);
+    Named("Shade").Get<Panel>()->SetAlpha(1);
+    Run(1);
+    EXPECT_EQ(Screenshot(runtime).At({35, 50}), (Rgb{64, 128, 0}));
+}
+
+TEST_F(DrawingTest, PicturesThatTheOffscreenPageCannotHoldAreDrawnOnTheScreen) {
+    DrawList list;
+    list.SetContext({}, Screen::Bounds(), 1);
+    const Rect large{{0, 0}, {1000, 1000}};
+    int held = 0;
+    while (list.BeginOffscreen({}, large)) {
+        EXPECT_FALSE(list.BeginOffscreen({}, large)) << "one at a time";
+        list.AddQuad({}, {}, large, {}, Color());
+        list.EndOffscreen(0.5f);
+        ++held;
+    }
+    EXPECT_EQ(held, 8) << "two rows of 1002 pixels to the page's width, four to its height";
+    EXPECT_LE(list.OffscreenHeight(), DrawList::kOffscreenMostHeight);
+    const size_t offscreenQuads = list.OffscreenVertices().size() / 4;
+    list.AddQuad({}, {}, large, {}, Color());
+    EXPECT_EQ(list.OffscreenVertices().size() / 4, offscreenQuads) << "the ninth goes on the screen";
+    EXPECT_EQ(list.Vertices().size() / 4, 9u);
+    EXPECT_FALSE(list.BeginOffscreen({}, {{-500, -500}, {-10, -10}})) << "nothing of it can be seen";
+}
 
 TEST_F(DrawingTest, EachModeCoversItsShareOfTheRectangle) {
     const SpriteFrame frame{.uv = {0, 0, 1, 1}, .size = {40, 40}, .slice = {10, 10, 10, 10}};
