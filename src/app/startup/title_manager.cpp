@@ -7,6 +7,7 @@
 #include "core/popups/popup_manager_for_title.h"
 #include "core/texts.h"
 #include "core/utils/my_utils.h"
+#include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/scene/schema.h"
@@ -61,15 +62,18 @@ Routine GiveUp(std::string reason) {
     World::Get().RequestQuit(EXIT_FAILURE);
 }
 
-/// Why the records could not be loaded.
+/// Why the records could not be loaded, in words for the player: a library's own go to the log alone.
 std::optional<std::string> LoadPlayer() {
     try {
         MyLocalDataManager::Instance()->LoadCharList();
         MyLocalDataManager::Instance()->LoadUserInfo();
         return std::nullopt;
-    } catch (const std::exception& error) {
+    } catch (const Error& error) {
         ReportError(error.what());
         return error.what();
+    } catch (const std::exception& error) {
+        ReportError(error.what());
+        return "the player could not be loaded, for a fault that the log describes";
     }
 }
 
