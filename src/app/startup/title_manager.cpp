@@ -11,6 +11,7 @@
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/scene/schema.h"
+#include "engine/text/localization.h"
 #include "engine/ui/label.h"
 #include "engine/ui/progress_bar.h"
 #include "online/gdpr_popup_type.h"
@@ -90,7 +91,7 @@ VELMORA_COMPONENT(TitleManager, loadingDescLabel, versionLabel, lodingSlider);
 
 void TitleManager::OnCreate() {
     Log::SetEnabled(false);
-    PPManager::GetOptionLanguage();
+    if (localization::EnglishDamage().empty()) PPManager::GetOptionLanguage();
 }
 
 void TitleManager::OnStart() {
@@ -99,6 +100,11 @@ void TitleManager::OnStart() {
 
 Routine TitleManager::StartUp() {
     versionLabel->SetText("V." + platform::Current().device.AppVersion());
+    if (const std::string& damage = localization::EnglishDamage(); !damage.empty()) {
+        co_await Until([] { return static_cast<bool>(PopupManagerForTitle::instance); });
+        co_await GiveUp(damage);
+        co_return;
+    }
     UpdateProgressBar(0);
     loadingDescLabel->SetText(LoadingText(TitleLoadingType::Prepare));
     StartRoutine(GrowDots());
