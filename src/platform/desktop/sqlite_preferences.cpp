@@ -166,6 +166,7 @@ std::string SqlitePreferences::SetAsideAndRebuild(const Files& files) {
     // The journal goes first: a replacement must never find the damaged file's journal beside it.
     std::rename((_path + kJournalSuffix).c_str(), (aside + kJournalSuffix).c_str());
     if (std::rename(_path.c_str(), aside.c_str()) != 0) {
+        std::rename((aside + kJournalSuffix).c_str(), (_path + kJournalSuffix).c_str());
         Discard(replacement);
         throw SqliteError(SQLITE_IOERR, "the file is damaged and cannot be moved aside");
     }
