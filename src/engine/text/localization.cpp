@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <optional>
 
@@ -36,19 +37,30 @@ const Sheets& CannotStartTexts() {
     return texts;
 }
 
+/// Of a text that ends in no line break.
 std::size_t LineCount(std::string_view text) {
-    return std::ranges::count(text, '\n') + (text.empty() || text.ends_with('\n') ? 0 : 1);
+    return text.empty() ? 0 : std::ranges::count(text, '\n') + 1;
 }
 
+/// English is the fallback of every language, so it must be there, and whole.
 Sheets ReadLanguage(const std::string& folder, std::string_view code) {
     const std::string path = fmt::format("{}/{}.toml", folder, code);
-    if (code.find('/') != std::string_view::npos || access(path.c_str(), F_OK) != 0) return {};
-    const std::string name = fmt::format("{}.toml", code);
-    const auto errorAt = [&name](std::size_t line, std::string_view message) {
-        return Error(fmt::format("{}:{}: {}", name, line, message));
+    const std::string fileName = fmt::format("{}.toml", code);
+    const auto errorAt = [&fileName](std::size_t line, std::string_view message) {
+        return Error(fmt::format("{}:{}: {}", fileName, line, message));
     };
+    const bool isEnglish = code == kEnglish;
+    if (code.find('/') != std::string_view::npos || access(path.c_str(), F_OK) != 0) {
+        if (isEnglish) throw Error(fileName + ": the file is missing");
+        return {};
+    }
 
-    const std::string source = ReadWholeFile(path);
+    std::string source;
+    try {
+        source = ReadWholeFile(path);
+    } catch (const std::runtime_error&) {
+        throw Error(fileName + ": the file cannot be read");
+    }
     toml::table file;
     try {
         file = toml::parse(source);
@@ -57,9 +69,10 @@ Sheets ReadLanguage(const std::string& folder, std::string_view code) {
         fmt::print(stderr, "{}:{}: {}\n", path, error.source().begin.line, error.description());
         throw errorAt(error.source().begin.line, "this line cannot be read");
     }
-    if (code == kEnglish && !std::string_view(source).ends_with(fmt::format("{}\n", kEndOfEnglish)) &&
-        !std::string_view(source).ends_with(kEndOfEnglish)) {
-        throw errorAt(LineCount(source) + 1, "the file ends here, before its last line");
+    std::string_view whole = source;
+    while (!whole.empty() && std::isspace(static_cast<unsigned char>(whole.back()))) whole.remove_suffix(1);
+    if (isEnglish && !whole.ends_with(kEndOfEnglish)) {
+        throw errorAt(LineCount(whole) + 1, "the file ends here, before its last line");
     }
     Sheets sheets;
     for (const auto& [name, table] : file) {

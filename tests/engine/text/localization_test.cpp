@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "engine/assets/data_folder.h"
 #include "engine/base/error.h"
 #include "support/temp_folder.h"
@@ -64,6 +66,10 @@ TEST_F(Localization, DamagedEnglishNamesItsLineAndLeavesOnlyTheWordsThatSaySo) {
         EXPECT_THAT(localization::Get("MS_CannotStart", "UITitle"), HasSubstr("cannot start"));
         EXPECT_FALSE(HasErrors());
     }
+    std::filesystem::remove(folder.Path("EN.toml"));
+    localization::Open(folder.Path());
+    EXPECT_EQ(localization::EnglishDamage(), "EN.toml: the file is missing");
+
     folder.Write("EN.toml", kEnglish);
     localization::Open(folder.Path());
     EXPECT_EQ(localization::EnglishDamage(), "");
