@@ -83,6 +83,8 @@ Routine GameMaster::LoadTables() {
         if (TableLoadError()) co_return;
         if (index % 2 == 1) co_await NextFrame();
     }
+    CheckTablesAgree();
+    if (TableLoadError()) co_return;
     charTable = CharTable::instance;
     commonTable = CommonTable::instance;
     skillTable = SkillTable::instance;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmora::platform {
 
@@ -36,9 +37,9 @@ public:
     /// what it changed is undone. Transactions nest; the outermost one saves.
     virtual bool Transaction(const std::function<void()>& changes) = 0;
 
-    /// If the store was unreadable at start-up: the name it was kept under in the data folder. Answers only once, so
-    /// that the player is told only once.
-    virtual std::optional<std::string> TakeDamagedFileName() = 0;
+    /// If the store was found unreadable: the names it was kept under in the data folder. They are kept in the store
+    /// itself until the first Save after this call, so the caller records them in the same Save and no kill loses them.
+    virtual std::vector<std::string> TakeDamagedFileNames() = 0;
 };
 
 }  // namespace velmora::platform

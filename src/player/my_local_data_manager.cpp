@@ -38,8 +38,11 @@ void MyLocalDataManager::LoadUserInfo() {
     if (isNew && GameMaster::instance) GameMaster::instance->UpdateAllyBuffInfoList();
 }
 
+// The store holds the names until the save that notes them, so they are never out of both.
 void MyLocalDataManager::NoteDamagedStore() {
-    if (const auto store = PPManager::TakeDamagedStoreName()) NoteDamage(*store);
+    PPManager::Transaction([this] {
+        for (const std::string& store : PPManager::TakeDamagedStoreNames()) NoteDamage(store);
+    });
 }
 
 std::vector<std::string> MyLocalDataManager::KeptAsideFilesToTell() {

@@ -15,7 +15,7 @@ public:
     /// a damaged one cannot be kept aside.
     void LoadCharList();
     void LoadUserInfo();
-    /// Notes a store that could not be opened and was kept aside; the sooner after opening, the less a crash can lose.
+    /// Adds the names of a store that could not be read, and was kept aside, to the files the player is to be told of.
     void NoteDamagedStore();
     /// The files that damaged records were kept in, of which the player has not been told. They are remembered in the
     /// store itself, before the fresh record is written, so that a game that ends while the player is being told

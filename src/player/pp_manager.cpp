@@ -138,8 +138,8 @@ std::string PPManager::GetRecordText(const char* key) {
     return Store().GetString(key);
 }
 
-std::optional<std::string> PPManager::TakeDamagedStoreName() {
-    return Store().TakeDamagedFileName();
+std::vector<std::string> PPManager::TakeDamagedStoreNames() {
+    return Store().TakeDamagedFileNames();
 }
 
 std::vector<std::string> PPManager::GetUntoldKeptAsideFiles() {

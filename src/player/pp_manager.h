@@ -38,9 +38,9 @@ public:
     static std::optional<std::vector<GD_Char>> GetCharList();
     static void SetUserInfo(const GD_UserInfo& userInfo);
     static void SetCharList(const std::vector<GD_Char>& charList);
-    /// A record as it is stored, and the name that a store unreadable at start-up was kept under (once only).
+    /// A record as it is stored, and the names that a store found unreadable was kept under, until the next save.
     static std::string GetRecordText(const char* key);
-    static std::optional<std::string> TakeDamagedStoreName();
+    static std::vector<std::string> TakeDamagedStoreNames();
     /// The files that damaged records were kept in, of which the player has not yet been told.
     static std::vector<std::string> GetUntoldKeptAsideFiles();
     /// An empty list removes the key.

@@ -49,6 +49,15 @@ std::span<const TableKind> TableKinds() {
 
 void CreateAllTables() {
     for (const TableKind& kind : kKinds) kind.Create();
+    CheckTablesAgree();
+}
+
+void CheckTablesAgree() {
+    if (!CharTable::instance || !CommonTable::instance || TableLoadError()) return;
+    const std::size_t unlockLevels = CommonTable::instance->LvSkillTriggerCharLv.size();
+    if (const auto fault = CharTable::instance->LevelSkillPastItsUnlockLevels(unlockLevels)) {
+        CharTable::instance->Refuse(*fault);
+    }
 }
 
 std::optional<std::string> TableLoadError() {

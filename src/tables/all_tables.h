@@ -18,7 +18,10 @@ struct TableKind {
 
 /// The character table comes first.
 std::span<const TableKind> TableKinds();
+/// Then checks them with CheckTablesAgree.
 void CreateAllTables();
+/// Fails a table for what it holds that the others cannot serve, such as a hero's level skill that no level unlocks.
+void CheckTablesAgree();
 
 /// Why the first of the created tables that failed did so. Start-up must show it and stop before it touches a save.
 std::optional<std::string> TableLoadError();

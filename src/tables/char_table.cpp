@@ -1,5 +1,7 @@
 #include "tables/char_table.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "core/list_helper.h"
@@ -29,8 +31,19 @@ CharTable::CharTable() : Table(MyStrings::CharTableFileName, Readiness::Reported
 
 void CharTable::Read(const TableSheet& sheet) {
     tableList = ReadCharRows(sheet);
+    _levelSkillColumns = ReadLevelSkillColumns(sheet);
     _rowOfId.clear();
     for (std::size_t row = 0; row < tableList.size(); ++row) _rowOfId[tableList[row].CharId] = row;
+}
+
+std::optional<std::string> CharTable::LevelSkillPastItsUnlockLevels(std::size_t unlockLevels) const {
+    for (std::size_t row = 0; row < _levelSkillColumns.size(); ++row) {
+        if (_levelSkillColumns[row].size() <= unlockLevels) continue;
+        // The header is row 1.
+        return fmt::format("{}, row {}, column \"{}\": no level of LvSkillTriggerCharLv unlocks it",
+                           MyStrings::CharTableFileName, row + 2, _levelSkillColumns[row][unlockLevels]);
+    }
+    return std::nullopt;
 }
 
 const CharInfo* CharTable::FindCharInfo(std::string_view charId) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <span>
 
 #include "tables/rows/char_info.h"
@@ -78,10 +79,14 @@ public:
     void VerifyCharTranscendMat() const;
     void VerifyBattleTemplates() const;
 
+    /// Where a row has more level skills than the constants give levels to unlock them at: file, row and column.
+    std::optional<std::string> LevelSkillPastItsUnlockLevels(std::size_t unlockLevels) const;
+
 private:
     void Read(const TableSheet& sheet) override;
 
     std::map<std::string, std::size_t, std::less<>> _rowOfId;
+    std::vector<std::vector<std::string>> _levelSkillColumns;  ///< By row.
 };
 
 }  // namespace velmora

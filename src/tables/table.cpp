@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <filesystem>
+#include <stdexcept>
 
 #include "core/my_asset_bundle_manager.h"
 #include "engine/assets/data_folder.h"
@@ -43,15 +44,32 @@ Routine TableBase::Load() {
     } catch (const TableError& error) {
         _loadError = error.what();
         throw;
-    } catch (const std::exception& error) {
+    } catch (const Error& error) {
         _loadError = fmt::format("{}: {}", _fileName, error.what());
+        throw TableError(_loadError);
+    } catch (const std::exception& error) {
+        // A library's words mean nothing to a player; they go to the log alone.
+        fmt::print(stderr, "{}: {}\n", _fileName, error.what());
+        _loadError = fmt::format("{}: the game cannot use what the file holds", _fileName);
         throw TableError(_loadError);
     }
 }
 
+void TableBase::Refuse(std::string reason) {
+    isReady = false;
+    _loadError = std::move(reason);
+    ReportError(_loadError);
+}
+
 void TableBase::ApplyEnciphered(std::string_view text) {
     const platform::Settings& settings = platform::Current().settings;
-    ApplyContents(AES(settings.Text("tables.key"), settings.Text("tables.iv")).Decrypt(text));
+    std::string plain;
+    try {
+        plain = AES(settings.Text("tables.key"), settings.Text("tables.iv")).Decrypt(text);
+    } catch (const std::invalid_argument& error) {
+        throw TableError(fmt::format("{}: {}", _fileName, error.what()));
+    }
+    ApplyContents(plain);
 }
 
 void TableBase::ApplyContents(std::string_view text) {

@@ -19,6 +19,9 @@ public:
     /// Names the file and, for a bad cell, its row and column. Empty unless the load failed.
     const std::string& LoadError() const { return _loadError; }
 
+    /// Fails a table that loaded, for what only another table shows. The reason is reported as a load error is.
+    void Refuse(std::string reason);
+
     void InitTable();
     /// Replaces the rows by those of a plain CSV text. Throws a TableError, and changes nothing, if it is malformed.
     void ApplyContents(std::string_view text);

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "battle/flow/battle_manager.h"
+#include "core/my_strings.h"
 #include "core/popups/popup_money.h"
 #include "core/sound/sound_manager.h"
 #include "engine/ui/label.h"
@@ -12,6 +13,7 @@
 #include "player/new_player.h"
 #include "player/pp_manager.h"
 #include "support/game_test.h"
+#include "support/tables_test.h"
 
 namespace velmora {
 namespace {
@@ -109,6 +111,26 @@ TEST_F(GameRun, ABrokenTableIsShownAndEndsTheStartBeforeAnySaveIsTouched) {
     EXPECT_FALSE(PPManager::IsExistUserInfo());
     EXPECT_THAT([this] { Play("wait 0.5\n tap MsgBox/Ok"); }, testing::ThrowsMessage<Error>(HasSubstr("exit code 1")));
     EXPECT_FALSE(game->IsRunning());
+}
+
+// Each level skill needs a level to unlock at, which the constants table holds.
+TEST_F(GameRun, AHeroRowThatTheConstantsCannotServeIsNamedInTheTablesOwnWords) {
+    const test::TempFolder tables;
+    std::string heroes = test::ShippedTableText(MyStrings::CharTableFileName);
+    const std::size_t squire = heroes.find("\nsquire,");
+    const std::size_t fourthSkill = heroes.find("GameSpeed,User,1.5,None,None,0", squire) + 19;
+    heroes.replace(fourthSkill, 11, "GameSpeed,User,2");
+    std::ofstream(tables.Path() + "/res_data_0020.csv") << heroes;
+    options.tablesFolder = tables.Path();
+    Start();
+    EXPECT_THROW(game->Wait(5), Error);
+    game->WaitFor("MsgBox/Ok");
+
+    EXPECT_THAT(
+        game->Dump(),
+        HasSubstr(R"(res_data_0020.txt, row 2, column \"LvSkillBuffType4\": no level of LvSkillTriggerCharLv)"));
+    EXPECT_THAT(game->Dump(), testing::Not(HasSubstr("range")));
+    EXPECT_FALSE(PPManager::IsExistUserInfo());
 }
 
 }  // namespace

@@ -116,25 +116,64 @@ TEST_F(Preferences, KillInMidWriteLeavesThePreviousSaveWhole) {
         tornFiles += ReadWholeFile(folder.Path("prefs.db")).size() != before.size();
 
         Restart();
-        EXPECT_FALSE(Prefs().TakeDamagedFileName());
+        EXPECT_THAT(Prefs().TakeDamagedFileNames(), testing::IsEmpty());
         EXPECT_EQ(Prefs().GetString("profile").find_first_not_of('a'), std::string::npos);
         EXPECT_TRUE(Prefs().GetString("heroes") == Prefs().GetString("profile") && Prefs().HasKey("heroes"));
     }
     EXPECT_GT(tornFiles, 0);
 }
 
-TEST_F(Preferences, UnreadableFileIsKeptAsideAndReportedOnce) {
-    for (const char* aside : {"prefs.db.damaged", "prefs.db.damaged.1"}) {
+// A store is never left empty, so an empty or cut file is damage too. The names wait in the store until a save.
+TEST_F(Preferences, UnreadableFileIsKeptAsideAndReportedUntilASaveNotesIt) {
+    const std::pair<std::size_t, const char*> cases[] = {
+        {5000, "prefs.db.damaged"}, {0, "prefs.db.damaged.1"}, {1, "prefs.db.damaged.2"}, {99, "prefs.db.damaged.3"}};
+    for (const auto& [size, aside] : cases) {
         Stop();
-        const std::string garbage = std::string(aside) + std::string(5000, 'x');
+        const std::string garbage = std::string(aside).append(5000, 'x').substr(0, size);
         folder.Write("prefs.db", garbage);
         Restart();
-        EXPECT_EQ(Prefs().TakeDamagedFileName(), aside);
-        EXPECT_FALSE(Prefs().TakeDamagedFileName());
+        Restart();
+        EXPECT_THAT(Prefs().TakeDamagedFileNames(), testing::ElementsAre(aside)) << size;
+        EXPECT_THAT(Prefs().TakeDamagedFileNames(), testing::IsEmpty());
         EXPECT_EQ(Services().files.Read(aside), garbage);
         Prefs().SetInt("gold", 5);
         EXPECT_TRUE(Prefs().Save());
+        Restart();
+        EXPECT_THAT(Prefs().TakeDamagedFileNames(), testing::IsEmpty());
+        EXPECT_EQ(Prefs().GetInt("gold"), 5);
     }
+}
+
+// The replacement of a damaged file is finished before the damaged file moves, and a kill may fall between the moves.
+TEST_F(Preferences, AReplacementLeftWithoutItsStoreTakesItsPlace) {
+    Prefs().SetInt("gold", 5);
+    Prefs().Save();
+    Stop();
+    folder.Write("prefs.db", "damaged");
+    Restart();
+    Stop();
+    std::filesystem::rename(folder.Path("prefs.db"), folder.Path("prefs.db.replacement"));
+
+    Restart();
+    EXPECT_THAT(Prefs().TakeDamagedFileNames(), testing::ElementsAre("prefs.db.damaged"));
+    EXPECT_FALSE(Services().files.Exists("prefs.db.replacement"));
+    EXPECT_FALSE(Services().files.Exists("prefs.db.damaged.1"));
+}
+
+// Killed before its first store was in place, a new player is a new player at the next start, and nothing is told.
+TEST_F(Preferences, AFirstStoreLeftHalfMadeIsMadeAgain) {
+    Stop();
+    std::filesystem::remove(folder.Path("prefs.db"));
+    folder.Write("prefs.db.new", "");
+    folder.Write("prefs.db.new-journal", "torn");
+
+    Restart();
+    EXPECT_THAT(Prefs().TakeDamagedFileNames(), testing::IsEmpty());
+    EXPECT_FALSE(Services().files.Exists("prefs.db.new"));
+    Prefs().SetInt("gold", 5);
+    EXPECT_TRUE(Prefs().Save());
+    Restart();
+    EXPECT_EQ(Prefs().GetInt("gold"), 5);
 }
 
 TEST_F(Preferences, RowsBeforeTheDamageAreRescued) {
@@ -147,9 +186,10 @@ TEST_F(Preferences, RowsBeforeTheDamageAreRescued) {
     folder.Write("prefs.db", bytes);
 
     Restart();
-    EXPECT_TRUE(Prefs().TakeDamagedFileName());
+    EXPECT_THAT(Prefs().TakeDamagedFileNames(), testing::SizeIs(1));
+    Prefs().Save();
     Restart();
-    EXPECT_FALSE(Prefs().TakeDamagedFileName());
+    EXPECT_THAT(Prefs().TakeDamagedFileNames(), testing::IsEmpty());
     EXPECT_EQ(Prefs().GetInt("gold"), 5);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/assets/archive.h"
 #include "engine/assets/data_folder.h"
 #include "engine/base/strings.h"
+#include "engine/scene/schema.h"
 #include "support/tables_test.h"
 #include "tables/all_tables.h"
 #include "tables/common_table.h"
@@ -17,6 +18,21 @@ namespace velmora {
 namespace {
 
 using namespace testing;
+
+// Its rows trip over a library's own check, as a fault that no cell test foresaw would.
+class TrippingTable : public Table<TrippingTable> {
+public:
+    TrippingTable() : Table(MyStrings::GiftTableFileName) {}
+
+private:
+    void Read(const TableSheet&) override { (void)std::vector<int>().at(3); }
+};
+
+}  // namespace
+
+VELMORA_COMPONENT(TrippingTable);
+
+namespace {
 
 class TableLoading : public test::PlatformTest {
 protected:
@@ -59,6 +75,15 @@ TEST_F(TableLoading, AFailedLoadLeavesNoRowsAndSaysWhy) {
         table->GetNode().Destroy();
         Scheduler::Run(MyAssetBundleManager::StartUnloadAllAssetBundle());
     }
+}
+
+TEST_F(TableLoading, AFaultThatALibraryFindsIsToldWithoutTheLibrarysWords) {
+    std::ofstream(folder.Path() + "/res_data_0108.csv") << "GiftId\na";
+    SetTableOverlay(folder.Path());
+    const auto table = Node::Create("TrippingTable")->Add<TrippingTable>();
+
+    EXPECT_THAT(table->LoadError(), AllOf(StartsWith("res_data_0108.txt: "), Not(HasSubstr("range"))));
+    EXPECT_THAT(TakeErrors(), ElementsAre(table->LoadError()));
 }
 
 TEST_F(TableLoading, AnOverlayReplacesOnlyTheFilesThatItHolds) {

@@ -116,7 +116,8 @@ TEST_F(TableRules, TranscendMaterialsAreFreeHeroesLeastEnhancedFirst) {
 
 TEST_F(TableRules, BuffsReadAsText) {
     std::ofstream(folder.Path() + "/EN.toml")
-        << "[BuffType]\nAtk = '{2} [54BB84FF]{1}{0}%[-]'\nPuzzleMpUp = '{1}{0}'\n[TargetType]\nMe = 'Own'";
+        << "[BuffType]\nAtk = '{2} [54BB84FF]{1}{0}%[-]'\nPuzzleMpUp = '{1}{0}'\n[TargetType]\nMe = 'Own'\n"
+        << localization::kEndOfEnglish;
     localization::Open(folder.Path());
     const BuffInfo attack{BuffType::Atk, TargetType::Me, 2.7}, weakness{BuffType::Atk, TargetType::Me, -3};
 

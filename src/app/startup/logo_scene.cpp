@@ -18,15 +18,20 @@ class PreTitleManager : public Component {
     void OnStart() override { StartRoutine(StartUp()); }
 
     Routine StartUp() {
-        MyAnalytics::Instance()->Init();
-        PPManager::Init();
-        MyLocalDataManager::Instance()->NoteDamagedStore();
-        MyDeviceTime::Instance()->Init();
-        MyAdsManager::Instance()->Init();
+        // Without its English texts the game goes no further than the title's word that it cannot start, and so
+        // neither starts a service nor writes a thing.
+        const bool canStart = localization::EnglishDamage().empty();
+        if (canStart) {
+            MyAnalytics::Instance()->Init();
+            PPManager::Init();
+            MyLocalDataManager::Instance()->NoteDamagedStore();
+            MyDeviceTime::Instance()->Init();
+            MyAdsManager::Instance()->Init();
+        }
         co_await NextFrame();
         co_await Seconds(kLogoSeconds);
         // The title's labels read their texts as the scene is built.
-        localization::SetLanguage(PPManager::GetOptionLanguage());
+        if (canStart) localization::SetLanguage(PPManager::GetOptionLanguage());
         World::Get().LoadScene(MyStrings::scTitle);
     }
 };

@@ -7,9 +7,11 @@
 #include "core/popups/popup_manager_for_title.h"
 #include "core/texts.h"
 #include "core/utils/my_utils.h"
+#include "engine/base/error.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/scene/schema.h"
+#include "engine/text/localization.h"
 #include "engine/ui/label.h"
 #include "engine/ui/progress_bar.h"
 #include "online/gdpr_popup_type.h"
@@ -61,15 +63,18 @@ Routine GiveUp(std::string reason) {
     World::Get().RequestQuit(EXIT_FAILURE);
 }
 
-/// Why the records could not be loaded.
+/// Why the records could not be loaded, in words for the player: a library's own go to the log alone.
 std::optional<std::string> LoadPlayer() {
     try {
         MyLocalDataManager::Instance()->LoadCharList();
         MyLocalDataManager::Instance()->LoadUserInfo();
         return std::nullopt;
-    } catch (const std::exception& error) {
+    } catch (const Error& error) {
         ReportError(error.what());
         return error.what();
+    } catch (const std::exception& error) {
+        ReportError(error.what());
+        return "the player could not be loaded, for a fault that the log describes";
     }
 }
 
@@ -86,7 +91,7 @@ VELMORA_COMPONENT(TitleManager, loadingDescLabel, versionLabel, lodingSlider);
 
 void TitleManager::OnCreate() {
     Log::SetEnabled(false);
-    PPManager::GetOptionLanguage();
+    if (localization::EnglishDamage().empty()) PPManager::GetOptionLanguage();
 }
 
 void TitleManager::OnStart() {
@@ -95,6 +100,11 @@ void TitleManager::OnStart() {
 
 Routine TitleManager::StartUp() {
     versionLabel->SetText("V." + platform::Current().device.AppVersion());
+    if (const std::string& damage = localization::EnglishDamage(); !damage.empty()) {
+        co_await Until([] { return static_cast<bool>(PopupManagerForTitle::instance); });
+        co_await GiveUp(damage);
+        co_return;
+    }
     UpdateProgressBar(0);
     loadingDescLabel->SetText(LoadingText(TitleLoadingType::Prepare));
     StartRoutine(GrowDots());

@@ -1,5 +1,7 @@
 #include "battle/flow/battle_statistics.h"
 
+#include <limits>
+
 #include "core/list_helper.h"
 #include "core/my_debug.h"
 #include "player/pp_manager.h"
@@ -13,6 +15,13 @@ bool IsCounted(BattleType type, const std::string& operation) {
     return false;
 }
 
+/// A count that a damaged save left at the top stays there, rather than wrapping round.
+void AddCount(int& total, int more) {
+    if (__builtin_add_overflow(total, more, &total)) {
+        total = more > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    }
+}
+
 }  // namespace
 
 void BattleStatistics::Add(BattleType type, const BattleStasInfo& newInfo) {
@@ -23,12 +32,12 @@ void BattleStatistics::Add(BattleType type, const BattleStasInfo& newInfo) {
     total->deal += newInfo.deal;
     total->heal += newInfo.heal;
     total->damage += newInfo.damage;
-    total->unitKill += newInfo.unitKill;
-    total->campKill += newInfo.campKill;
-    total->dieCount += newInfo.dieCount;
-    total->skillCount += newInfo.skillCount;
-    total->criticalCount += newInfo.criticalCount;
-    total->evadeCount += newInfo.evadeCount;
+    AddCount(total->unitKill, newInfo.unitKill);
+    AddCount(total->campKill, newInfo.campKill);
+    AddCount(total->dieCount, newInfo.dieCount);
+    AddCount(total->skillCount, newInfo.skillCount);
+    AddCount(total->criticalCount, newInfo.criticalCount);
+    AddCount(total->evadeCount, newInfo.evadeCount);
     total->moveDist += newInfo.moveDist;
 }
 

@@ -4,6 +4,8 @@
 #include <toml++/toml.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <optional>
 
@@ -21,29 +23,65 @@ struct Texts {
     Sheets english;
     std::string language{kEnglish};
     Sheets translated;
+    std::string englishDamage;
 };
 
 std::optional<Texts> opened;
 
+/// All that the box which says the game cannot start needs, for when English itself is what is wrong.
+const Sheets& CannotStartTexts() {
+    static const Sheets texts{
+        {"UICommon", {{"BTN_Ok", "OK"}, {"MS_TITLE_Error", "Error"}}},
+        {"UITitle", {{"MS_CannotStart", "The game cannot start. Your save has not been touched.\n{0}"}}},
+    };
+    return texts;
+}
+
+/// Of a text that ends in no line break.
+std::size_t LineCount(std::string_view text) {
+    return text.empty() ? 0 : std::ranges::count(text, '\n') + 1;
+}
+
+/// English is the fallback of every language, so it must be there, and whole.
 Sheets ReadLanguage(const std::string& folder, std::string_view code) {
     const std::string path = fmt::format("{}/{}.toml", folder, code);
-    if (code.find('/') != std::string_view::npos || access(path.c_str(), F_OK) != 0) return {};
-    const auto errorAt = [&path](const toml::source_region& place, std::string_view message) {
-        return Error(fmt::format("{}:{}: {}", path, place.begin.line, message));
+    const std::string fileName = fmt::format("{}.toml", code);
+    const auto errorAt = [&fileName](std::size_t line, std::string_view message) {
+        return Error(fmt::format("{}:{}: {}", fileName, line, message));
     };
+    const bool isEnglish = code == kEnglish;
+    if (code.find('/') != std::string_view::npos || access(path.c_str(), F_OK) != 0) {
+        if (isEnglish) throw Error(fileName + ": the file is missing");
+        return {};
+    }
 
+    std::string source;
+    try {
+        source = ReadWholeFile(path);
+    } catch (const std::runtime_error&) {
+        throw Error(fileName + ": the file cannot be read");
+    }
     toml::table file;
     try {
-        file = toml::parse(ReadWholeFile(path));
+        file = toml::parse(source);
     } catch (const toml::parse_error& error) {
-        throw errorAt(error.source(), error.description());
+        // The parser's own words stay in the log.
+        fmt::print(stderr, "{}:{}: {}\n", path, error.source().begin.line, error.description());
+        throw errorAt(error.source().begin.line, "this line cannot be read");
+    }
+    std::string_view whole = source;
+    while (!whole.empty() && std::isspace(static_cast<unsigned char>(whole.back()))) whole.remove_suffix(1);
+    if (isEnglish && !whole.ends_with(kEndOfEnglish)) {
+        throw errorAt(LineCount(whole) + 1, "the file ends here, before its last line");
     }
     Sheets sheets;
     for (const auto& [name, table] : file) {
-        if (!table.is_table()) throw errorAt(table.source(), "a text must stand in a [sheet]");
+        if (!table.is_table()) throw errorAt(table.source().begin.line, "a text must stand in a [sheet]");
         Sheet& sheet = sheets[std::string(name.str())];
         for (const auto& [key, text] : *table.as_table()) {
-            if (!text.is_string()) throw errorAt(text.source(), fmt::format("\"{}\" is not a text", key.str()));
+            if (!text.is_string()) {
+                throw errorAt(text.source().begin.line, fmt::format("\"{}\" is not a text", key.str()));
+            }
             sheet.emplace(key.str(), text.as_string()->get());
         }
     }
@@ -56,18 +94,31 @@ Texts& Opened() {
 }
 
 const std::string* Find(std::string_view key, std::string_view sheetName) {
-    for (const Sheets* sheets : {&Opened().translated, &Opened().english}) {
+    static const std::string none;
+    const bool isEnglishDamaged = !Opened().englishDamage.empty();
+    const Sheets* english = isEnglishDamaged ? &CannotStartTexts() : &Opened().english;
+    for (const Sheets* sheets : {static_cast<const Sheets*>(&Opened().translated), english}) {
         const auto sheet = sheets->find(sheetName);
         if (sheet == sheets->end()) continue;
         if (const auto text = sheet->second.find(key); text != sheet->second.end()) return &text->second;
     }
-    return nullptr;
+    // The box is all that shows then, and a missing text must not keep a scene from being built for it.
+    return isEnglishDamaged ? &none : nullptr;
 }
 
 }  // namespace
 
 void Open(const std::string& folder) {
-    opened = Texts{.folder = folder, .english = ReadLanguage(folder, kEnglish)};
+    opened = Texts{.folder = folder};
+    try {
+        opened->english = ReadLanguage(folder, kEnglish);
+    } catch (const Error& error) {
+        opened->englishDamage = error.what();
+    }
+}
+
+const std::string& EnglishDamage() {
+    return Opened().englishDamage;
 }
 
 void SetLanguage(std::string_view code) {

@@ -8,12 +8,18 @@
 namespace velmora::localization {
 
 inline constexpr std::string_view kEnglish = "EN";
+/// The last line of the English file, which a file cut short lacks.
+inline constexpr std::string_view kEndOfEnglish = "# The end of the English texts.";
 
 /// Reads the texts from this folder, instead of text/ in the data folder, and starts in English.
-/// Throws, naming file and line, if they are malformed.
 void Open(const std::string& folder);
 
-/// A language that has no file reads as English throughout.
+/// Why English cannot serve, naming the file and the line; empty if it can. English is the fallback of every other
+/// language, so the game must not start without it. Every text then reads as empty, but for the few in English that
+/// the box which says so needs.
+const std::string& EnglishDamage();
+
+/// A language that has no file reads as English throughout. Throws, naming file and line, if its file is malformed.
 void SetLanguage(std::string_view code);
 const std::string& Language();
 

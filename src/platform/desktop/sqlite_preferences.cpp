@@ -3,14 +3,28 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
 #include <stdexcept>
 #include <utility>
+
+#include "engine/base/strings.h"
 
 namespace velmora::platform {
 namespace {
 
 constexpr std::string_view kFileName = "prefs.db";
+constexpr char kJournalSuffix[] = "-journal";
+/// Where the first store of a new player is made, and where the replacement of a damaged one.
+constexpr std::string_view kFirstStoreName = "prefs.db.new";
+constexpr std::string_view kReplacementName = "prefs.db.replacement";
+/// Holds the names a damaged store was kept under, one a line, until the game has noted them in a save of its own.
+constexpr std::string_view kKeptAsideKey = "Store_KeptAsideAs";
+/// The header that every store file begins with.
+constexpr std::uintmax_t kHeaderSize = 100;
 constexpr int kBusyTimeoutMilliseconds = 500;
 
 struct SqliteError : std::runtime_error {
@@ -76,12 +90,14 @@ void SqlitePreferences::Closer::operator()(sqlite3* database) const {
 SqlitePreferences::SqlitePreferences(const Files& files, const Settings& settings)
     : _settings(settings), _path(files.FullPath(kFileName)) {
     try {
+        FinishReplacement(files);
         try {
+            if (!files.Exists(kFileName)) CreateFirstStore(files);
             Load();
         } catch (const SqliteError& error) {
             if (!error.MeansDamage()) throw;
-            SetAsideAndRebuild(files);
-            fmt::print(stderr, "{}: {}; the file is kept as {}\n", _path, error.what(), *_damagedFileName);
+            const std::string aside = SetAsideAndRebuild(files);
+            fmt::print(stderr, "{}: {}; the file is kept as {}\n", _path, error.what(), aside);
         }
     } catch (const SqliteError& error) {
         throw std::runtime_error(fmt::format("{}: {}", _path, error.what()));
@@ -89,8 +105,26 @@ SqlitePreferences::SqlitePreferences(const Files& files, const Settings& setting
 }
 
 void SqlitePreferences::Load() {
+    // Below the size of its header a file reads as an empty store, but the game never leaves one: it is damage.
+    if (std::error_code error; std::filesystem::file_size(_path, error) < kHeaderSize && !error) {
+        throw SqliteError(SQLITE_NOTADB, "the file is too short to be a store");
+    }
+    Open(_path);
+    for (Statement rows(_database.get(), "SELECT key, value FROM prefs"); rows.Step();) {
+        switch (rows.Type(1)) {
+            case SQLITE_NULL: break;
+            case SQLITE_INTEGER: _values[rows.Text(0)] = rows.Integer(1); break;
+            case SQLITE_FLOAT: _values[rows.Text(0)] = rows.Real(1); break;
+            default: _values[rows.Text(0)] = rows.Text(1);
+        }
+    }
+    Statement check(_database.get(), "PRAGMA integrity_check");
+    if (!check.Step() || check.Text(0) != "ok") throw SqliteError(SQLITE_CORRUPT, "the file is inconsistent");
+}
+
+void SqlitePreferences::Open(const std::string& path) {
     sqlite3* database = nullptr;
-    const int opened = sqlite3_open(_path.c_str(), &database);
+    const int opened = sqlite3_open(path.c_str(), &database);
     _database.reset(database);
     if (opened != SQLITE_OK) throw SqliteError(database);
     if (sqlite3_db_readonly(database, "main") == 1) throw SqliteError(SQLITE_READONLY, "the file cannot be written");
@@ -100,30 +134,71 @@ void SqlitePreferences::Load() {
     Execute(database,
             "PRAGMA journal_mode = TRUNCATE; PRAGMA synchronous = FULL;"
             "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
-
-    for (Statement rows(database, "SELECT key, value FROM prefs"); rows.Step();) {
-        switch (rows.Type(1)) {
-            case SQLITE_NULL: break;
-            case SQLITE_INTEGER: _values[rows.Text(0)] = rows.Integer(1); break;
-            case SQLITE_FLOAT: _values[rows.Text(0)] = rows.Real(1); break;
-            default: _values[rows.Text(0)] = rows.Text(1);
-        }
-    }
-    Statement check(database, "PRAGMA integrity_check");
-    if (!check.Step() || check.Text(0) != "ok") throw SqliteError(SQLITE_CORRUPT, "the file is inconsistent");
 }
 
-void SqlitePreferences::SetAsideAndRebuild(const Files& files) {
-    _database.reset();
-    _damagedFileName = files.UnusedName(fmt::format("{}.damaged", kFileName));
-    const std::string aside = files.FullPath(*_damagedFileName);
-    if (std::rename(_path.c_str(), aside.c_str()) != 0) {
-        throw SqliteError(SQLITE_IOERR, "the file is damaged and cannot be moved aside");
-    }
-    std::rename((_path + "-journal").c_str(), (aside + "-journal").c_str());
-    Load();
+// A store is made whole under another name and only then takes the place of prefs.db, so that a process killed on the
+// way leaves either what was there before or the finished store, and never an empty one.
+void SqlitePreferences::WriteWholeStore(const std::string& path) {
+    Discard(path);
+    Open(path);
     for (const auto& [key, value] : _values) _changedKeys.insert(key);
     WriteChanges();
+    _database.reset();
+    std::remove((path + kJournalSuffix).c_str());
+}
+
+void SqlitePreferences::CreateFirstStore(const Files& files) {
+    const std::string draft = files.FullPath(kFirstStoreName);
+    WriteWholeStore(draft);
+    if (std::rename(draft.c_str(), _path.c_str()) != 0) throw SqliteError(SQLITE_IOERR, "the file cannot be made");
+    SyncFolder();
+}
+
+std::string SqlitePreferences::SetAsideAndRebuild(const Files& files) {
+    _database.reset();
+    const std::string asideName = files.UnusedName(fmt::format("{}.damaged", kFileName));
+    const std::string aside = files.FullPath(asideName);
+    const std::string told = GetString(kKeptAsideKey);
+    _values[std::string(kKeptAsideKey)] = told.empty() ? asideName : told + "\n" + asideName;
+
+    const std::string replacement = files.FullPath(kReplacementName);
+    WriteWholeStore(replacement);
+    // The journal goes first: a replacement must never find the damaged file's journal beside it.
+    std::rename((_path + kJournalSuffix).c_str(), (aside + kJournalSuffix).c_str());
+    if (std::rename(_path.c_str(), aside.c_str()) != 0) {
+        std::rename((aside + kJournalSuffix).c_str(), (_path + kJournalSuffix).c_str());
+        Discard(replacement);
+        throw SqliteError(SQLITE_IOERR, "the file is damaged and cannot be moved aside");
+    }
+    if (std::rename(replacement.c_str(), _path.c_str()) != 0) {
+        throw SqliteError(SQLITE_IOERR, "the file is damaged, and its replacement cannot take its place");
+    }
+    SyncFolder();
+    Load();
+    return asideName;
+}
+
+// What a kill in the middle of the two functions above leaves behind.
+void SqlitePreferences::FinishReplacement(const Files& files) {
+    const std::string replacement = files.FullPath(kReplacementName);
+    if (files.Exists(kReplacementName)) {
+        // Finished before the damaged file was moved, and the damaged file is gone: it stands in for it.
+        if (!files.Exists(kFileName) && std::rename(replacement.c_str(), _path.c_str()) == 0) SyncFolder();
+        Discard(replacement);
+    }
+    Discard(files.FullPath(kFirstStoreName));
+}
+
+void SqlitePreferences::Discard(const std::string& path) {
+    std::remove(path.c_str());
+    std::remove((path + kJournalSuffix).c_str());
+}
+
+void SqlitePreferences::SyncFolder() const {
+    const int folder = open(std::filesystem::path(_path).parent_path().c_str(), O_RDONLY | O_CLOEXEC);
+    if (folder < 0) return;
+    fsync(folder);
+    close(folder);
 }
 
 template <typename T>
@@ -240,8 +315,11 @@ bool SqlitePreferences::Transaction(const std::function<void()>& changes) {
     return Save();
 }
 
-std::optional<std::string> SqlitePreferences::TakeDamagedFileName() {
-    return std::exchange(_damagedFileName, std::nullopt);
+std::vector<std::string> SqlitePreferences::TakeDamagedFileNames() {
+    const std::string names = GetString(kKeptAsideKey);
+    if (names.empty()) return {};
+    DeleteKey(kKeptAsideKey);
+    return Split(names, '\n');
 }
 
 }  // namespace velmora::platform

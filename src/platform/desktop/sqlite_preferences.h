@@ -17,8 +17,9 @@ namespace velmora::platform {
 
 class SqlitePreferences final : public PreferenceStore {
 public:
-    /// A damaged file is kept aside and the rows that could still be read are carried over. Any other trouble (rights,
-    /// a full disk) throws, since the file may be perfectly good.
+    /// A damaged file, a short one included, is kept aside and the rows that could still be read are carried over into
+    /// a new file, together with the name it was kept under. Any other trouble (rights, a full disk) throws, since the
+    /// file may be perfectly good.
     SqlitePreferences(const Files& files, const Settings& settings);
 
     /// See Simulation::saveWatcher.
@@ -38,7 +39,7 @@ public:
 
     bool Save() override;
     bool Transaction(const std::function<void()>& changes) override;
-    std::optional<std::string> TakeDamagedFileName() override;
+    std::vector<std::string> TakeDamagedFileNames() override;
 
 private:
     using Value = std::variant<std::string, std::int64_t, double>;
@@ -47,7 +48,14 @@ private:
     };
 
     void Load();
-    void SetAsideAndRebuild(const Files& files);
+    void Open(const std::string& path);
+    void WriteWholeStore(const std::string& path);
+    void CreateFirstStore(const Files& files);
+    /// Answers the name the file is kept under.
+    std::string SetAsideAndRebuild(const Files& files);
+    void FinishReplacement(const Files& files);
+    static void Discard(const std::string& path);
+    void SyncFolder() const;
     void WriteChanges();
     void TellWatcher(bool isWritten) const;
     void Put(std::string_view key, Value value);
@@ -60,7 +68,6 @@ private:
     std::map<std::string, Value, std::less<>> _values;
     std::set<std::string> _changedKeys;
     int _transactionDepth = 0;
-    std::optional<std::string> _damagedFileName;
 };
 
 }  // namespace velmora::platform

@@ -100,4 +100,16 @@ std::vector<CharInfo> ReadCharRows(const TableSheet& sheet) {
     return sheet.MapRows(ReadChar, "CharId");
 }
 
+std::vector<std::vector<std::string>> ReadLevelSkillColumns(const TableSheet& sheet) {
+    return sheet.MapRows([](const TableRow& row) {
+        std::vector<std::string> columns;
+        for (int number = 1; number <= kLevelSkillSlots; ++number) {
+            if (!row.Prefixed("LvSkill").Slot(number)["BuffType"].IsNone()) {
+                columns.push_back("LvSkillBuffType" + std::to_string(number));
+            }
+        }
+        return columns;
+    });
+}
+
 }  // namespace velmora

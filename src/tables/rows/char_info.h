@@ -79,5 +79,7 @@ struct CharInfo {
 };
 
 std::vector<CharInfo> ReadCharRows(const TableSheet& sheet);
+/// The level-skill column of each entry of each row's CharLvSkillBuffInfoList, such as "LvSkillBuffType7".
+std::vector<std::vector<std::string>> ReadLevelSkillColumns(const TableSheet& sheet);
 
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "battle/flow/battle_rules.h"
 #include "battle/flow/battle_statistics.h"
 #include "battle/flow/stage_progress.h"
@@ -116,6 +118,15 @@ TEST(BattleStatistics, StageAndPvPReportsSumIntoOneRecordForEachHero) {
     EXPECT_EQ(statistics.stage[0].RecordValues(), sum.RecordValues());
     EXPECT_THAT(statistics.pvp, IsEmpty());
     EXPECT_EQ(statistics.Totals(BattleType::Stage, "witch").objectId, "witch");
+}
+
+TEST(BattleStatistics, ACountAtTheTopOfItsRangeStaysThere) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    BattleStatistics statistics;
+    statistics.stage = {{.objectId = "squire", .unitKill = kTop, .evadeCount = -5}};
+    statistics.Add(BattleType::Stage, {.objectId = "squire", .unitKill = 1, .evadeCount = 2});
+    EXPECT_EQ(statistics.stage[0].unitKill, kTop);
+    EXPECT_EQ(statistics.stage[0].evadeCount, -3);
 }
 
 TEST(ViewRules, TheViewStaysInsideItsBoundsOrRestsOnTheCentre) {
