@@ -159,6 +159,22 @@ TEST_F(ResultScreensTest, TheTenthStageAsksForAReviewOnce) {
     EXPECT_FALSE(game->IsOnScreen("MsgBox/No"));
 }
 
+// The question comes up while the summary still ignores touches, where the spells were.
+TEST_F(ResultScreensTest, TheReviewQuestionTakesNoTapAtFirst) {
+    EnterStage(10);
+    BattleManager::instance->OnStageClear();
+    game->WaitFor("MsgBox/Yes");
+    EXPECT_THROW(game->Tap("MsgBox/Yes"), Error);
+    game->Wait(0.6f);
+    game->Tap("MsgBox/No");
+    game->Wait(0.5f);
+    EXPECT_FALSE(game->IsOnScreen("MsgBox/No"));
+    // Another question in the same box is no longer held.
+    PopupManager::ShowPopupMsgBox(MsgBoxTitleType::Notice, "?", {}, PopupMsgBoxType::twoButton);
+    game->Step();
+    game->Tap("MsgBox/No");
+}
+
 /// The spot where a widget lies, in the driver's points, whether or not its screen shows.
 Vec2 TapSpot(const Node& node) {
     const Ref<Camera> camera = Camera::Seeing(node);

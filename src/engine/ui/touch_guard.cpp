@@ -10,8 +10,13 @@ void TouchGuard::OnEnable() {
     _shownAt = Time::UnscaledNow();
 }
 
+void TouchGuard::HoldFor(float holdSeconds) {
+    _heldUntil = Time::UnscaledNow() + holdSeconds;
+}
+
 bool TouchGuard::IsHolding() const {
-    return IsActiveAndEnabled() && Time::UnscaledNow() < _shownAt + seconds;
+    const double now = Time::UnscaledNow();
+    return IsActiveAndEnabled() && (now < _shownAt + seconds || now < _heldUntil);
 }
 
 bool TouchGuard::Holds(const Node& node) {

@@ -12,6 +12,9 @@ public:
     /// How long after showing, in real time, touches are ignored.
     float seconds = 0.5f;
 
+    /// Holds from now for that long too, for a node that shows at another's bidding (a question raised over a result,
+    /// say) whose own guard is 0.
+    void HoldFor(float holdSeconds);
     bool IsHolding() const;
     /// Whether a guard at or above the node holds now.
     static bool Holds(const Node& node);
@@ -19,7 +22,7 @@ public:
 private:
     void OnEnable() override;
 
-    double _shownAt = 0;
+    double _shownAt = 0, _heldUntil = 0;
 };
 
 }  // namespace velmora
