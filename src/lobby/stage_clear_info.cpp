@@ -8,7 +8,6 @@
 #include "engine/scene/schema.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/label.h"
-#include "engine/ui/touch_guard.h"
 #include "engine/ui/widget_tween.h"
 #include "lobby/ad_button.h"
 #include "lobby/lobby_actions.h"
@@ -203,12 +202,6 @@ Routine StageClearInfo::_ShowPopupReview() {
                                       PlayClick();
                                       MyTarvonelUtils::OpenReviewPage();
                                   });
-    // It comes up while the summary still ignores touches, over the spot where a finger may still be busy with the
-    // battle, so it ignores them for as long as the summary does from its own showing.
-    const Ref<Node> box = Node::FindWithTag("MsgBox");
-    const Ref<TouchGuard> boxGuard = box ? box->GetInChildren<TouchGuard>() : Ref<TouchGuard>();
-    const Ref<TouchGuard> summaryGuard = clearInfoObj->Get<TouchGuard>();
-    if (boxGuard && summaryGuard) boxGuard->HoldFor(summaryGuard->seconds);
 }
 
 void StageClearInfo::OnShowNextStageInfo() {

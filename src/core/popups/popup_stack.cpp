@@ -7,6 +7,7 @@
 #include "core/sound/sound_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/panel.h"
+#include "engine/ui/touch_guard.h"
 
 namespace velmora {
 namespace {
@@ -93,6 +94,7 @@ void HideCovered(const std::vector<StackPopupItem>& stack, Ref<Node> (*partOf)(c
 
 void PopupStack::PushPopupStack(Ref<Node> go, bool isRoot, UISoundType sound) {
     PlayUiSound(sound);
+    if (go) TouchGuard::PassOnTo(*go);
     RemoveFromPopupStack(go);
     _popupStack.push_back({go, isRoot});
     int depth = kFirstPopupDepth;

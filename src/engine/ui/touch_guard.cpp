@@ -1,5 +1,7 @@
 #include "engine/ui/touch_guard.h"
 
+#include <algorithm>
+
 #include "engine/scene/schema.h"
 
 namespace velmora {
@@ -10,13 +12,13 @@ void TouchGuard::OnEnable() {
     _shownAt = Time::UnscaledNow();
 }
 
-void TouchGuard::HoldFor(float holdSeconds) {
-    _heldUntil = Time::UnscaledNow() + holdSeconds;
+float TouchGuard::Span() const {
+    return std::max(seconds, _heldFor);
 }
 
 bool TouchGuard::IsHolding() const {
     const double now = Time::UnscaledNow();
-    return IsActiveAndEnabled() && (now < _shownAt + seconds || now < _heldUntil);
+    return IsActiveAndEnabled() && (now < _shownAt + seconds || now < _heldSince + _heldFor);
 }
 
 bool TouchGuard::Holds(const Node& node) {
@@ -24,6 +26,21 @@ bool TouchGuard::Holds(const Node& node) {
         if (const Ref<TouchGuard> guard = at->Get<TouchGuard>(); guard && guard->IsHolding()) return true;
     }
     return false;
+}
+
+void TouchGuard::PassOnTo(Node& window) {
+    float span = 0;
+    for (const Ref<TouchGuard>& guard : Node::Root().GetAllInChildren<TouchGuard>()) {
+        if (guard->IsHolding()) span = std::max(span, guard->Span());
+    }
+    if (span == 0) return;
+    Ref<TouchGuard> own = window.Get<TouchGuard>();
+    if (!own) {
+        own = window.Add<TouchGuard>();
+        own->seconds = 0;  // it holds only when handed on
+    }
+    own->_heldSince = Time::UnscaledNow();
+    own->_heldFor = span;
 }
 
 }  // namespace velmora

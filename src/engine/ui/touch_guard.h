@@ -12,17 +12,20 @@ public:
     /// How long after showing, in real time, touches are ignored.
     float seconds = 0.5f;
 
-    /// Holds from now for that long too, for a node that shows at another's bidding (a question raised over a result,
-    /// say) whose own guard is 0.
-    void HoldFor(float holdSeconds);
     bool IsHolding() const;
     /// Whether a guard at or above the node holds now.
     static bool Holds(const Node& node);
+    /// A window raised while some guard holds, such as a question that a screen asks as it shows, comes up under the
+    /// same finger: it ignores touches from now for as long as that guard was set to, and later showings take them.
+    static void PassOnTo(Node& window);
 
 private:
     void OnEnable() override;
+    /// How long this guard holds from its showing or from its last hand-on, whichever is later.
+    float Span() const;
 
-    double _shownAt = 0, _heldUntil = 0;
+    double _shownAt = 0, _heldSince = 0;
+    float _heldFor = 0;
 };
 
 }  // namespace velmora
