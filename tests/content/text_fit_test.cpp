@@ -159,31 +159,125 @@ protected:
                               playtest::QueryFor(label.GetNode()), label.PlainText()));
     }
 
+    /// Every label with its own text, then each label that is given texts with each of those.
+    void ForEachShownText(const std::function<void(const Label&)>& check) {
+        const std::vector<Use> uses = Uses();
+        std::vector<std::pair<Ref<Label>, const Lines*>> trials;
+        for (const Use& use : uses) {
+            ASSERT_FALSE(use.texts.empty()) << use.labels.front();
+            for (const std::string& query : use.labels) trials.emplace_back(FindLabel(query), &use.texts);
+        }
+
+        Node::Root().Walk(true, [&check](Node& node) {
+            if (const Ref<Label> label = node.Get<Label>()) check(*label);
+        });
+        for (const auto& [label, texts] : trials) {
+            for (const std::string& text : *texts) {
+                label->SetText(text);
+                check(*label);
+            }
+        }
+    }
+
+    void Report() const {
+        if (!misfits.empty()) ADD_FAILURE() << Join(Lines(misfits.begin(), misfits.end()), "\n");
+    }
+
     std::set<std::string> misfits;
 };
 
 TEST_P(TextFit, NoLabelShrinksTooFar) {
-    const std::vector<Use> uses = Uses();
-    std::vector<std::pair<Ref<Label>, const Lines*>> trials;
-    for (const Use& use : uses) {
-        ASSERT_FALSE(use.texts.empty()) << use.labels.front();
-        for (const std::string& query : use.labels) trials.emplace_back(FindLabel(query), &use.texts);
-    }
+    ForEachShownText([this](const Label& label) { Check(label); });
+    Report();
+}
 
-    Node::Root().Walk(true, [this](Node& node) {
-        if (const Ref<Label> label = node.Get<Label>()) Check(*label);
-    });
-    for (const auto& [label, texts] : trials) {
-        for (const std::string& text : *texts) {
-            label->SetText(text);
-            Check(*label);
-        }
+enum class Letter { Kanji, Katakana, Hiragana, Digit, Other };
+
+Letter KindOf(char32_t letter) {
+    if ((letter >= U'0' && letter <= U'9') || (letter >= U'０' && letter <= U'９')) return Letter::Digit;
+    if ((letter >= U'\u4E00' && letter <= U'\u9FFF') || (letter >= U'\u3400' && letter <= U'\u4DBF') ||
+        letter == U'々') {
+        return Letter::Kanji;
     }
-    if (!misfits.empty()) FAIL() << Join(Lines(misfits.begin(), misfits.end()), "\n");
+    if ((letter >= U'ァ' && letter <= U'ヺ') || letter == U'ー') return Letter::Katakana;  // not the dot ・
+    if (letter >= U'ぁ' && letter <= U'ゖ') return Letter::Hiragana;
+    return Letter::Other;
+}
+
+/// The letter that starts `text`, which is UTF-8.
+std::pair<char32_t, std::string_view> FirstLetter(std::string_view text) {
+    const auto byte = [text](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+    const std::size_t length = byte(0) < 0xC0 ? 1 : byte(0) < 0xE0 ? 2 : byte(0) < 0xF0 ? 3 : 4;
+    char32_t letter = length == 1 ? byte(0) : byte(0) & (0x7F >> length);
+    for (std::size_t at = 1; at < length && at < text.size(); ++at) letter = letter << 6 | (byte(at) & 0x3F);
+    return {letter, text.substr(0, length)};
+}
+
+char32_t LastLetter(std::string_view text) {
+    std::size_t start = text.size() - 1;
+    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) --start;
+    return FirstLetter(text.substr(start)).first;
+}
+
+/// What is wrong with a Japanese line that begins with `line` after one that ends with `previous`; empty if nothing.
+std::string_view BadStart(std::string_view previous, std::string_view line) {
+    // Small kana, marks that lengthen or repeat the letter before, and closing punctuation.
+    static constexpr std::string_view kNeverFirst =
+        "ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶーゝゞヽヾ々、。，．！？）」』】〕〉》：；…‥";
+    if (previous.empty() || line.empty()) return {};
+    const char32_t last = LastLetter(previous);
+    const auto [first, firstLetter] = FirstLetter(line);
+    const Letter before = KindOf(last), after = KindOf(first);
+    const bool beforeIsWord = before == Letter::Kanji || before == Letter::Katakana;
+    if (kNeverFirst.find(firstLetter) != std::string_view::npos) return "with a mark that belongs to the line before";
+    if (after == Letter::Hiragana && (beforeIsWord || last == U'て' || last == U'で')) {
+        return "with kana that go on with the word before";  // 迫って|いる, 開|けられます
+    }
+    if (beforeIsWord && after != Letter::Other) return "inside a compound";  // 回復|速度, 第|2デッキ
+    if (before == Letter::Digit && after != Letter::Digit && after != Letter::Other) {
+        return "between a number and its counter";  // 3|つ
+    }
+    return {};
+}
+
+/// The words that the game keeps whole although the phrase finder would split them.
+Lines KeptWords() {
+    const toml::table file = toml::parse_file(DataPath("text/phrases/JA.toml"));
+    Lines words;
+    for (const toml::node& word : *file["keep"].as_array()) {
+        words.push_back(word.as_string()->get());
+    }
+    return words;
+}
+
+class JapaneseLines : public TextFit {};
+
+TEST_P(JapaneseLines, NoLineStartsInsideAWord) {
+    const Lines keptWords = KeptWords();
+    ForEachShownText([&](const Label& label) {
+        const Lines& lines = label.Lines();
+        const std::string whole = Join(lines, "");
+        std::size_t start = 0;
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            start += lines[i - 1].size();
+            std::string_view why = BadStart(lines[i - 1], lines[i]);
+            for (const std::string& word : keptWords) {
+                const std::size_t at = whole.rfind(word, start - 1);
+                if (at != std::string::npos && at + word.size() > start) why = "inside a word that is kept whole";
+            }
+            if (!why.empty()) {
+                misfits.insert(Format("{0}: \"{1}\" starts a line {2}: \"{3}\"", playtest::QueryFor(label.GetNode()),
+                                      lines[i], why, Join(lines, "/")));
+            }
+        }
+    });
+    Report();
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedTexts, TextFit,
                          testing::ValuesIn(MyUtils::SupportedLanguages().begin(), MyUtils::SupportedLanguages().end()),
+                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(ShippedTexts, JapaneseLines, testing::Values("JA"),
                          [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <pango/pangocairo.h>
+#include <toml++/toml.h>
 #include <unicode/brkiter.h>
 #include <unicode/utext.h>
 
@@ -9,6 +10,8 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "engine/assets/data_folder.h"
+#include "engine/base/error.h"
 #include "engine/text/color_codes.h"
 
 namespace velmora {
@@ -76,27 +79,106 @@ void KeepHangulWordsWhole(PangoAttrList* attributes, const char* text) {
 }
 
 /// Pango may break between any two kana or kanji, which splits words such as 手持ち. Japanese is broken between
-/// phrases, a word with the particles that follow it, as ICU finds them.
+/// phrases, a word with the particles that follow it, as ICU finds them. Where ICU's phrases part letters that belong
+/// together, the phrases are joined again: by the rules of `SplitsAWord`, and around the words of text/phrases/JA.toml,
+/// which no rule can tell from two, such as the compound verb 送り出す.
 class JapanesePhrases {
 public:
     void KeepWhole(PangoAttrList* attributes, const std::string& text) {
+        std::vector<std::size_t> breaks = PhraseBreaks(text);
+        if (breaks.empty()) return;  // then Pango's own breaks stand
+        const std::vector<bool> inKeptWord = InsideKeptWords(text);
+        std::erase_if(breaks, [&](std::size_t at) {
+            return at > 0 && at < text.size() && (inKeptWord[at] || SplitsAWord(text.c_str(), at));
+        });
+        for (std::size_t i = 1; i < breaks.size(); ++i) ForbidBreaksWithin(attributes, breaks[i - 1], breaks[i]);
+    }
+
+private:
+    /// Where ICU lets a line break, in bytes, from 0 to the end of the text; none when ICU cannot tell.
+    std::vector<std::size_t> PhraseBreaks(const std::string& text) {
         UErrorCode status = U_ZERO_ERROR;
         if (!_breaks) _breaks.reset(icu::BreakIterator::createLineInstance(icu::Locale("ja@lw=phrase"), status));
         const Owned<UText, utext_close> utf8(
             utext_openUTF8(nullptr, text.data(), static_cast<std::int64_t>(text.size()), &status));
-        if (U_FAILURE(status) || !_breaks) return;  // then Pango's own breaks stand
+        if (U_FAILURE(status) || !_breaks) return {};
         _breaks->setText(utf8.get(), status);
-        if (U_FAILURE(status)) return;
+        if (U_FAILURE(status)) return {};
         // UTF-8 text is indexed by byte, as Pango's attributes are.
-        for (int start = _breaks->first(), end = _breaks->next(); end != icu::BreakIterator::DONE;
-             start = end, end = _breaks->next()) {
-            ForbidBreaksWithin(attributes, static_cast<std::size_t>(start), static_cast<std::size_t>(end));
+        std::vector<std::size_t> breaks;
+        for (int at = _breaks->first(); at != icu::BreakIterator::DONE; at = _breaks->next()) {
+            breaks.push_back(static_cast<std::size_t>(at));
         }
         _breaks->setText(icu::UnicodeString());  // it must not outlive `utf8`
+        return breaks;
     }
 
-private:
+    enum class Kind { Kanji, Katakana, Hiragana, Digit, Other };
+
+    static Kind KindOf(gunichar letter) {
+        if (g_unichar_isdigit(letter)) return Kind::Digit;
+        if (letter == U'ー') return Kind::Katakana;
+        switch (g_unichar_get_script(letter)) {
+            case G_UNICODE_SCRIPT_HAN: return Kind::Kanji;
+            case G_UNICODE_SCRIPT_HIRAGANA: return Kind::Hiragana;
+            case G_UNICODE_SCRIPT_KATAKANA: return Kind::Katakana;
+            default: return Kind::Other;
+        }
+    }
+
+    /// Whether a break there would split a word, whatever ICU says. A phrase ends in kana: after a kanji or a
+    /// katakana the word goes on, with its ending, a particle, する, a number or the next part of a compound.
+    static bool SplitsAWord(const char* text, std::size_t at) {
+        const gunichar before = g_utf8_get_char(g_utf8_prev_char(text + at)), after = g_utf8_get_char(text + at);
+        const Kind right = KindOf(after);
+        switch (right == Kind::Other ? Kind::Other : KindOf(before)) {
+            case Kind::Kanji:
+            case Kind::Katakana: return true;               // 開|けられます, タップ|すると, バトル|速度, 第|2
+            case Kind::Digit: return right != Kind::Digit;  // a number and its counter: 3|つ
+            case Kind::Hiragana: return right == Kind::Hiragana && (before == U'て' || before == U'で');  // 迫って|いる
+            case Kind::Other: return false;
+        }
+        return false;
+    }
+
+    /// Marks each byte that stands inside a word of the list, after its first letter.
+    std::vector<bool> InsideKeptWords(const std::string& text) {
+        if (!_keptWords) _keptWords = ReadKeptWords();
+        std::vector<bool> inside(text.size() + 1, false);
+        for (const std::string& word : *_keptWords) {
+            for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+                std::fill(inside.begin() + static_cast<std::ptrdiff_t>(at + 1),
+                          inside.begin() + static_cast<std::ptrdiff_t>(at + word.size()), true);
+            }
+        }
+        return inside;
+    }
+
+    static std::vector<std::string> ReadKeptWords() {
+        std::vector<std::string> words;
+        Guarded([&words] {
+            const std::string path = DataPath(kKeptWordsFile);
+            toml::table file;
+            try {
+                file = toml::parse_file(path);
+            } catch (const std::exception& error) {
+                throw Error(fmt::format("{}: {}", kKeptWordsFile, error.what()));
+            }
+            const toml::array* list = file["keep"].as_array();
+            if (!list) throw Error(fmt::format("{}: there is no list \"keep\"", kKeptWordsFile));
+            for (const toml::node& word : *list) {
+                if (!word.is_string() || word.as_string()->get().empty()) {
+                    throw Error(fmt::format("{}:{}: a word must be a text", kKeptWordsFile, word.source().begin.line));
+                }
+                words.push_back(word.as_string()->get());
+            }
+        });
+        return words;
+    }
+
+    static constexpr const char* kKeptWordsFile = "text/phrases/JA.toml";
     std::unique_ptr<icu::BreakIterator> _breaks;
+    std::optional<std::vector<std::string>> _keptWords;
 };
 
 class Shaper {
@@ -138,9 +220,12 @@ private:
         ShapedText shaped;
         const float pitch = typeface.linePitch * options.lineSpacing;
         std::vector<std::pair<std::size_t, float>> lineEnds;
-        for (GSList* line = pango_layout_get_lines_readonly(layout.get()); line; line = line->next) {
+        for (GSList* link = pango_layout_get_lines_readonly(layout.get()); link; link = link->next) {
+            const auto& line = *static_cast<PangoLayoutLine*>(link->data);
             const float baseline = -(static_cast<float>(shaped.lineCount++) + 0.5f) * pitch - kHalfCapHeight;
-            const float width = AddLine(*static_cast<PangoLayoutLine*>(line->data), baseline, colored, shaped);
+            const float width = AddLine(line, baseline, colored, shaped);
+            shaped.lines.push_back(colored.plain.substr(static_cast<std::size_t>(line.start_index),
+                                                        static_cast<std::size_t>(line.length)));
             lineEnds.emplace_back(shaped.glyphs.size(), width);
             shaped.size.x = std::max(shaped.size.x, width);
         }

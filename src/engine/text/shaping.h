@@ -30,7 +30,8 @@ struct ShapedText {
     std::vector<ShapedGlyph> glyphs;
     glm::vec2 size{};
     int lineCount = 0;
-    int missingGlyphs = 0;  ///< Letters that no installed font has.
+    std::vector<std::string> lines;  ///< What each line holds, without colour codes.
+    int missingGlyphs = 0;           ///< Letters that no installed font has.
 };
 
 struct ShapeOptions {

@@ -48,6 +48,7 @@ public:
     /// The share of the font size that is left after fitting the box.
     float Shrink() const { return Layout().shrink; }
     int LineCount() const { return Layout().shaped->lineCount; }
+    const std::vector<std::string>& Lines() const { return Layout().shaped->lines; }
 
     void Draw(DrawList& list) override;
 

@@ -74,6 +74,41 @@ TEST(Shaping, JapaneseBreaksOnlyBetweenPhrases) {
               GlyphsPerLine(*ShapeText("Ten heroes wait inside", {.language = "EN", .wrapWidth = 9})));
 }
 
+TEST(Shaping, JapaneseKeepsWholeTheWordsThatThePhraseFinderSplits) {
+    struct Case {
+        const char* text;
+        std::vector<std::string_view> words;
+    };
+    const Case cases[] = {
+        {"モンスターが城に迫っている！ヒーローを送り出し、敵陣を攻め落とそう。",
+         {"迫っている", "送り出し", "攻め落とそう"}},
+        {"オート（星3で解放）、バトル速度、追従カメラの切り替え。", {"星3", "バトル速度"}},
+        {"マナの上限と回復速度がアップ。", {"回復速度"}},
+        {"カードをタップし、マナで召喚。上下にドラッグで第2デッキへ。", {"タップし", "第2デッキ"}},
+        {"コインの数だけヒーローが登場。手持ちの宝箱は無料で開けられます。", {"開けられます"}},
+    };
+    for (const auto& [text, words] : cases) {
+        const std::string_view whole = text;
+        std::set<std::vector<std::string>> layouts;
+        for (float width = 3; width < 30; width += 0.25f) {
+            const auto shaped = ShapeText(text, {.language = "JA", .wrapWidth = width});
+            std::size_t start = 0;
+            for (const std::string& line : shaped->lines) {
+                ASSERT_EQ(whole.substr(start, line.size()), line);
+                for (const std::string_view word : words) {
+                    const std::size_t at = whole.find(word);
+                    EXPECT_FALSE(start > at && start < at + word.size())
+                        << "\"" << whole.substr(start) << "\" starts a line inside " << word << " at width " << width;
+                }
+                start += line.size();
+            }
+            EXPECT_EQ(start, whole.size());
+            layouts.insert(shaped->lines);
+        }
+        EXPECT_GT(layouts.size(), 3u) << text;  // it does still break
+    }
+}
+
 TEST(Shaping, BrokenUtf8IsShownAndNotFatal) {
     EXPECT_GE(ShapeText("a\xff\xc3z", {})->glyphs.size(), 2u);
 }
