@@ -1,5 +1,6 @@
 #include "lobby/daily_reward_manager.h"
 
+#include "core/notice/simple_notice.h"
 #include "core/texts.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/image.h"
@@ -23,8 +24,8 @@ constexpr float kSecondsBetweenNotices = 0.3f;
 
 }  // namespace
 
-VELMORA_COMPONENT(DailyRewardItem, dayLabel, bgSprite, flagSprite, getButtonObj, glowObj, lockObj, rewardIcons,
-                  OnGetButtonClick);
+VELMORA_COMPONENT(DailyRewardItem, dayLabel, bgSprite, flagSprite, getButtonObj, glowObj, lockObj, tickerSpot,
+                  rewardIcons, OnGetButtonClick);
 VELMORA_COMPONENT(DailyRewardManager, rewardSetLabel, dailyRewardItems, OnCloseButtonClick);
 
 void DailyRewardItem::SetDailyRewardItem(const DailyRewardInfo& row) {
@@ -50,6 +51,8 @@ void DailyRewardItem::SetDailyRewardItem(const DailyRewardInfo& row) {
 }
 
 void DailyRewardItem::OnGetButtonClick() {
+    // The days fill the board, and the ticker's own place lies over them.
+    SimpleNotice::instance->ShowLinesAt(tickerSpot->Position());
     // A copy, because the claim may put the next set on the board.
     DailyRewardManager::instance->GetDailyRewardItem(DailyRewardInfo(_row));
 }
@@ -103,6 +106,7 @@ void DailyRewardManager::DestroyMe() {
     CommonData::CheckCharUpgradeable();
     CommonData::CheckFreeProducts();
     CommonData::SaveUserInfoInLocal();
+    SimpleNotice::instance->ShowLinesAt(std::nullopt);
     EndPopup();
 }
 

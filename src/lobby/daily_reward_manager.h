@@ -23,6 +23,8 @@ private:
     Ref<Label> dayLabel;
     Ref<Image> bgSprite, flagSprite;
     Ref<Node> getButtonObj, glowObj, lockObj;
+    /// Where the ticker's lines for what it pays rise from: clear of the other days.
+    Ref<Node> tickerSpot;
     std::vector<Ref<RewardIcon>> rewardIcons;
     DailyRewardInfo _row;
 };

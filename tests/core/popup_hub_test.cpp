@@ -43,7 +43,17 @@ TEST_F(PopupHubTest, APopupHasOneEntryAndRemovesItsOwn) {
 TEST_F(PopupHubTest, TheLatestPopupTakesTheTouchesAndAnAnswerMayReopenIt) {
     Hub().ShowPopupHelp();
     Hub().ShowPopupCredit([](bool) { Hub().ShowPopupCredit(); });
-    Play("wait 0.3\n tap PopupCredit/Close\n wait 0.3\n tap PopupCredit/Close\n tap PopupHelp/Close");
+    Play("wait 0.5\n tap PopupCredit/Close\n wait 0.3\n tap PopupCredit/Close\n tap PopupHelp/Close");
+    EXPECT_TRUE(Hub().IsRootPopup());
+}
+
+// What opens by itself (a question, a new hero, a notice) may come up under a finger busy with what lay there; what the
+// player opens is meant for the finger that opened it.
+TEST_F(PopupHubTest, AWindowThatOpensByItselfTakesTouchesHalfASecondLaterAndOneThatThePlayerOpensAtOnce) {
+    Hub().ShowPopupCredit();
+    Play("wait 0.4");
+    EXPECT_THROW(game->Tap("PopupCredit/Close"), Error);
+    Play("wait 0.15\n tap PopupCredit/Close\n tap Lobby/Settings\n tap SettingsWindow/Language\n back\n back");
     EXPECT_TRUE(Hub().IsRootPopup());
 }
 
@@ -55,7 +65,7 @@ TEST_F(PopupHubTest, ACoveredPopupShowsItsCloseButtonOnlyOnceItIsOnTopAgain) {
     EXPECT_TRUE(game->IsOnScreen("PopupCredit/Close"));
     // A message has no close button, so the window under it keeps its own.
     Ask("Notice", PopupMsgBoxType::oneButton, Record("notice"));
-    Play("wait 0.3");
+    Play("wait 0.5");
     EXPECT_TRUE(game->IsOnScreen("PopupCredit/Close"));
     Play("tap MsgBox/Ok\n tap PopupCredit/Close\n wait 0.3\n tap PopupHelp/Close");
     EXPECT_TRUE(Hub().IsRootPopup());
@@ -74,7 +84,7 @@ TEST_F(PopupHubTest, ACoveredTitleHidesWhereItWouldStickOutOfTheWindowOnTopAtAny
         EXPECT_TRUE(game->IsOnScreen(arena));
         // A message's title lies well below it.
         Ask("Notice", PopupMsgBoxType::oneButton, Record("notice"));
-        Play("wait 0.3");
+        Play("wait 0.5");
         EXPECT_TRUE(game->IsOnScreen(arena));
         Play("tap MsgBox/Ok\n wait 0.3\n tap PvPChannels/Close\n wait 0.3");
     }
@@ -107,7 +117,7 @@ TEST_F(PopupHubTest, TheBackKeyWaitsForTheBlockerAndThenAsksBeforeQuitting) {
 TEST_F(PopupHubTest, TheHelpStopsAtItsEndsAndAlwaysStartsAtTheFront) {
     Hub().ShowPopupHelp();
     Play(
-        "wait 0.3\n tap BattleHelp/Next\n tap BattleHelp/Next\n wait-for FieldPage 0\n tap TipsTab\n tap "
+        "wait 0.5\n tap BattleHelp/Next\n tap BattleHelp/Next\n wait-for FieldPage 0\n tap TipsTab\n tap "
         "Tips/Previous");
     for (int tip = 0; tip < 25; ++tip) Play("tap Tips/Next");
     Play("expect Tips/Page 23 / 23\n tap BattleTab\n wait-for BoardPage 0\n tap TipsTab\n expect Tips/Page 1 / 23");

@@ -24,7 +24,7 @@ class HeroScreen : public HeroesTest {
 protected:
     void Open(PopupCharInfoType mode, const GD_Char& hero) {
         PopupManager::instance->ShowCharInfoManager(mode, hero);
-        game->Wait(0.4);
+        game->Wait(0.5);
     }
     static GD_Char Placeholder(std::string_view id) { return MakeHero(CharTable::instance->GetCharInfo(id), 0, true); }
 };

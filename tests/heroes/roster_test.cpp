@@ -63,9 +63,10 @@ TEST_F(Roster, TheChosenSortButtonReadsInThePointColoursAndTheOthersInWhite) {
     EXPECT_EQ(look("Mana"), kPoint);
 }
 
-// Whichever button is chosen, its arrow is drawn larger, and every language's name stays clear of it.
+// Whichever button is chosen, its arrow is drawn larger, and every language's name stays clear of it, and of the rim
+// and its shine on the other side.
 TEST_F(Roster, SortNamesStandClearOfTheArrowsInEveryLanguage) {
-    constexpr float kGap = 4, kSmallestShrink = 0.7f;
+    constexpr float kGap = 4, kSmallestShrink = 0.7f, kRimAndShine = 20;
     const std::pair<std::string, std::string> buttons[] = {
         {"Grade", "UIUnit.UNIT_SORT_Grade"},
         {"Level", "UIUnit.UNIT_SORT_Level"},
@@ -88,12 +89,15 @@ TEST_F(Roster, SortNamesStandClearOfTheArrowsInEveryLanguage) {
         const CharSortBtn& button = *sortButton(order);
         const Node& arrow = button.arrowSprite->GetNode();
         const float arrowLeft = arrow.LocalPosition().x + button.arrowSprite->LocalRect().min.x * arrow.LocalScale().x;
+        const float buttonLeft = button.GetNode().Get<Widget>()->LocalRect().min.x;
         Label& name = *button.nameLabel;
         for (const auto& [code, text] : InEveryLanguage(key)) {
             name.SetLanguage(code);
             name.SetText(text);
-            const float nameRight =
-                name.GetNode().LocalPosition().x + name.PrintedRect().max.x * name.GetNode().LocalScale().x;
+            const float x = name.GetNode().LocalPosition().x, scale = name.GetNode().LocalScale().x;
+            const float nameLeft = x + name.PrintedRect().min.x * scale,
+                        nameRight = x + name.PrintedRect().max.x * scale;
+            EXPECT_GE(nameLeft, buttonLeft + kRimAndShine) << code << " \"" << name.Text() << "\"";
             EXPECT_LT(nameRight, arrowLeft - kGap) << code << " \"" << name.Text() << "\"";
             EXPECT_GE(name.Shrink(), kSmallestShrink) << code << " \"" << name.Text() << "\"";
         }

@@ -9,6 +9,7 @@
 #include "engine/ui/inspect.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
+#include "lobby/daily_reward_manager.h"
 #include "lobby/lobby_char_manager.h"
 #include "lobby/lobby_figure.h"
 #include "lobby/lobby_unused.h"
@@ -245,6 +246,48 @@ TEST_F(LobbyScreensTest, TheGiftAnnouncesOnlyWhatItGranted) {
         EXPECT_TRUE(game->IsOnScreen("Gift/Timer")) << "the gift cools down after any row";
         Play("wait 2");
     }
+}
+
+// The days fill the board, so what a day pays may not lie over the others while it rises and fades.
+TEST_F(LobbyScreensTest, WhatADayPaysRisesOverNoOtherDayAtAnyWindowShape) {
+    const auto liveLines = [] {
+        std::vector<Rect> lines;
+        for (const auto& label : SimpleNotice::instance->GetNode().GetAllInChildren<Label>()) {
+            const std::optional<Rect> rect = inspect::ScreenRect(label->GetNode());
+            if (rect && !label->Text().empty()) lines.push_back(*rect);
+        }
+        return lines;
+    };
+    std::set<std::string> covered;
+    for (const int width : {1440, 1920, 2520}) {
+        Screen::SetSize({width, 1080});
+        game->Step(2);
+        Profile().AvailableDailyRewardItemList = {"set1_day1", "set1_day2", "set1_day3", "set1_day4",
+                                                  "set1_day5", "set1_day6", "set1_day7"};
+        Profile().GetDailyRewardItemList.clear();
+        Play("tap Lobby/Daily\n wait 0.5");
+        const std::vector<Ref<DailyRewardItem>> days =
+            DailyRewardManager::instance->GetNode().GetAllInChildren<DailyRewardItem>();
+        ASSERT_EQ(days.size(), 7u);
+        for (size_t claimed = 0; claimed < days.size(); ++claimed) {
+            Play(Format("tap Day{0}/Claim", claimed + 1));
+            for (int step = 0; step < 30; ++step) {
+                game->Step(3);
+                for (const Rect& line : liveLines()) {
+                    for (size_t other = 0; other < days.size(); ++other) {
+                        if (other == claimed) continue;
+                        const Rect day = *inspect::ScreenRect(*days[other]->GetNode().Children().at(0));  // its card
+                        if (day.Overlaps(line))
+                            covered.insert(Format("{0}: day {1} over day {2}", width, claimed + 1, other + 1));
+                    }
+                }
+            }
+            game->TryTap("PopupNewChar/Ok");
+            game->Wait(0.5);
+        }
+        Play("back\n wait 0.5");
+    }
+    EXPECT_THAT(covered, testing::IsEmpty());
 }
 
 TEST_F(LobbyScreensTest, TheVideoAndShareRewardsAreGrantedOnceWhicheverButtonIsUsed) {

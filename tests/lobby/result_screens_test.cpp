@@ -159,22 +159,6 @@ TEST_F(ResultScreensTest, TheTenthStageAsksForAReviewOnce) {
     EXPECT_FALSE(game->IsOnScreen("MsgBox/No"));
 }
 
-// The question comes up while the summary still ignores touches, where the spells were.
-TEST_F(ResultScreensTest, TheReviewQuestionTakesNoTapAtFirst) {
-    EnterStage(10);
-    BattleManager::instance->OnStageClear();
-    game->WaitFor("MsgBox/Yes");
-    EXPECT_THROW(game->Tap("MsgBox/Yes"), Error);
-    game->Wait(0.6f);
-    game->Tap("MsgBox/No");
-    game->Wait(0.5f);
-    EXPECT_FALSE(game->IsOnScreen("MsgBox/No"));
-    // Another question in the same box is no longer held.
-    PopupManager::ShowPopupMsgBox(MsgBoxTitleType::Notice, "?", {}, PopupMsgBoxType::twoButton);
-    game->Step();
-    game->Tap("MsgBox/No");
-}
-
 /// The spot where a widget lies, in the driver's points, whether or not its screen shows.
 Vec2 TapSpot(const Node& node) {
     const Ref<Camera> camera = Camera::Seeing(node);
@@ -233,6 +217,31 @@ TEST_F(ResultGuard, AResultScreenTakesNoTapAtFirstNorAnyTouchThatCameDownBeforeI
         game->Wait(2);
         EXPECT_FALSE(game->IsOnScreen(one.button));
     }
+}
+
+// The tenth stage's question comes up by itself, a second into a clear screen that opened in the battle's slow motion,
+// when the summary takes touches again, over the board where a finger may still be swiping: half a second of its own
+// passes before it answers one.
+TEST_F(ResultGuard, TheReviewQuestionTakesNoTapForHalfASecondFromItsShowing) {
+    EnterLobby();
+    StartStage(10);  // of two waves
+    WinWave();
+    FellCamp(false);
+    game->WaitFor("StageClear");
+    EXPECT_LT(Time::Scale(), 1) << "the battle's slow motion is over";
+    game->WaitFor("MsgBox/Yes");
+    const Vec2 yes = TapSpot(*playtest::FindNodes("MsgBox/Yes").at(0));
+    game->Wait(0.3);
+    game->Tap(yes);
+    game->Step(2);
+    EXPECT_TRUE(game->IsOnScreen("MsgBox/Yes"));
+    EXPECT_FALSE(Services().files.Exists("links.jsonl")) << "the store page opened";
+
+    game->Wait(0.3);
+    game->Tap("MsgBox/Yes");
+    game->Step(2);
+    EXPECT_FALSE(game->IsOnScreen("MsgBox/Yes"));
+    EXPECT_TRUE(Services().files.Exists("links.jsonl"));
 }
 
 }  // namespace

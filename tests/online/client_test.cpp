@@ -67,7 +67,7 @@ protected:
 
     void ConfirmMessage(std::string_view key) {
         game->Expect("MsgBox", Tr(key));
-        Play("tap MsgBox/Ok\n wait 0.5");
+        Play("wait 0.5\n tap MsgBox/Ok\n wait 0.5");
     }
 
     HeldHttp http;
@@ -90,7 +90,7 @@ TEST_F(Client, FormsCarryTheirFieldsInOrderWithBothCertificates) {
                     R"("Enhance":[0-9]+,"Transcend":0\}.*,"labBattleBuffs":\[\{"BuffId":"[a-z_]+","BuffLv":.*)"
                     R"("labLegendBuffs":.*"labCampBuffs":.*"campUpgradeCount":[0-9]+\})"));
     Answer({.status = 500, .error = "500"});
-    Play("tap Silver/Enter");
+    Play("wait 0.5\n tap Silver/Enter");
     EXPECT_THAT(http.form, ElementsAre(Pair("func", "GetPvPOpponentUserInfo"), _, _, Pair("data", ""),
                                        Pair("dataCert", MyUtils::GetMd5Sum("v3l")), Pair("pvpChannelId", "2")));
 }
@@ -120,14 +120,14 @@ TEST_F(Client, AFailedRequestGrantsNothingAndLeavesNoBlocker) {
     for (const HttpResponse& failure : failures) {
         SCOPED_TRACE(failure.body);
         Hub().ShowPopupCouponFromLobby("WELCOME");
-        Play("tap Redeem\n back");
+        Play("wait 0.5\n tap Redeem\n back");
         EXPECT_TRUE(Hub().IsLoading());
         Answer(failure);
         ConfirmMessage("UIEtc/COUPON_Error");
         Play("tap Coupon/Close");
 
         Hub().ShowPopupInquire();
-        Play("tap Support/Gift");
+        Play("wait 0.5\n tap Support/Gift");
         Answer(failure);
         ConfirmMessage("UISetting/MS_SETTING_CS_Fail");
         EXPECT_FALSE(game->IsOnScreen("Support"));
@@ -217,12 +217,12 @@ TEST_F(Client, DeveloperPopupReplacesATableOnlyByGoodRows) {
          {std::string(), std::string("<html>\n</html>"), shipped.substr(0, shipped.find('\n'))}) {
         admin->OnUpdateStageTableButtonClick();
         Answer({200, body});
-        Play("expect MsgBox 실패!\n tap MsgBox/Ok");
+        Play("wait 0.5\n expect MsgBox 실패!\n tap MsgBox/Ok");
         EXPECT_EQ(firstStage(), id);
     }
     admin->OnUpdateLabBuffTableButtonClick();
     Answer({200, shipped});
-    Play("expect MsgBox 실패!\n tap MsgBox/Ok");
+    Play("wait 0.5\n expect MsgBox 실패!\n tap MsgBox/Ok");
 
     admin->OnUpdateStageTableButtonClick();
     Answer({200, ReplaceAll(ReplaceAll(shipped, id + ",", "edited,"), "\n", "\r\n***** note\r\n") + "\r\n"});

@@ -47,6 +47,7 @@ TEST_F(FailingServer, LeavesNoBlockerAndGrantsNothing) {
     };
     const auto redeem = [&] {
         PopupManager::instance->ShowPopupCouponFromLobby("WELCOME");
+        game->Wait(0.5);
         game->Tap("Redeem");
         confirm("UIEtc/COUPON_Error");
     };

@@ -160,7 +160,7 @@ TEST_F(BattleControls, ASkillTextGetsItsValuesInThePanelAndOnTheHeroScreen) {
     const Ref<CharBase> hero = SummonAndTouchHero();
     game->Expect("SkillPanel", filled);
     PopupManager::instance->ShowCharInfoManager(PopupCharInfoType::DummyChar, hero->gd_Char());
-    Play("wait 0.4\n tap SkillTab\n wait 0.1");
+    Play("wait 0.5\n tap SkillTab\n wait 0.1");
     game->Expect("CharActSkillItem", filled);
 }
 

@@ -87,7 +87,7 @@ TEST_F(Purchases, ProductWithoutARowGrantsNothingAndLeavesTheShopUsable) {
     StartInLobby();
     AskForGems();
     CashShopTable::instance->cashShopList[1].GoogleStoreId = "withdrawn";
-    Play("tap SimulatedStore/Buy\n wait 0.5\n expect MsgBox/Text The purchase was not completed.\n tap MsgBox/Ok");
+    Play("tap SimulatedStore/Buy\n wait 1\n expect MsgBox/Text The purchase was not completed.\n tap MsgBox/Ok");
     EXPECT_EQ(Profile().Cash, 0);
     EXPECT_TRUE(IsPending());
     EXPECT_FALSE(PopupManager::instance->IsLoading());

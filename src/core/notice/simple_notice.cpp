@@ -77,6 +77,14 @@ void SimpleNotice::AddNotice(const std::string& message, NoticeTickerType type, 
     if (textList) textList->Add(message, Color(), FloatingTextList::kUsualStay, type, isWithSound);
 }
 
+void SimpleNotice::ShowLinesAt(std::optional<Vec3> point) {
+    if (!textList) return;
+    Node& lines = textList->GetNode();
+    if (!_home) _home = lines.LocalPosition();
+    if (!point) return lines.SetLocalPosition(*_home);
+    lines.SetPosition({point->x, point->y, lines.Position().z});
+}
+
 void SimpleNotice::AddNotEnoughMoneyWithPurchaseType(PurchaseType type) {
     if (type == PurchaseType::Cash) AddSimpleNotice(NoticeTickerType::CashNotEnough);
     if (type == PurchaseType::Gold) AddSimpleNotice(NoticeTickerType::GoldNotEnough);

@@ -2,6 +2,8 @@
 // worded, coloured and sounded by its kind.
 #pragma once
 
+#include <optional>
+
 #include "engine/base/reflect.h"
 #include "engine/scene/instance.h"
 
@@ -34,8 +36,13 @@ public:
     void AddNotice(const std::string& message, NoticeTickerType type = NoticeTickerType::None, bool isWithSound = true);
     void AddNotEnoughMoneyWithPurchaseType(PurchaseType type);
 
+    /// The point of the world that the lines rise from, for a screen that has no room for them at the ticker's own
+    /// place; none: that place again.
+    void ShowLinesAt(std::optional<Vec3> point);
+
 private:
     Ref<FloatingTextList> textList;
+    std::optional<Vec3> _home;
 };
 
 }  // namespace velmora

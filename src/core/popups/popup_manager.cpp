@@ -37,7 +37,9 @@ void PopupManager::HideLoading() {
 }
 
 void PopupManager::OnUpdate() {
-    if (Input::KeyDown(Key::Escape)) OnBackKey();
+    if (!Input::KeyDown(Key::Escape)) return;
+    const Input::Answering answering;
+    OnBackKey();
 }
 
 template <class Box, class Show>

@@ -5,6 +5,7 @@
 
 #include "core/list_helper.h"
 #include "core/sound/sound_manager.h"
+#include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/panel.h"
 #include "engine/ui/touch_guard.h"
@@ -94,7 +95,10 @@ void HideCovered(const std::vector<StackPopupItem>& stack, Ref<Node> (*partOf)(c
 
 void PopupStack::PushPopupStack(Ref<Node> go, bool isRoot, UISoundType sound) {
     PlayUiSound(sound);
-    if (go) TouchGuard::PassOnTo(*go);
+    // A window that comes up by itself, not at a touch or key of the player's (a question that a screen asks, a new
+    // hero, a notice), comes up under a finger that may be busy with what lay there. One that the player opens takes
+    // touches at once, though it came up by itself before.
+    if (go) TouchGuard::HoldFromNow(*go, Input::IsAnswering() ? 0 : TouchGuard::kSeconds);
     RemoveFromPopupStack(go);
     _popupStack.push_back({go, isRoot});
     int depth = kFirstPopupDepth;

@@ -14,6 +14,7 @@ struct InputState {
     glm::vec2 pointer{};
     unsigned keysDown = 0;
     unsigned keysHeld = 0;
+    int answering = 0;
 } state;
 
 unsigned Bit(Key key) {
@@ -107,6 +108,18 @@ void Input::PostKeyPress(Key key) {
 
 bool Input::HasQueuedEvents() {
     return !state.queue.empty();
+}
+
+Input::Answering::Answering() {
+    ++state.answering;
+}
+
+Input::Answering::~Answering() {
+    --state.answering;
+}
+
+bool Input::IsAnswering() {
+    return state.answering > 0;
 }
 
 void Input::BeginFrame() {

@@ -69,6 +69,16 @@ public:
     static void PostKeyPress(Key key);
     static bool HasQueuedEvents();
 
+    /// While one lives, the game answers a touch or a key of the player's: what comes up then is the player's doing.
+    class Answering {
+    public:
+        Answering();
+        ~Answering();
+        Answering(const Answering&) = delete;
+        Answering& operator=(const Answering&) = delete;
+    };
+    static bool IsAnswering();
+
     /// Takes queued events into the new frame. The frame loop calls it.
     static void BeginFrame();
     static void Reset();

@@ -1,7 +1,5 @@
 #include "engine/ui/touch_guard.h"
 
-#include <algorithm>
-
 #include "engine/scene/schema.h"
 
 namespace velmora {
@@ -12,13 +10,9 @@ void TouchGuard::OnEnable() {
     _shownAt = Time::UnscaledNow();
 }
 
-float TouchGuard::Span() const {
-    return std::max(seconds, _heldFor);
-}
-
 bool TouchGuard::IsHolding() const {
     const double now = Time::UnscaledNow();
-    return IsActiveAndEnabled() && (now < _shownAt + seconds || now < _heldSince + _heldFor);
+    return IsActiveAndEnabled() && (now < _shownAt + seconds || now < _heldUntil);
 }
 
 bool TouchGuard::Holds(const Node& node) {
@@ -28,19 +22,14 @@ bool TouchGuard::Holds(const Node& node) {
     return false;
 }
 
-void TouchGuard::PassOnTo(Node& window) {
-    float span = 0;
-    for (const Ref<TouchGuard>& guard : Node::Root().GetAllInChildren<TouchGuard>()) {
-        if (guard->IsHolding()) span = std::max(span, guard->Span());
-    }
-    if (span == 0) return;
+void TouchGuard::HoldFromNow(Node& window, float holdSeconds) {
     Ref<TouchGuard> own = window.Get<TouchGuard>();
+    if (!own && holdSeconds <= 0) return;
     if (!own) {
         own = window.Add<TouchGuard>();
-        own->seconds = 0;  // it holds only when handed on
+        own->seconds = 0;  // it holds only when told to
     }
-    own->_heldSince = Time::UnscaledNow();
-    own->_heldFor = span;
+    own->_heldUntil = Time::UnscaledNow() + holdSeconds;
 }
 
 }  // namespace velmora

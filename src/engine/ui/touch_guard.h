@@ -9,23 +9,22 @@ namespace velmora {
 
 class TouchGuard : public Component {
 public:
+    static constexpr float kSeconds = 0.5f;
+
     /// How long after showing, in real time, touches are ignored.
-    float seconds = 0.5f;
+    float seconds = kSeconds;
 
     bool IsHolding() const;
     /// Whether a guard at or above the node holds now.
     static bool Holds(const Node& node);
-    /// A window raised while some guard holds, such as a question that a screen asks as it shows, comes up under the
-    /// same finger: it ignores touches from now for as long as that guard was set to, and later showings take them.
-    static void PassOnTo(Node& window);
+    /// Keeps the window from answering touches for that long in real time from now, whatever guard it has of its own;
+    /// 0 ends what an earlier call set.
+    static void HoldFromNow(Node& window, float holdSeconds);
 
 private:
     void OnEnable() override;
-    /// How long this guard holds from its showing or from its last hand-on, whichever is later.
-    float Span() const;
 
-    double _shownAt = 0, _heldSince = 0;
-    float _heldFor = 0;
+    double _shownAt = 0, _heldUntil = 0;
 };
 
 }  // namespace velmora

@@ -122,6 +122,7 @@ Ref<Widget> TouchRouter::WidgetAt(Vec2 screen) {
 }
 
 void TouchRouter::Dispatch() {
+    const Input::Answering answering;
     for (const Touch& touch : Input::Touches()) Route(touch);
     for (const InputEvent& event : Input::Events()) Route(event);
 }

@@ -23,7 +23,7 @@ play Ben 2 JP "${match[@]}" 'expect PvPPreview/Opponent Ada' 'shot ben.png'
 play Ada 1 CA "${match[@]}" 'expect PvPPreview/Opponent Ben' 'tap Fight' 'wait 30' 'shot ada.png'
 test "$(uploads)" = 2
 
-printf '%s\n' 'wait-for Privacy' 'tap Ask/Agree' 'wait-for Lobby' 'wait 2' 'tap Lobby/Settings' 'wait 0.5' \
+printf '%s\n' 'wait-for Privacy' 'wait 0.5' 'tap Ask/Agree' 'wait-for Lobby' 'wait 2' 'tap Lobby/Settings' 'wait 0.5' \
     'tap Links/Privacy' 'wait 0.5' 'tap Review/Withdraw' 'wait 0.5' 'tap Confirm/Withdraw' 'wait 1' |
     "$BIN/velmora-playtest" --data-dir Ben --seed 2 --set device.country=DE --set "server.url=$url" -
 test "$(uploads)" = 1
