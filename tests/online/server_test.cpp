@@ -1,10 +1,12 @@
 // The game server of tools/server, over real HTTP.
+#include <arpa/inet.h>
 #include <httplib.h>
 #include <sqlite3.h>
 #include <sys/socket.h>
 
 #include <csignal>
 #include <future>
+#include <span>
 
 #include "app/game_master.h"
 #include "battle/flow/battle_manager.h"
@@ -243,20 +245,39 @@ TEST_F(Server, MakesRivalsEvenWhereTheTablesGiveNoEndOfLevels) {
 }
 
 /// A connection that sends the start of a request and then, a second at a time, one more header line or one more
-/// byte of its body, for as long as the server keeps it. A silent one sends nothing at all.
+/// byte of its body, for as long as the server keeps it. A silent one sends nothing at all, unless it is told to.
 class SlowClient {
 public:
     enum Pace { silent, headerLines, bodyBytes };
 
-    SlowClient(int port, Pace pace) : _socket(::socket(AF_INET, SOCK_STREAM, 0)), _pace(pace) {
+    /// From a loopback address of its own, if one is given.
+    SlowClient(int port, Pace pace, const char* source = "127.0.0.1")
+        : _socket(::socket(AF_INET, SOCK_STREAM, 0)), _pace(pace) {
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        sockaddr_in from{.sin_family = AF_INET};
+        inet_pton(AF_INET, source, &from.sin_addr);
         std::string start = std::string("POST ") + kBatchPath + " HTTP/1.1\r\nHost: 127.0.0.1\r\n";
         if (pace == bodyBytes) start += "Content-Length: 1000\r\n\r\n";
-        isOpen = connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        isOpen = bind(_socket, reinterpret_cast<sockaddr*>(&from), sizeof from) == 0 &&
+                 connect(_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
                  (pace == silent || Send(start));
     }
     ~SlowClient() { close(_socket); }
+
+    bool Send(const std::string& text) {
+        return send(_socket, text.data(), text.size(), MSG_NOSIGNAL | MSG_DONTWAIT) == std::ssize(text);
+    }
+
+    /// Whatever the server answers, up to its closing, or nothing if it says nothing for a few seconds.
+    std::string Reply() {
+        const timeval wait{.tv_sec = 5};
+        setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        std::string reply;
+        char part[4096];
+        for (ssize_t size = 0; (size = recv(_socket, part, sizeof part, 0)) > 0;) reply.append(part, size);
+        return reply;
+    }
 
     /// False once the server has answered or closed the connection.
     bool SendMore(int number) {
@@ -272,18 +293,51 @@ public:
     bool isOpen = false;
 
 private:
-    bool Send(const std::string& text) {
-        return send(_socket, text.data(), text.size(), MSG_NOSIGNAL | MSG_DONTWAIT) == std::ssize(text);
-    }
-
     int _socket;
     Pace _pace;
 };
 
-std::vector<std::unique_ptr<SlowClient>> OpenSlowClients(int port, int count, SlowClient::Pace pace) {
+std::vector<std::unique_ptr<SlowClient>> OpenSlowClients(int port, int count, SlowClient::Pace pace,
+                                                         const char* source = "127.0.0.1") {
     std::vector<std::unique_ptr<SlowClient>> clients;
-    for (int i = 0; i < count; ++i) clients.push_back(std::make_unique<SlowClient>(port, pace));
+    for (int i = 0; i < count; ++i) clients.push_back(std::make_unique<SlowClient>(port, pace, source));
     return clients;
+}
+
+std::ptrdiff_t StillOpen(std::span<const std::unique_ptr<SlowClient>> clients) {
+    return std::ranges::count_if(clients, [](const auto& client) { return client->SendMore(0); });
+}
+
+/// Waits a few seconds at most for the server to have closed all but `count` of the clients.
+std::ptrdiff_t StillOpenOnceAtMost(std::span<const std::unique_ptr<SlowClient>> clients, std::ptrdiff_t count) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (StillOpen(clients) > count && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return StillOpen(clients);
+}
+
+/// A server that answers a POST to / with its body.
+struct EchoServer {
+    explicit EchoServer(const server::HttpLimits& limits)
+        : http(limits, "/",
+               [](std::string_view, std::string_view body) { return server::HttpAnswer{200, std::string(body)}; }),
+          port(*http.Start("127.0.0.1", 0)) {}
+
+    server::BoundedHttpServer http;
+    const int port;
+};
+
+/// A head of that many bytes in all, in as many lines as it takes of at most `line` bytes each.
+std::string HeadOf(std::size_t bytes, std::size_t line, std::size_t bodyBytes) {
+    std::string head = Format("POST / HTTP/1.1\r\nContent-Length: {0}\r\n", bodyBytes);
+    for (int number = 0; head.size() + 2 < bytes; ++number) {
+        const std::string name = Format("X-{0:x4}: ", number);
+        // The last line takes what is left, so that the head has its size to the byte.
+        const std::size_t left = bytes - 2 - head.size(), size = left < 2 * line ? left : line;
+        head += name + std::string(size - name.size() - 2, 'y') + "\r\n";
+    }
+    return head + "\r\n";
 }
 
 int PortOf(const std::string& url) {
@@ -399,7 +453,7 @@ TEST(BoundedHttpServer, RefusesARequestAtOnceWhenTheHandlerHasTooManyWaiting) {
     EXPECT_EQ(second.get().first, 200);
 }
 
-// Many small header lines make a head of any size; past its bound nothing of the request is served.
+// Long header lines make a head of any size; past its bound nothing of the request is served.
 TEST_F(Server, ServesNoHeadBeyondItsBound) {
     // The server may close while the client still writes the head.
     const auto pipeHandler = std::signal(SIGPIPE, SIG_IGN);
@@ -408,7 +462,9 @@ TEST_F(Server, ServesNoHeadBeyondItsBound) {
     const auto post = [&](std::size_t headBytes) {
         httplib::Client client(server->Url());
         httplib::Headers headers;
-        for (std::size_t line = 0; line * 16 < headBytes; ++line) headers.emplace(Format("X-{0:x8}", line), "y");
+        for (std::size_t line = 0; line * 1600 < headBytes; ++line) {
+            headers.emplace(Format("X-{0:x8}", line), std::string(1584, 'y'));
+        }
         return client.Post(kBatchPath, headers, httplib::Params(form.begin(), form.end()));
     };
     EXPECT_EQ(post(60 * 1024)->status, 200);
@@ -416,6 +472,102 @@ TEST_F(Server, ServesNoHeadBeyondItsBound) {
     EXPECT_TRUE(!reply || reply->status == 400);
     EXPECT_EQ(post(0)->status, 200);
     std::signal(SIGPIPE, pipeHandler);
+}
+
+// The bound holds to the byte, whether the head comes at once or in parts, and beyond a few dozen fields, each of
+// which the parser keeps, no head is served however small.
+TEST(BoundedHttpServer, BoundsAHeadToTheByteAndToAFewDozenFields) {
+    const EchoServer echo({});
+    const std::size_t largest = server::HttpLimits{}.largestHead, fields = server::HttpLimits{}.headFields;
+    const std::string served = "HTTP/1.1 200 OK", refused = R"({"error":"oversized head"})";
+    // The head's bytes, its longest lines, and how many of its bytes come before the rest.
+    const std::tuple<std::size_t, std::size_t, std::size_t, const std::string&> heads[] = {
+        {largest, 1600, 0, served},
+        {largest, 1600, 600, served},
+        {largest, 1600, largest - 1, served},
+        {largest + 1, 1600, 0, refused},
+        {largest + 1, 1600, 600, refused},
+        {largest + 1, 1600, largest, refused},
+        {HeadOf(1, 20, 0).size() + (fields - 1) * 20, 20, 0, served},
+        {HeadOf(1, 20, 0).size() + fields * 20, 20, 0, refused},
+        {largest, 12, 0, refused},
+    };
+    for (const auto& [bytes, line, first, expected] : heads) {
+        const std::string head = HeadOf(bytes, line, 2);
+        ASSERT_EQ(head.size(), bytes);
+        SlowClient client(echo.port, SlowClient::silent);
+        ASSERT_TRUE(client.Send(head.substr(0, first)));
+        if (first > 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        client.Send(head.substr(first) + "{}");
+        const std::string reply = client.Reply();
+        EXPECT_TRUE(reply.starts_with(expected) || reply.ends_with(expected))
+            << bytes << " bytes in lines of " << line << ", " << first << " first: " << reply.substr(0, 100);
+    }
+}
+
+// A chunk's line is the body's, however long its extensions, and they count towards the body's bound.
+TEST(BoundedHttpServer, RefusesLongChunkExtensionsAsTheBodys) {
+    const EchoServer echo({});
+    const std::string start = "POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n";
+    const std::string refused = R"({"error":"oversized or broken body"})";
+    const std::pair<std::string, std::string> bodies[] = {
+        {"2;a=b\r\n{}\r\n0\r\n\r\n", "{}"},
+        {"2;a=" + std::string(70'000, 'b') + "\r\n{}\r\n0\r\n\r\n", refused},
+        {"7530;a=" + std::string(40'000, 'b') + "\r\n" + std::string(30'000, 'c') + "\r\n0\r\n\r\n", refused},
+    };
+    for (const auto& [body, expected] : bodies) {
+        SlowClient client(echo.port, SlowClient::silent);
+        client.Send(start + body);
+        EXPECT_TRUE(client.Reply().ends_with(expected)) << body.size();
+    }
+}
+
+// Requests that hold much while they arrive, from one address, end each other's before the budget runs out, and
+// leave room for a request from elsewhere.
+TEST(BoundedHttpServer, KeepsWhatArrivingRequestsHoldWithinItsBudget) {
+    constexpr std::size_t kBudget = 2 << 20;
+    const EchoServer echo({.arrivingMemory = kBudget});
+    const std::string held = HeadOf(60'000, 1600, 60'000);
+    std::vector<std::unique_ptr<SlowClient>> heavy;
+    for (int i = 0; i < 80; ++i) {
+        heavy.push_back(std::make_unique<SlowClient>(echo.port, SlowClient::silent, "127.0.0.2"));
+        heavy.back()->Send(held);
+    }
+    SlowClient real(echo.port, SlowClient::silent, "127.0.0.3");
+    real.Send(HeadOf(600, 100, 2));
+    // Each holds its fields, about 60 KB: its body has yet to come.
+    const std::ptrdiff_t open = StillOpenOnceAtMost(heavy, kBudget / 60'000);
+    EXPECT_LE(open, kBudget / 60'000);
+    EXPECT_GE(open, 4);
+    EXPECT_EQ(StillOpen(std::span(heavy).last(open)), open) << "the newest stay";
+    real.Send("{}");
+    EXPECT_TRUE(real.Reply().ends_with("{}"));
+}
+
+// One address that floods the server with idle connections ends its own, not those of players who share another
+// address, nor the request of one of them that comes slowly.
+TEST(BoundedHttpServer, AFloodFromOneAddressEndsOnlyItsOwnConnections) {
+    constexpr int kCap = 60, kShared = 20;
+    const EchoServer echo({.connections = kCap});
+    const auto shared = OpenSlowClients(echo.port, kShared, SlowClient::silent, "127.0.0.2");
+    SlowClient slow(echo.port, SlowClient::silent, "127.0.0.2");
+    slow.Send(HeadOf(200, 100, 7) + "{\"a\":");
+    const auto flood = OpenSlowClients(echo.port, 10 * kCap, SlowClient::silent, "127.0.0.3");
+    EXPECT_EQ(StillOpenOnceAtMost(flood, kCap - kShared - 1), kCap - kShared - 1);
+    slow.Send("1}");
+    EXPECT_TRUE(slow.Reply().ends_with(R"({"a":1})"));
+    EXPECT_EQ(StillOpen(shared), kShared);
+}
+
+// However many connections one address opens, only its newest few hundred wait for their requests.
+TEST(BoundedHttpServer, BoundsTheArrivalsOfEachAddress) {
+    constexpr int kEach = 8;
+    const EchoServer echo({.arrivingFromOneAddress = kEach});
+    const auto many = OpenSlowClients(echo.port, 3 * kEach, SlowClient::silent, "127.0.0.2");
+    const auto few = OpenSlowClients(echo.port, kEach, SlowClient::silent, "127.0.0.3");
+    EXPECT_EQ(StillOpenOnceAtMost(many, kEach), kEach);
+    EXPECT_EQ(StillOpen(std::span(many).last(kEach)), kEach);
+    EXPECT_EQ(StillOpen(few), kEach);
 }
 
 // One range would cut the record short, and many open ones would copy it as often as they are named.

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The game server under hostile load over loopback: slow and idle connections, floods of big heads and of ranges,
-and a channel of many stored profiles.
+a channel of many stored profiles, heads that hold much while they arrive, and one address flooding idle connections.
 
     tools/bench/hostile_clients.py [--server build/bin/velmora-server] [--seconds 12]
 
@@ -11,13 +11,23 @@ Each part starts the server on a free loopback port with a scratch data folder a
 - memory: 32 clients that send 1 MB heads of tiny header lines and 2,700-range requests, over and over; it prints the
   server's resident memory before, at its most, and a few seconds after they stop.
 - offers: a channel of 100,000 stored profiles; it prints the median and worst time of an opponent request.
+- heads: 1,000 connections from 100 loopback addresses, then as many as the server's cap, that each send a complete
+  64 KB head of tiny lines with a body to come, and are reopened as soon as they are answered or dropped; then as many
+  that send 64 KB heads of 40 long lines. Real opponent requests go every quarter of a second; it prints the server's
+  resident memory at its most, and the median and worst of the requests.
+- eviction: one address opening 25,000 idle connections a second from 12 processes, which keep the newest 16,500 of
+  them, and a real client on an address of its own that sends its head and half its body, waits, and sends the rest
+  1.5 s after it began, ten times; it prints how many of its requests were answered.
 """
 import argparse
+import collections
 import hashlib
 import http.client
 import json
+import multiprocessing
 import pathlib
 import resource
+import selectors
 import socket
 import sqlite3
 import statistics
@@ -231,11 +241,185 @@ def offers_part(binary, suffix):
           f"{statistics.median(times) * 1000:.2f} ms, worst {max(times) * 1000:.2f} ms; {offered} offered a stored one")
 
 
+class Stop(Exception):
+    pass
+
+
+def open_from(source, port, own_port=0):
+    """A connection from a loopback address of its own, on its way, which ends with a reset when it is closed."""
+    connection = socket.socket()
+    connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, b"\x01\x00\x00\x00\x00\x00\x00\x00")
+    if not own_port:
+        connection.setsockopt(socket.IPPROTO_IP, 24, 1)  # IP_BIND_ADDRESS_NO_PORT: a port for each destination
+    try:
+        connection.bind((source, own_port))
+    except OSError:
+        connection.close()
+        raise
+    connection.setblocking(False)
+    try:
+        connection.connect(("127.0.0.1", port))
+    except BlockingIOError:
+        pass
+    return connection
+
+
+def head_of(lines):
+    """A complete head of at most 64 KB that promises a body of 60,000 bytes."""
+    start = f"POST {PATH} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 60000\r\n".encode()
+    room = 65536 - len(start) - 2
+    if lines == "tiny":
+        return start + b"a:b\r\n" * (room // 5) + b"\r\n"
+    line = room // 40
+    return start + b"".join(b"X-%02d: " % n + b"y" * (line - 8) + b"\r\n" for n in range(40)) + b"\r\n"
+
+
+def keep_heads(port, count, addresses, lines, until, stats):
+    """Keeps `count` connections sending the head, each reopened as soon as the server answers or drops it."""
+    head = head_of(lines)
+    sources = [f"127.0.{3 + n // 250}.{1 + n % 250}" for n in range(addresses)]
+    selector = selectors.DefaultSelector()
+
+    def reopen(slot):
+        try:
+            connection = open_from(sources[slot % addresses], port)
+        except OSError:
+            return  # the slot stays empty
+        selector.register(connection, selectors.EVENT_READ | selectors.EVENT_WRITE, [slot, 0])
+
+    for slot in range(count):
+        reopen(slot)
+    while time.monotonic() < until and not stats["stop"]:
+        for key, events in selector.select(0.05):
+            connection, state = key.fileobj, key.data
+            done = bool(events & selectors.EVENT_READ)
+            if not done and state[1] < len(head):
+                try:
+                    state[1] += connection.send(head[state[1]:state[1] + 65536])
+                except (BlockingIOError, InterruptedError):
+                    continue
+                except OSError:
+                    done = True
+                if state[1] == len(head) and not done:
+                    selector.modify(connection, selectors.EVENT_READ, state)
+            if done:
+                selector.unregister(connection)
+                connection.close()
+                stats["reopened"] += 1
+                reopen(state[0])
+    for key in list(selector.get_map().values()):
+        key.fileobj.close()
+
+
+def heads_part(binary, suffix, seconds, count, addresses, lines, ceiling_mb=3000):
+    with tempfile.TemporaryDirectory() as data:
+        server = Server(binary, data)
+        try:
+            until = time.monotonic() + seconds
+            stats = {"reopened": 0, "stop": False}
+            heads = threading.Thread(target=keep_heads, args=(server.port, count, addresses, lines, until, stats))
+            heads.start()
+            most, times, failures = 0.0, [], 0
+            body = opponent_form(suffix)
+
+            def watch():
+                nonlocal most
+                while time.monotonic() < until and not stats["stop"]:
+                    most = max(most, resident_mb(server.process.pid))
+                    stats["stop"] = most > ceiling_mb  # so as not to take the machine's memory
+                    time.sleep(0.1)
+
+            watcher = threading.Thread(target=watch)
+            watcher.start()
+            time.sleep(1)
+            while time.monotonic() < until - 0.5 and not stats["stop"]:
+                reply, took = real_request(server.port, body)
+                times.append(took)
+                failures += reply is None
+                time.sleep(0.25)
+            heads.join()
+            watcher.join()
+        finally:
+            server.stop()
+    stopped = f", stopped past {ceiling_mb} MB" if stats["stop"] else ""
+    worst = f"median {statistics.median(times) * 1000:.1f} ms, worst {max(times) * 1000:.0f} ms" if times else "none"
+    print(f"heads: {count:,} connections from {addresses} addresses sending 64 KB heads of {lines} lines: "
+          f"{most:.0f} MB at most{stopped}; {len(times)} requests, {worst}, {failures} failed; "
+          f"{stats['reopened']:,} reopened")
+
+
+def flood_idle(port, rate, held, ports, until, opened, index):
+    """Opens idle connections from one address at `rate` a second, keeping the newest `held` of its own. Each takes
+    the next of `ports` in turn, which costs far less than the system's search for a free one."""
+    kept, tried, began, count = collections.deque(), 0, time.monotonic(), 0
+    while (now := time.monotonic()) < until:
+        for _ in range(int(rate * (now - began)) - tried):
+            tried += 1
+            try:
+                kept.append(open_from("127.0.0.2", port, ports[tried % len(ports)]))
+            except OSError:
+                continue
+            count += 1
+            if len(kept) > held:
+                kept.popleft().close()
+        opened[index] = count
+        time.sleep(0.002)
+    for connection in kept:
+        connection.close()
+
+
+def slow_request(port, suffix, seconds):
+    """A real opponent request from an address of its own, its head and half its body at once, the rest later."""
+    body = opponent_form(suffix).encode()
+    head = (f"POST {PATH} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+            f"Content-Length: {len(body)}\r\n\r\n").encode()
+    connection = socket.socket()
+    connection.bind(("127.0.0.3", 0))
+    connection.settimeout(TIMEOUT)
+    try:
+        connection.connect(("127.0.0.1", port))
+        connection.sendall(head + body[:len(body) // 2])
+        time.sleep(seconds)
+        connection.sendall(body[len(body) // 2:])
+        reply = b""
+        while chunk := connection.recv(65536):
+            reply += chunk
+        return reply.startswith(b"HTTP/1.1 200")
+    except OSError:
+        return False
+    finally:
+        connection.close()
+
+
+def eviction_part(binary, suffix, tries, rate=25_000, flooders=12):
+    with tempfile.TemporaryDirectory() as data:
+        server = Server(binary, data)
+        try:
+            opened = multiprocessing.Array("q", flooders, lock=False)
+            until = time.monotonic() + 2 + tries * 1.6
+            ports = range(1024, 65536)
+            processes = [multiprocessing.Process(target=flood_idle,
+                                                 args=(server.port, rate // flooders, 16_500 // flooders,
+                                                       ports[n::flooders], until, opened, n)) for n in range(flooders)]
+            for process in processes:
+                process.start()
+            time.sleep(2)
+            began, before = time.monotonic(), sum(opened)
+            served = sum(slow_request(server.port, suffix, 1.5) for _ in range(tries))
+            pace = (sum(opened) - before) / (time.monotonic() - began)
+            for process in processes:
+                process.join()
+        finally:
+            server.stop()
+    print(f"eviction: beside one address opening {pace:,.0f} idle connections a second, {served} of {tries} "
+          f"real requests that took 1.5 s to send were answered")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--server", default=str(ROOT / "build/bin/velmora-server"))
     parser.add_argument("--seconds", type=float, default=12)
-    parser.add_argument("--parts", default="slow,memory,offers")
+    parser.add_argument("--parts", default="slow,memory,offers,heads,eviction")
     options = parser.parse_args()
     suffix = tomllib.loads((ROOT / "config/settings.toml").read_text())["server"]["certificate_suffix"]
     _, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
@@ -247,6 +431,12 @@ def main():
             memory_part(options.server, suffix, options.seconds)
         elif part == "offers":
             offers_part(options.server, suffix)
+        elif part == "heads":
+            heads_part(options.server, suffix, options.seconds, 1000, 100, "tiny")
+            heads_part(options.server, suffix, options.seconds, 16_000, 100, "tiny")
+            heads_part(options.server, suffix, options.seconds, 16_000, 100, "long")
+        elif part == "eviction":
+            eviction_part(options.server, suffix, 10)
 
 
 if __name__ == "__main__":

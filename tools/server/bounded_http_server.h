@@ -2,12 +2,18 @@
 // for its request costs a socket and a small buffer, not a thread.
 //
 // Each connection carries one request. All of it must have arrived within `arrival` of the connection being taken,
-// whatever its pace, with no more than `largestHead` bytes of head and `largestBody` of body; a request that breaks a
-// bound is answered with 400, and one that is late is dropped. The reply must be gone within `reply`. At most
-// `connections` are open at once: a new one then takes the place of the oldest whose request is still arriving, so
-// that a burst of idle connections cannot keep a real request out. The handler runs on threads of its own, so that
-// the work of one request holds up no other's arrival; when `waitingForHandler` requests already wait for it or are
-// being handled, another is answered with 400 at once.
+// whatever its pace, with no more than `largestHead` bytes of head in `headFields` fields and `largestBody` of body;
+// a request that breaks a bound is answered with 400, and one that is late is dropped. The reply must be gone within
+// `reply`.
+//
+// What the requests still arriving hold, buffers, fields and bodies, stays within `arrivingMemory` all together. At
+// most `connections` are open at once, and at most `arrivingFromOneAddress` of one source address still arrive. When
+// a bound is reached the connection that goes is the oldest arrival of the address that has the most, so that a flood
+// from a few addresses, however fast, ends only its own connections and never a request that has arrived, while
+// players who share an address keep theirs as long as any other address holds more.
+//
+// The handler runs on threads of its own, so that the work of one request holds up no other's arrival; when
+// `waitingForHandler` requests already wait for it or are being handled, another is answered with 400 at once.
 #pragma once
 
 #include <chrono>
@@ -23,7 +29,12 @@ struct HttpLimits {
     std::chrono::milliseconds reply{3000};
     std::size_t largestHead = 64 * 1024;
     std::size_t largestBody = 64 * 1024;
+    /// Far more than any client sends, and few enough that the parser's record of them stays small.
+    std::size_t headFields = 48;
     std::size_t connections = 1024;
+    /// Generous, for the players behind one shared address.
+    std::size_t arrivingFromOneAddress = 500;
+    std::size_t arrivingMemory = std::size_t{128} << 20;
     int handlerThreads = 4;
     /// So that whatever the pace of requests the handler's queue stays short, and so does the memory of their bodies.
     std::size_t waitingForHandler = 256;
