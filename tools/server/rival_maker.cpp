@@ -101,8 +101,9 @@ RivalMaker::Team RivalMaker::PickTeam(PvPChannelId channel) {
     return team;
 }
 
+// The product is wide, so that no top level that a table may hold can overflow it; the quotient is at most MaxUpgrade.
 int RivalMaker::ResearchLevel(const LabBuffInfo& research, int rung) const {
-    return research.MaxUpgrade * rung / _rungCount;
+    return static_cast<int>(std::int64_t{research.MaxUpgrade} * rung / _rungCount);
 }
 
 int RivalMaker::PowerAt(const Team& team, int rung) const {

@@ -15,8 +15,16 @@ inline RewardListItem ReadReward(const TableRow& slot) {
     return {.RewardType = slot["RewardType"], .RewardValue = slot["RewardValue"]};
 }
 
+/// An amount, or for RewardType::CharId the hero given.
+inline std::string ReadRewardValue(const TableCell& cell, RewardType type) {
+    return type == RewardType::CharId ? cell.Names(Referent::Hero) : cell.As<std::string>();
+}
+
 inline RewardListItemExpansion ReadCountedReward(const TableRow& slot) {
-    return {.RewardType = slot["RewardType"], .RewardValue = slot["RewardValue"], .RewardCount = slot["RewardCount"]};
+    const RewardType type = slot["RewardType"];
+    return {.RewardType = type,
+            .RewardValue = ReadRewardValue(slot["RewardValue"], type),
+            .RewardCount = slot["RewardCount"]};
 }
 
 }  // namespace velmora
