@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{
             "AConstantsTop", "res_data_0001",
             WithCell(Shipped("res_data_0001"), "TranscendMaxLvGrade3,", "Value", "200,200,200,200,200,2147483647"),
-            R"(res_data_0001.txt, row 98, column "Value": "200,200,200,200,200,2147483647" is outside the range of TranscendMaxLvGrade3, from 1 to 10000)"}),
+            R"(res_data_0001.txt, row 98, column "Value": "2147483647" is outside the range of TranscendMaxLvGrade3, from 1 to 10000)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -53,8 +53,9 @@ Number TableCell::AsNumber() const {
 
 void TableCell::RequireWithin(const ColumnRange& range, std::string_view whose) const {
     for (const std::string& element : ListElements()) {
-        const auto number = TryParseDouble(ReplaceAll(element, "\"", ""));
-        if (!number || *number < range.least || *number > range.most) Fail(OutsideRange(range, whose));
+        const std::string text = ReplaceAll(element, "\"", "");
+        const auto number = TryParseDouble(text);
+        if (!number || *number < range.least || *number > range.most) WithText(text).Fail(OutsideRange(range, whose));
     }
 }
 
