@@ -150,6 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
             R"(res_data_0099.txt, row 2, column "MaxUpgrade": "2147483647" is outside the range of this column, from 0 to 1000)"},
         Damage{"AHerosGrade", "res_data_0020", WithCell(Shipped("res_data_0020"), "squire,", "Grade", "7"),
                R"(res_data_0020.txt, row 2, column "Grade": "7" is outside the range of this column, from 1 to 6)"},
+        Damage{"AGoldRewardsAmount", "res_data_0105",
+               WithCell(Shipped("res_data_0105"), "set1_day1,", "RewardValue1", "2000000"),
+               R"(res_data_0105.txt, row 2, column "RewardValue1": "2000000" is outside the range of an amount)"},
         Damage{
             "AConstantsTop", "res_data_0001",
             WithCell(Shipped("res_data_0001"), "TranscendMaxLvGrade3,", "Value", "200,200,200,200,200,2147483647"),

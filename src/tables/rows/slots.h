@@ -15,9 +15,18 @@ inline RewardListItem ReadReward(const TableRow& slot) {
     return {.RewardType = slot["RewardType"], .RewardValue = slot["RewardValue"]};
 }
 
-/// An amount, or for RewardType::CharId the hero given.
+/// An amount, or for RewardType::CharId the hero given. Gold (before the best-stage scale), gems and chests are counted
+/// out, so their amount is a whole number.
 inline std::string ReadRewardValue(const TableCell& cell, RewardType type) {
-    return type == RewardType::CharId ? cell.Names(Referent::Hero) : cell.As<std::string>();
+    using enum RewardType;
+    if (type == CharId) return cell.Names(Referent::Hero);
+    if (type == Gold || type == Cash || type == NormalCharChest || type == RareCharChest || type == EpicCharChest ||
+        type == LegendCharChest) {
+        static constexpr ColumnRange kAmount{"RewardValue", 0, 1'000'000};
+        cell.As<int>();
+        cell.RequireWithin(kAmount, "an amount");
+    }
+    return cell.As<std::string>();
 }
 
 inline RewardListItemExpansion ReadCountedReward(const TableRow& slot) {
