@@ -52,14 +52,6 @@ void CreateAllTables() {
     CheckTablesAgree();
 }
 
-void CheckTablesAgree() {
-    if (!CharTable::instance || !CommonTable::instance || TableLoadError()) return;
-    const std::size_t unlockLevels = CommonTable::instance->LvSkillTriggerCharLv.size();
-    if (const auto fault = CharTable::instance->LevelSkillPastItsUnlockLevels(unlockLevels)) {
-        CharTable::instance->Refuse(*fault);
-    }
-}
-
 std::optional<std::string> TableLoadError() {
     for (const TableKind& kind : kKinds) {
         const TableBase* table = kind.Find();

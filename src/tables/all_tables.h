@@ -20,7 +20,8 @@ struct TableKind {
 std::span<const TableKind> TableKinds();
 /// Then checks them with CheckTablesAgree.
 void CreateAllTables();
-/// Fails a table for what it holds that the others cannot serve, such as a hero's level skill that no level unlocks.
+/// Fails a table for what it holds that the others cannot serve: a row that it names and another table lacks, a hero's
+/// level skill that no level unlocks, or no rows where the game needs them. Once all of them have loaded.
 void CheckTablesAgree();
 
 /// Why the first of the created tables that failed did so. Start-up must show it and stop before it touches a save.

@@ -73,7 +73,10 @@ void TableBase::ApplyEnciphered(std::string_view text) {
 }
 
 void TableBase::ApplyContents(std::string_view text) {
-    Read(TableSheet(_fileName, text));
+    const TableSheet sheet(_fileName, text);
+    Read(sheet);
+    _references = sheet.TakeReferences();
+    _rowCount = sheet.RowCount();
     isReady = _readiness == Readiness::Reported;
 }
 

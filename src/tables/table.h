@@ -4,8 +4,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/instance.h"
+#include "tables/file/cell_reference.h"
 
 namespace velmora {
 
@@ -21,6 +23,12 @@ public:
 
     /// Fails a table that loaded, for what only another table shows. The reason is reported as a load error is.
     void Refuse(std::string reason);
+
+    const char* FileName() const { return _fileName; }
+    /// Of the last text applied, the header not counted.
+    std::size_t RowCount() const { return _rowCount; }
+    /// The ids of other tables' rows that the cells of this one name, for when they have all loaded.
+    const std::vector<CellReference>& References() const { return _references; }
 
     void InitTable();
     /// Replaces the rows by those of a plain CSV text. Throws a TableError, and changes nothing, if it is malformed.
@@ -47,6 +55,8 @@ private:
     const char* _fileName;
     Readiness _readiness;
     std::string _loadError;
+    std::vector<CellReference> _references;
+    std::size_t _rowCount = 0;
 };
 
 template <class T>

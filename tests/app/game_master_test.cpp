@@ -6,6 +6,7 @@
 #include "core/my_strings.h"
 #include "core/popups/popup_money.h"
 #include "core/sound/sound_manager.h"
+#include "engine/base/strings.h"
 #include "engine/ui/label.h"
 #include "player/game_data.h"
 #include "player/money_manager.h"
@@ -130,6 +131,22 @@ TEST_F(GameRun, AHeroRowThatTheConstantsCannotServeIsNamedInTheTablesOwnWords) {
         game->Dump(),
         HasSubstr(R"(res_data_0020.txt, row 2, column \"LvSkillBuffType4\": no level of LvSkillTriggerCharLv)"));
     EXPECT_THAT(game->Dump(), testing::Not(HasSubstr("range")));
+    EXPECT_FALSE(PPManager::IsExistUserInfo());
+}
+
+// A wave's enemy that no row defines would otherwise hold the battle's loading screen for good.
+TEST_F(GameRun, AnEnemyThatNoRowDefinesEndsTheStartInTheTablesOwnWords) {
+    const test::TempFolder tables;
+    const std::string waves = test::ShippedTableText(MyStrings::WaveTableFileName);
+    std::ofstream(tables.Path() + "/res_data_0110.csv")
+        << ReplaceAll(waves, ",E_woodcamp,1,391,47,E_goblin,", ",E_woodcamp,1,391,47,E_nobody,");
+    options.tablesFolder = tables.Path();
+    Start();
+    EXPECT_THROW(game->Wait(5), Error);
+    game->WaitFor("MsgBox/Ok");
+
+    EXPECT_THAT(game->Dump(),
+                HasSubstr(R"(res_data_0110.txt, row 2, column \"E1_CharId\": \"E_nobody\" is the id of no)"));
     EXPECT_FALSE(PPManager::IsExistUserInfo());
 }
 

@@ -244,6 +244,17 @@ TEST_F(Server, MakesRivalsEvenWhereTheTablesGiveNoEndOfLevels) {
     EXPECT_FALSE(maker.Make(PvPChannelId::Gold).charList.empty());
 }
 
+// A beginner rival's levels are drawn from the first three, which such tables do not have.
+TEST_F(Server, MakesRivalsWhereTheTablesCapEveryLevelAtOne) {
+    CommonTable& constants = *CommonTable::instance;
+    for (std::vector<int>* cap : {&constants.MaxLvGrade, &constants.EvolveMaxLvGrade, &constants.TranscendMaxLvGrade1,
+                                  &constants.TranscendMaxLvGrade2, &constants.TranscendMaxLvGrade3}) {
+        std::ranges::fill(*cap, 1);
+    }
+    server::RivalMaker maker(1);
+    for (int draw = 0; draw < 10; ++draw) EXPECT_FALSE(maker.Make(PvPChannelId::Bronze).charList.empty());
+}
+
 /// A connection that sends the start of a request and then, a second at a time, one more header line or one more
 /// byte of its body, for as long as the server keeps it. A silent one sends nothing at all, unless it is told to.
 class SlowClient {

@@ -62,7 +62,7 @@ TEST(TableSheet, FindsColumnsByNameAndIsLenient) {
     const auto rows = sheet.Rows();
     EXPECT_EQ(rows[0]["Last"].Text(), "5");
     EXPECT_EQ(rows[0]["Twice"].Text(), "4");
-    EXPECT_EQ(rows[0]["Missing"].Text(), "1");
+    EXPECT_THAT([&] { rows[0]["Missing"]; }, ThrowsMessage<TableError>(HasSubstr("the column \"Missing\" is missing")));
     EXPECT_EQ(rows[1]["Extra"].Text(), "3") << "a bar moves the later cells along";
     EXPECT_EQ(rows[1]["Last"].Text(), "");
 }

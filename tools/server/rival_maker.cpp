@@ -101,8 +101,9 @@ RivalMaker::Team RivalMaker::PickTeam(PvPChannelId channel) {
     return team;
 }
 
+// The product is wide, so that no top level that a table may hold can overflow it; the quotient is at most MaxUpgrade.
 int RivalMaker::ResearchLevel(const LabBuffInfo& research, int rung) const {
-    return research.MaxUpgrade * rung / _rungCount;
+    return static_cast<int>(std::int64_t{research.MaxUpgrade} * rung / _rungCount);
 }
 
 int RivalMaker::PowerAt(const Team& team, int rung) const {
@@ -144,7 +145,8 @@ ServerUserInfo_DB RivalMaker::Make(PvPChannelId channel) {
     if (!row) throw Error("no such channel");
     const Team team = PickTeam(channel);
     const int target = ToInt(static_cast<float>(row->Power) * _random.Range(1.0f, kPowerSpread));
-    int rung = _random.Range(0, kBeginnerLevels);
+    // Tables may cap the levels below the beginners' spread.
+    int rung = std::min(_random.Range(0, kBeginnerLevels), _rungCount - 1);
     while (rung + 1 < _rungCount && PowerAt(team, rung) < target) ++rung;
 
     ServerUserInfo_DB rival;

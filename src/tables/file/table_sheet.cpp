@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "engine/base/strings.h"
@@ -17,7 +18,26 @@ std::size_t FilledLength(const std::vector<std::string>& cells) {
     return length;
 }
 
+std::string OutsideRange(const ColumnRange& range, std::string_view whose) {
+    return fmt::format("is outside the range of {}, from {} to {}", whose, range.least, range.most);
+}
+
 }  // namespace
+
+bool ColumnRange::Matches(std::string_view name) const {
+    std::size_t star = column.find('*');
+    if (star == std::string_view::npos) return name == column;
+    if (!name.starts_with(column.substr(0, star))) return false;
+    std::size_t at = star;
+    for (std::size_t next = column.find('*', star + 1); next != std::string_view::npos;
+         star = next, next = column.find('*', star + 1)) {
+        at = name.find(column.substr(star + 1, next - star - 1), at);
+        if (at == std::string_view::npos) return false;
+        at += next - star - 1;
+    }
+    const std::string_view tail = column.substr(star + 1);
+    return name.size() >= at + tail.size() && name.ends_with(tail);
+}
 
 template <class Number>
 Number TableCell::AsNumber() const {
@@ -26,7 +46,17 @@ Number TableCell::AsNumber() const {
     if constexpr (std::same_as<Number, float>) number = TryParseFloat(_text);
     if constexpr (std::same_as<Number, double>) number = TryParseDouble(_text);
     if (!number) Fail(std::is_integral_v<Number> ? "is not a 32-bit whole number" : "is not a number");
+    const ColumnRange* range = _column < _sheet->_ranges.size() ? _sheet->_ranges[_column] : nullptr;
+    if (range && (*number < range->least || *number > range->most)) Fail(OutsideRange(*range, "this column"));
     return *number;
+}
+
+void TableCell::RequireWithin(const ColumnRange& range, std::string_view whose) const {
+    for (const std::string& element : ListElements()) {
+        const std::string text = ReplaceAll(element, "\"", "");
+        const auto number = TryParseDouble(text);
+        if (!number || *number < range.least || *number > range.most) WithText(text).Fail(OutsideRange(range, whose));
+    }
 }
 
 template int TableCell::AsNumber<int>() const;
@@ -35,6 +65,21 @@ template double TableCell::AsNumber<double>() const;
 
 std::vector<std::string> TableCell::ListElements() const {
     return Split(ReplaceAll(_text, " ", ""), ',');
+}
+
+std::string TablePlace(std::string_view fileName, std::size_t line, std::string_view column) {
+    return fmt::format("{}, row {}, column \"{}\"", fileName, line + 1, column);
+}
+
+std::string TableCell::Names(Referent to) const {
+    Refers(to, _text);
+    return std::string(_text);
+}
+
+void TableCell::Refers(Referent to, std::string_view id) const {
+    const auto& header = _sheet->_cells[0];
+    const std::string column = _column < header.size() ? std::string(header[_column]) : std::to_string(_column + 1);
+    _sheet->_references.push_back({to, _line, column, std::string(id)});
 }
 
 void TableCell::Fail(std::string_view problem) const {
@@ -77,6 +122,16 @@ TableSheet::TableSheet(std::string fileName, std::string_view text, Reading read
     if (reading == Reading::Strict) RefuseMisreadings(grid);
 }
 
+void TableSheet::Bound(std::span<const ColumnRange> ranges) const {
+    const auto& header = _cells[0];
+    _ranges.assign(header.size(), nullptr);
+    for (std::size_t position = 0; position < header.size(); ++position) {
+        const auto range =
+            std::ranges::find_if(ranges, [&](const ColumnRange& r) { return r.Matches(header[position]); });
+        if (range != ranges.end()) _ranges[position] = &*range;
+    }
+}
+
 std::vector<TableRow> TableSheet::Rows() const {
     std::vector<TableRow> rows;
     for (std::size_t line = 1; line < _cells.size(); ++line) rows.emplace_back(*this, line);
@@ -112,17 +167,16 @@ void TableSheet::RefuseMisreadings(const CSVReader::Grid& grid) const {
 
 std::size_t TableSheet::PositionOf(std::string_view column) const {
     if (const auto found = _positions.find(column); found != _positions.end()) return found->second;
-    if (_reading == Reading::Strict) {
-        throw TableError(fmt::format("{}, row 1: the column \"{}\" is missing", _fileName, column));
-    }
-    return 0;
+    // Read from anywhere else, its cells would be blamed on a column that is there.
+    throw TableError(fmt::format("{}, row 1: the column \"{}\" is missing", _fileName, column));
 }
 
 void TableSheet::Fail(std::size_t line, std::size_t position, std::string_view problem) const {
     const auto& header = _cells[0];
-    const bool isNamed = position < header.size() && !header[position].empty();
-    const std::string column = isNamed ? fmt::format("\"{}\"", header[position]) : std::to_string(position + 1);
-    throw TableError(fmt::format("{}, row {}, column {}: {}", _fileName, line + 1, column, problem));
+    if (position < header.size() && !header[position].empty()) {
+        throw TableError(fmt::format("{}: {}", TablePlace(_fileName, line, header[position]), problem));
+    }
+    throw TableError(fmt::format("{}, row {}, column {}: {}", _fileName, line + 1, position + 1, problem));
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <concepts>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -11,6 +12,7 @@
 
 #include "engine/base/error.h"
 #include "engine/base/reflect.h"
+#include "tables/file/cell_reference.h"
 
 namespace velmora {
 
@@ -20,6 +22,18 @@ class TableSheet;
 class TableError : public Error {
 public:
     using Error::Error;
+};
+
+/// "res_data_0020.txt, row 2, column "Atk"": a place as every table error names it. The header is line 0.
+std::string TablePlace(std::string_view fileName, std::size_t line, std::string_view column);
+
+/// The numbers that a column can take. In the name, "*" stands for any text: "E*_Lv", "*BuffValue*".
+struct ColumnRange {
+    std::string_view column;
+    double least;
+    double most;
+
+    bool Matches(std::string_view name) const;
 };
 
 template <class T>
@@ -51,6 +65,14 @@ public:
         field = As<T>();
     }
 
+    /// The cell's text, noted as the id of a row that `to` must have.
+    std::string Names(Referent to) const;
+    /// Notes that `id`, taken from this cell, must be the id of a row of `to`.
+    void Refers(Referent to, std::string_view id) const;
+
+    /// Fails unless every number that the cell lists lies within the range, which `whose` names.
+    void RequireWithin(const ColumnRange& range, std::string_view whose) const;
+
     [[noreturn]] void Fail(std::string_view problem) const;
     /// For what the game lets pass but cannot have been meant: fails only on a strict sheet.
     void Doubt(std::string_view problem) const;
@@ -70,7 +92,7 @@ class TableRow {
 public:
     TableRow(const TableSheet& sheet, std::size_t line) : _sheet(&sheet), _line(line) {}
 
-    /// A column that the header lacks is read from the first column.
+    /// A column that the header lacks fails, naming it.
     TableCell operator[](std::string_view column) const;
     TableCell At(std::size_t position) const;
     /// The header is line 0.
@@ -99,7 +121,8 @@ private:
 class TableSheet {
 public:
     /// The game reads leniently. The bake reads strictly, and so refuses whatever the game would misread: a "|" in
-    /// a cell, an empty line, a row longer or shorter than the header, a column that is missing or named twice.
+    /// a cell, an empty line, a row longer or shorter than the header, a column named twice. Both refuse a column that
+    /// is read but missing.
     enum class Reading { Lenient, Strict };
 
     TableSheet(std::string fileName, std::string_view text, Reading reading = Reading::Lenient);
@@ -108,6 +131,12 @@ public:
 
     /// Every row after the header.
     std::vector<TableRow> Rows() const;
+    std::size_t RowCount() const { return _cells.size() - 1; }
+    /// The names that the rows read so far have given of rows of other tables, in the order they were read.
+    std::vector<CellReference> TakeReferences() const { return std::move(_references); }
+    /// From now on a number read from a column that one of the ranges matches must lie within the first such. The
+    /// ranges must outlive the sheet.
+    void Bound(std::span<const ColumnRange> ranges) const;
     /// What `read` makes of each row. The cells of `idColumn`, when one is given, must all differ.
     template <class Read>
     auto MapRows(Read read, std::string_view idColumn = {}) const {
@@ -132,6 +161,8 @@ private:
     std::vector<std::string> _rowTexts;
     std::vector<std::vector<std::string_view>> _cells;  ///< By line; they point into _rowTexts.
     std::unordered_map<std::string_view, std::size_t> _positions;
+    mutable std::vector<CellReference> _references;
+    mutable std::vector<const ColumnRange*> _ranges;  ///< By position; null where any number goes.
 };
 
 template <CellValue T>

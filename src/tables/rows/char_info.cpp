@@ -12,6 +12,32 @@ constexpr int kLevelSkillSlots = 15;
 constexpr int kTranscendStages = 3;
 constexpr int kBuffsPerTranscendStage = 2;
 
+// Six grades, as the per-grade constants have; five lanes; chapter 0 for soldiers. Buff values are percents.
+constexpr ColumnRange kRanges[] = {
+    {"Grade", 1, 6},
+    {"Chapter", 0, 10},
+    {"Line", 1, 5},
+    {"MP", 0, 100'000},
+    {"Population", 0, 1'000},
+    {"CharInterval", 0, 3'600},
+    {"Atk", 0, 1e9},
+    {"Hp", 0, 1e9},
+    {"PhyDef", 0, 1e9},
+    {"MagDef", 0, 1e9},
+    {"Explore", 0, 1e9},
+    {"Scale*", 0, 100},
+    {"Is*", 0, 1},
+    {"Has*", 0, 1},
+    {"CanTranscend", 0, 1},
+    {"*Range", 0, 100'000},
+    {"*MoveSpeed", 0, 100'000},
+    {"*AtkCount", 0, 100},
+    {"AtkDelay", 0, 3'600},
+    {"AtkAnimClipTime", 0, 3'600},
+    {"AtkSpeed", 0, 3'600},
+    {"*BuffValue*", -100'000, 100'000},
+};
+
 /// A slot whose type is "None" leaves no gap, and its other cells may hold anything.
 std::vector<BuffInfo> ReadFilledBuffs(const TableRow& family, int slots) {
     std::vector<BuffInfo> buffs;
@@ -25,7 +51,9 @@ std::vector<BuffInfo> ReadFilledBuffs(const TableRow& family, int slots) {
 /// Unlike other lists, this one keeps its spaces.
 std::vector<std::string> ReadMaterials(const TableCell& cell) {
     if (cell.IsNone()) return {};
-    return Split(cell.Text(), ',');
+    std::vector<std::string> materials = Split(cell.Text(), ',');
+    for (const std::string& charId : materials) cell.Refers(Referent::Character, charId);
+    return materials;
 }
 
 std::vector<TranscendBuffInfo> ReadTranscendBuffs(const TableRow& row) {
@@ -97,6 +125,7 @@ CharInfo ReadChar(const TableRow& row) {
 }  // namespace
 
 std::vector<CharInfo> ReadCharRows(const TableSheet& sheet) {
+    sheet.Bound(kRanges);
     return sheet.MapRows(ReadChar, "CharId");
 }
 

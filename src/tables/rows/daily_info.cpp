@@ -8,6 +8,21 @@ namespace {
 
 constexpr int kRewardSlots = 3;
 
+// Seven days to a set, rewards paid in gems, gold before its scale, and hero copies.
+constexpr ColumnRange kRewardRanges[] = {
+    {"RewardSet", 1, 1'000},
+    {"Day", 1, 7},
+    {"RewardCount*", 0, 1'000},
+};
+
+constexpr ColumnRange kMissionRanges[] = {
+    {"SortOrder", 0, 1'000},
+    {"MissionClearValue", 0, 1'000'000},
+    {"RewardValue*", 0, 1'000'000},
+};
+
+constexpr ColumnRange kGiftRanges[] = {{"RewardValue", 0, 1'000'000}};
+
 DailyRewardInfo ReadDailyReward(const TableRow& row) {
     return {
         .DailyRewardId = row["DailyRewardId"],
@@ -39,14 +54,17 @@ GiftInfo ReadGift(const TableRow& row) {
 }  // namespace
 
 std::vector<DailyRewardInfo> ReadDailyRewardRows(const TableSheet& sheet) {
+    sheet.Bound(kRewardRanges);
     return sheet.MapRows(ReadDailyReward);
 }
 
 std::vector<DailyMissionInfo_P> ReadDailyMissionRows(const TableSheet& sheet) {
+    sheet.Bound(kMissionRanges);
     return sheet.MapRows(ReadDailyMission, "MissionId");
 }
 
 std::vector<GiftInfo> ReadGiftRows(const TableSheet& sheet) {
+    sheet.Bound(kGiftRanges);
     return sheet.MapRows(ReadGift, "GiftId");
 }
 

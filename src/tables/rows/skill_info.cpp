@@ -7,6 +7,12 @@ namespace {
 
 constexpr int kEffectSlots = 3;
 
+// Rates are percents, and values percents or amounts.
+constexpr ColumnRange kRanges[] = {
+    {"CoolTime", 0, 3'600},          {"*Range*", 0, 100'000}, {"*Rate*", 0, 1'000},         {"HasBullet", 0, 1},
+    {"BulletMoveSpeed", 0, 100'000}, {"*AtkCount", 0, 100},   {"SkillDuration*", 0, 3'600}, {"SkillValue*", -1e9, 1e9},
+};
+
 SkillItem ReadSkillItem(const TableRow& slot) {
     return {
         .HitDir = slot["HitDir"],
@@ -33,7 +39,7 @@ std::vector<SkillItem> ReadFilledItems(const TableRow& row) {
 
 SkillInfo ReadSkill(const TableRow& row) {
     return {
-        .CharId = row["CharId"],
+        .CharId = row["CharId"].Names(Referent::Character),
         .CoolTime = row["CoolTime"],
         .AtkRange = row["AtkRange"],
         .TriggerRate = row["TriggerRate"],
@@ -50,6 +56,7 @@ SkillInfo ReadSkill(const TableRow& row) {
 }  // namespace
 
 std::vector<SkillInfo> ReadSkillRows(const TableSheet& sheet) {
+    sheet.Bound(kRanges);
     return sheet.MapRows(ReadSkill, "CharId");
 }
 

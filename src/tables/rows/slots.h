@@ -15,8 +15,25 @@ inline RewardListItem ReadReward(const TableRow& slot) {
     return {.RewardType = slot["RewardType"], .RewardValue = slot["RewardValue"]};
 }
 
+/// An amount, or for RewardType::CharId the hero given. Gold (before the best-stage scale), gems and chests are counted
+/// out, so their amount is a whole number.
+inline std::string ReadRewardValue(const TableCell& cell, RewardType type) {
+    using enum RewardType;
+    if (type == CharId) return cell.Names(Referent::Hero);
+    if (type == Gold || type == Cash || type == NormalCharChest || type == RareCharChest || type == EpicCharChest ||
+        type == LegendCharChest) {
+        static constexpr ColumnRange kAmount{"RewardValue", 0, 1'000'000};
+        cell.As<int>();
+        cell.RequireWithin(kAmount, "an amount");
+    }
+    return cell.As<std::string>();
+}
+
 inline RewardListItemExpansion ReadCountedReward(const TableRow& slot) {
-    return {.RewardType = slot["RewardType"], .RewardValue = slot["RewardValue"], .RewardCount = slot["RewardCount"]};
+    const RewardType type = slot["RewardType"];
+    return {.RewardType = type,
+            .RewardValue = ReadRewardValue(slot["RewardValue"], type),
+            .RewardCount = slot["RewardCount"]};
 }
 
 }  // namespace velmora

@@ -1,11 +1,33 @@
 #include "tables/rows/stage_info.h"
 
 #include "tables/file/table_sheet.h"
+#include "tables/rows/slots.h"
 
 namespace velmora {
 namespace {
 
 constexpr int kEnemyGroups = 6;
+
+// What the battle can take of a stage or a wave, with room to spare: ten chapters of twenty stages in each difficulty,
+// five lanes, and golds that the best-stage scale of the shops multiplies without passing 32 bits.
+constexpr ColumnRange kEncounterRanges[] = {
+    {"Chapter", 1, 10},          {"ChapterStageNum", 1, 20},  {"StageNum", 1, 10'000}, {"*RewardGold", 0, 100'000},
+    {"MaxCapsuleCount", 0, 100}, {"SpRewardCount", 0, 1'000}, {"StageTip", 0, 1'000},  {"StageLength", 144, 10'000},
+    {"*AddBuff", 0, 1'000'000},  {"Boss_Move", 0, 3'600},     {"*_Lv", 0, 10'000},     {"Boss_Scale", 0, 10},
+    {"E*_Start", 0, 3'600},      {"E*_Interval", 0, 3'600},   {"E*_Count", 0, 1'000},  {"E*_New", 0, 1},
+};
+
+constexpr ColumnRange kChapterRewardRanges[] = {
+    {"Chapter", 1, 10},
+    {"RewardSet", 0, 1'000},
+    {"StarCount", 0, 60},
+    {"RewardCount", 0, 1'000},
+};
+
+/// "None" means that there is no such fighter.
+std::string ReadFighter(const TableCell& cell) {
+    return cell.IsNone() ? cell.As<std::string>() : cell.Names(Referent::Character);
+}
 
 std::vector<EnemySpawnInfo> ReadEnemyGroups(const TableRow& row) {
     std::vector<EnemySpawnInfo> groups;
@@ -13,7 +35,7 @@ std::vector<EnemySpawnInfo> ReadEnemyGroups(const TableRow& row) {
         const TableRow group = row.Prefixed("E" + std::to_string(number) + "_");
         if (group["CharId"].IsNone()) continue;
         groups.push_back({
-            .E_CharId = group["CharId"],
+            .E_CharId = group["CharId"].Names(Referent::Character),
             .E_Start = group["Start"],
             .E_Interval = group["Interval"],
             .E_Count = group["Count"],
@@ -27,7 +49,7 @@ std::vector<EnemySpawnInfo> ReadEnemyGroups(const TableRow& row) {
 
 BossSpawnInfo ReadBoss(const TableRow& row) {
     return {
-        .Boss_CharId = row["Boss_CharId"],
+        .Boss_CharId = ReadFighter(row["Boss_CharId"]),
         .Boss_Move = row["Boss_Move"],
         .Boss_Lv = row["Boss_Lv"],
         .Boss_Scale = row["Boss_Scale"],
@@ -43,7 +65,7 @@ Encounter ReadEncounter(const TableRow& row) {
         .MaxCapsuleCount = row["MaxCapsuleCount"],
         .EnemySpawnInfoList = ReadEnemyGroups(row),
         .BossSpawnInfo = ReadBoss(row),
-        .CampSpawnInfo = {.Camp_CharId = row["Camp_CharId"], .Camp_Lv = row["Camp_Lv"]},
+        .CampSpawnInfo = {.Camp_CharId = ReadFighter(row["Camp_CharId"]), .Camp_Lv = row["Camp_Lv"]},
         .StageLength = row["StageLength"],
         .E_HpAddBuff = row["E_HpAddBuff"],
         .E_AtkAddBuff = row["E_AtkAddBuff"],
@@ -62,7 +84,7 @@ StageInfo ReadStage(const TableRow& row) {
     row["ChapterStageNum"].Store(info.ChapterStageNum);
     row["StageNum"].Store(info.StageNum);
     row["SpRewardType"].Store(info.SpRewardType);
-    row["SpRewardValue"].Store(info.SpRewardValue);
+    info.SpRewardValue = ReadRewardValue(row["SpRewardValue"], info.SpRewardType);
     row["SpRewardCount"].Store(info.SpRewardCount);
     row["StageTip"].Store(info.StageTip);
     return info;
@@ -72,6 +94,7 @@ WaveInfo ReadWave(const TableRow& row) {
     WaveInfo info{ReadEncounter(row)};
     row["WaveId"].Store(info.WaveId);
     row["StageNum"].Store(info.StageNum);
+    row["StageNum"].Refers(Referent::Stage, std::to_string(info.StageNum));
     return info;
 }
 
@@ -83,7 +106,7 @@ ChapterRewardInfo ReadChapterReward(const TableRow& row) {
         .DifficultyType = row["DifficultyType"],
         .StarCount = row["StarCount"],
         .RewardType = row["RewardType"],
-        .RewardValue = row["RewardValue"],
+        .RewardValue = ReadRewardValue(row["RewardValue"], row["RewardType"]),
         .RewardCount = row["RewardCount"],
     };
 }
@@ -91,14 +114,17 @@ ChapterRewardInfo ReadChapterReward(const TableRow& row) {
 }  // namespace
 
 std::vector<StageInfo> ReadStageRows(const TableSheet& sheet) {
+    sheet.Bound(kEncounterRanges);
     return sheet.MapRows(ReadStage);
 }
 
 std::vector<WaveInfo> ReadWaveRows(const TableSheet& sheet) {
+    sheet.Bound(kEncounterRanges);
     return sheet.MapRows(ReadWave);
 }
 
 std::vector<ChapterRewardInfo> ReadChapterRewardRows(const TableSheet& sheet) {
+    sheet.Bound(kChapterRewardRanges);
     return sheet.MapRows(ReadChapterReward, "ChapterRewardId");
 }
 

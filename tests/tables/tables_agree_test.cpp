@@ -1,0 +1,163 @@
+// The shipped tables with one thing damaged, as a content author might leave them: each must be refused at the load,
+// naming the table, the row and the column, before anything can use it.
+#include <fstream>
+
+#include "engine/base/strings.h"
+#include "support/tables_test.h"
+#include "tables/all_tables.h"
+#include "tables/file/csv_reader.h"
+#include "tables/table.h"
+
+namespace velmora {
+namespace {
+
+using namespace testing;
+
+std::string Shipped(std::string_view stem) {
+    return test::ShippedTableText(std::string(stem) + ".txt");
+}
+
+/// A table's source with one cell changed: in the row that begins with `rowStart`, the cell of `column`.
+std::string WithCell(const std::string& text, std::string_view rowStart, std::string_view column,
+                     std::string_view value) {
+    std::vector<std::string> lines = Split(text, '\n');
+    const auto header = CSVReader::SplitCsvLine(lines[0]);
+    const std::size_t position = std::ranges::find(header, column) - header.begin();
+    const auto row = std::ranges::find_if(lines, [&](const std::string& line) { return line.starts_with(rowStart); });
+    EXPECT_TRUE(position < header.size() && row != lines.end()) << rowStart << column;
+    std::vector<std::string> cells;
+    const auto quoted = [](std::string_view cell) {
+        return Contains(cell, ",") ? "\"" + std::string(cell) + "\"" : std::string(cell);
+    };
+    for (const std::string_view cell : CSVReader::SplitCsvLine(*row)) cells.push_back(quoted(cell));
+    cells.at(position) = quoted(value);
+    *row = Join(cells, ",");
+    return Join(lines, "\n");
+}
+
+/// The source without that column, as if the author had deleted it.
+std::string WithoutColumn(std::string_view stem, std::string_view column) {
+    const std::string text = Shipped(stem);
+    const std::size_t headerEnd = text.find('\n');
+    return ReplaceAll(text.substr(0, headerEnd), "," + std::string(column) + ",", ",Dropped,") + text.substr(headerEnd);
+}
+
+/// The header and the first `count` rows.
+std::string FirstRows(std::string_view stem, std::size_t count) {
+    const std::vector<std::string> lines = Split(Shipped(stem), '\n');
+    return Join(std::vector(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(count + 1)), "\n");
+}
+
+struct Damage {
+    const char* name;
+    const char* stem;
+    std::string source;
+    const char* told;
+};
+
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
+
+class DamagedTables : public test::PlatformTest, public WithParamInterface<Damage> {};
+
+TEST_P(DamagedTables, AreRefusedNamingTheirPlace) {
+    const test::TempFolder tables;
+    std::ofstream(tables.Path() + "/" + GetParam().stem + ".csv") << GetParam().source;
+    SetTableOverlay(tables.Path());
+    CreateAllTables();
+    SetTableOverlay({});
+
+    EXPECT_THAT(TableLoadError(), Optional(StartsWith(GetParam().told)));
+    EXPECT_THAT(TakeErrors(), ElementsAre(TableLoadError().value_or("")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    References, DamagedTables,
+    Values(
+        Damage{"AnEnemyOfAWave", "res_data_0110",
+               WithCell(Shipped("res_data_0110"), "Easy_1_1_1,", "E1_CharId", "E_nobody"),
+               R"(res_data_0110.txt, row 2, column "E1_CharId": "E_nobody" is the id of no row of res_data_0020.txt)"},
+        Damage{"AnEnemyAfterAnEmptyGroup", "res_data_0012",
+               WithCell(WithCell(Shipped("res_data_0012"), "Easy_1_4,", "E1_CharId", "None"), "Easy_1_4,", "E2_CharId",
+                        "E_nobody"),
+               R"(res_data_0012.txt, row 5, column "E2_CharId": "E_nobody")"},
+        Damage{"ABoss", "res_data_0012",
+               WithCell(Shipped("res_data_0012"), "Easy_1_20,", "Boss_CharId", "E_bossnobody"),
+               R"(res_data_0012.txt, row 21, column "Boss_CharId": "E_bossnobody" is the id of no row)"},
+        Damage{"ACamp", "res_data_0110", WithCell(Shipped("res_data_0110"), "Easy_1_1_1,", "Camp_CharId", "E_nocamp"),
+               R"(res_data_0110.txt, row 2, column "Camp_CharId": "E_nocamp" is the id of no row)"},
+        Damage{"AStageOfAWave", "res_data_0110", WithCell(Shipped("res_data_0110"), "Easy_1_1_1,", "StageNum", "601"),
+               R"(res_data_0110.txt, row 2, column "StageNum": 601 is the number of no stage of res_data_0012.txt)"},
+        Damage{"AStageWithoutWaves", "res_data_0110",
+               WithCell(Shipped("res_data_0110"), "Easy_1_1_1,", "StageNum", "2"),
+               R"(res_data_0012.txt, row 2, column "StageNum": no row of res_data_0110.txt is a wave of stage 1)"},
+        Damage{"ASkillsFighter", "res_data_0029", WithCell(Shipped("res_data_0029"), "squire,", "CharId", "nobody"),
+               R"(res_data_0029.txt, row 2, column "CharId": "nobody" is the id of no row of res_data_0020.txt)"},
+        Damage{"ATranscendMaterial", "res_data_0020",
+               WithCell(Shipped("res_data_0020"), "Ev_squire,", "TranscendMat1", "squire,nobody"),
+               R"(res_data_0020.txt, row 49, column "TranscendMat1": "nobody" is the id of no row)"},
+        Damage{"AResearchsLegend", "res_data_0099",
+               WithCell(Shipped("res_data_0099"), "legend_firefox,", "LegendGet", "nobody"),
+               R"(res_data_0099.txt, row 30, column "LegendGet": "nobody" is the id of none of the 47 heroes)"},
+        Damage{"AHeroInTheDailyShop", "res_data_0104",
+               WithCell(Shipped("res_data_0104"), "day1_1,", "RewardValue", "nobody"),
+               R"(res_data_0104.txt, row 2, column "RewardValue": "nobody" is the id of none)"},
+        Damage{"AStagesReward", "res_data_0012",
+               WithCell(Shipped("res_data_0012"), "Easy_1_2,", "SpRewardValue", "nobody"),
+               R"(res_data_0012.txt, row 3, column "SpRewardValue": "nobody" is the id of none)"},
+        Damage{"TheStartTeam", "res_data_0001",
+               WithCell(Shipped("res_data_0001"), "StartChar,", "Value", "squire,nobody"),
+               R"(res_data_0001.txt, row 88, column "Value": "nobody" is the id of none)"},
+        Damage{"TheStageThatOpensASpell", "res_data_0001",
+               WithCell(Shipped("res_data_0001"), "HealOpenStage,", "Value", "601"),
+               R"(res_data_0001.txt, row 9, column "Value": 601 is the number of no stage)"},
+        Damage{
+            "AChannelsOpponent", "res_data_0111", WithCell(Shipped("res_data_0111"), "Bronze,", "ChannelId", "bronze"),
+            R"(res_data_0112.txt, row 2, column "PvPChannelId": no row of res_data_0111.txt has the ChannelId "Bronze")"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, DamagedTables,
+    Values(Damage{"NoBytesOfHeroes", "res_data_0020", "",
+                  "res_data_0020.txt, row 2: the table ends before its 47 heroes"},
+           Damage{"NoStages", "res_data_0012", FirstRows("res_data_0012", 0),
+                  "res_data_0012.txt, row 2: the table ends before stage 1, and MaxStage in res_data_0001.txt is 600"},
+           Damage{"TooFewStages", "res_data_0012", FirstRows("res_data_0012", 100),
+                  "res_data_0012.txt, row 102: the table ends before stage 101, and MaxStage"},
+           Damage{"NoWaves", "res_data_0110", FirstRows("res_data_0110", 0),
+                  R"(res_data_0012.txt, row 2, column "StageNum": no row of res_data_0110.txt is a wave of stage 1)"},
+           Damage{"NoConstants", "res_data_0001", FirstRows("res_data_0001", 0),
+                  "res_data_0001.txt, row 2: the table holds no constants"},
+           Damage{"NoAchievements", "res_data_0023", FirstRows("res_data_0023", 0),
+                  "res_data_0023.txt, row 2: no row has the Group 10000"},
+           Damage{"TooFewCampSteps", "res_data_0109", FirstRows("res_data_0109", 0),
+                  "res_data_0109.txt, row 2: the table ends before its 5 camp steps do"},
+           Damage{"NoGifts", "res_data_0108", FirstRows("res_data_0108", 0),
+                  "res_data_0108.txt, row 2: the table has no gift to give"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, DamagedTables,
+    Values(
+        Damage{"AHerosAttackColumn", "res_data_0020", WithoutColumn("res_data_0020", "Atk"),
+               R"(res_data_0020.txt, row 1: the column "Atk" is missing)"},
+        Damage{"AChestsPriceColumn", "res_data_0103", WithoutColumn("res_data_0103", "Use"),
+               R"(res_data_0103.txt, row 1: the column "Use" is missing)"},
+        Damage{
+            "AResearchsTopLevel", "res_data_0099",
+            WithCell(Shipped("res_data_0099"), "battle_heaven_atk,", "MaxUpgrade", "2147483647"),
+            R"(res_data_0099.txt, row 2, column "MaxUpgrade": "2147483647" is outside the range of this column, from 0 to 1000)"},
+        Damage{"AHerosGrade", "res_data_0020", WithCell(Shipped("res_data_0020"), "squire,", "Grade", "7"),
+               R"(res_data_0020.txt, row 2, column "Grade": "7" is outside the range of this column, from 1 to 6)"},
+        Damage{"AGoldRewardsAmount", "res_data_0105",
+               WithCell(Shipped("res_data_0105"), "set1_day1,", "RewardValue1", "2000000"),
+               R"(res_data_0105.txt, row 2, column "RewardValue1": "2000000" is outside the range of an amount)"},
+        Damage{
+            "AConstantsTop", "res_data_0001",
+            WithCell(Shipped("res_data_0001"), "TranscendMaxLvGrade3,", "Value", "200,200,200,200,200,2147483647"),
+            R"(res_data_0001.txt, row 98, column "Value": "2147483647" is outside the range of TranscendMaxLvGrade3, from 1 to 10000)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace velmora
