@@ -140,6 +140,12 @@ TEST_F(Server, RefusesAnUploadThatNoPlayerCouldHaveMade) {
     constexpr int kLargest = std::numeric_limits<int>::max();
     const auto top = [](Profile& profile) -> GD_Char_DB& { return profile.charList[0]; };
     const auto young = [](Profile& profile) -> GD_Char_DB& { return profile.charList[3]; };
+    // Each transcendence asks for an enhancement of its own, which stays.
+    const auto enhanceFor = [](const GD_Char_DB& hero, int transcend) {
+        const GradeRules rules = RulesOfGrade(CharTable::instance->FindCharInfo(hero.objectId)->Grade);
+        EXPECT_LT(rules.TranscendEnhance(transcend - 1), rules.MaxEnhance());
+        return rules.TranscendEnhance(transcend - 1);
+    };
     const std::pair<const char*, std::function<void(Profile&)>> forgeries[] = {
         {"hero level beyond its cap", [&](Profile& p) { ++top(p).Level; }},
         {"hero level beyond its cap", [&](Profile& p) { ++young(p).Level; }},
@@ -147,6 +153,10 @@ TEST_F(Server, RefusesAnUploadThatNoPlayerCouldHaveMade) {
         {"enhancement beyond its cap", [&](Profile& p) { top(p).Level = top(p).Enhance = kLargest; }},
         {"enhancement beyond its cap", [&](Profile& p) { ++young(p).Enhance; }},
         {"transcendence beyond its cap", [&](Profile& p) { ++top(p).Transcend; }},
+        {"transcendence beyond its enhancement", [&](Profile& p) { top(p).Enhance = 0; }},
+        {"transcendence beyond its enhancement", [&](Profile& p) { top(p).Enhance = enhanceFor(top(p), 3) - 1; }},
+        {"transcendence beyond its enhancement",
+         [&](Profile& p) { top(p).Transcend = 1, top(p).Level = 1, top(p).Enhance = enhanceFor(top(p), 1) - 1; }},
         {"evolution that the tables do not give", [&](Profile& p) { top(p).IsEvolve = false; }},
         {"evolution that the tables do not give", [&](Profile& p) { young(p).Transcend = 1; }},
         {"unknown hero", [&](Profile& p) { young(p).CharId = top(p).CharId; }},
@@ -354,9 +364,9 @@ TEST_F(Server, AnswersAtOnceBesideABurstOfIdleConnections) {
 // real request out, and the newest idle ones cannot keep each other out either.
 TEST(BoundedHttpServer, DropsTheOldestArrivalForANewConnectionBeyondItsCap) {
     constexpr std::size_t kCap = 20;
-    server::BoundedHttpServer http({.connections = kCap}, "/", [](std::string_view, std::string_view body) {
-        return server::HttpAnswer{200, std::string(body)};
-    });
+    server::BoundedHttpServer http(
+        {.connections = kCap}, "/",
+        [](server::HttpRequest request, const server::HttpResponder& respond) { respond({200, request.body}); });
     const std::string url = "http://127.0.0.1:" + std::to_string(*http.Start("127.0.0.1", 0));
     const auto older = OpenSlowClients(PortOf(url), kCap, SlowClient::silent);
     const auto newer = OpenSlowClients(PortOf(url), kCap / 2, SlowClient::silent);
@@ -376,10 +386,10 @@ TEST(BoundedHttpServer, RefusesARequestAtOnceWhenTheHandlerHasTooManyWaiting) {
     const std::shared_future<void> released = release.get_future().share();
     std::atomic<int> handling = 0;
     server::BoundedHttpServer http({.handlerThreads = 2, .waitingForHandler = 2}, "/",
-                                   [&](std::string_view, std::string_view) {
+                                   [&](const server::HttpRequest&, const server::HttpResponder& respond) {
                                        ++handling;
                                        released.wait();
-                                       return server::HttpAnswer{200, "{}"};
+                                       respond({200, "{}"});
                                    });
     const std::string url = "http://127.0.0.1:" + std::to_string(*http.Start("127.0.0.1", 0));
     const auto post = [&url] {
@@ -473,42 +483,80 @@ INSTANTIATE_TEST_SUITE_P(Saves, OwnUpload,
                          testing::Values(playtest::PreparedSave::early, playtest::PreparedSave::mid,
                                          playtest::PreparedSave::late));
 
-using Channels = test::GameTest;
+class Channels : public test::GameTest {
+protected:
+    void SetUp() override {
+        options.save = playtest::PreparedSave::early;
+        Start();
+        Play("wait-for Lobby");
+        service.emplace(Services(), server::ServiceOptions{.seed = 1});
+    }
+
+    /// The power of the team as the game counts an opponent's, with every piece at the top of its grade or none.
+    static int GamePowerOf(const ServerUserInfo_DB& record, bool hasTopPieces = false) {
+        auto opponent = AcceptOpponent(record);
+        EXPECT_TRUE(opponent);
+        for (GD_Char& hero : opponent->charList) {
+            const int top = hasTopPieces ? CommonTable::instance->PieceMaxLvGrade.at(RowOf(hero).Grade - 1) : 0;
+            hero.PieceAtkLv = hero.PieceHpLv = hero.PiecePhyDefLv = hero.PieceMagDefLv = hero.PieceExploreLv = top;
+        }
+        BattleManager::instance->otherPvPUserInfo = std::make_shared<PvPUserInfo>(*opponent);
+        GameMaster::instance->UpdateAllyBuffInfoList();
+        return TeamPower(opponent->charList, HeroOwner::PvPOpponent);
+    }
+
+    server::Reply Handle(const std::string& func, const std::string& user, const std::string& data,
+                         const std::string& more = "") {
+        const std::string suffix = Services().settings.Text("server.certificate_suffix");
+        return service->Handle(Format("func={0}&userId={1}&cert={2}&data={3}&dataCert={4}{5}", func, user,
+                                      Certificate(user, suffix), UrlEscape(data), Certificate(data, suffix), more));
+    }
+
+    ServerUserInfo_DB Offer(PvPChannelId asked) {
+        const std::string channel = Format("&pvpChannelId={0}", static_cast<int>(asked));
+        return FromJson<ServerUserInfo_DB>(Handle("GetPvPOpponentUserInfo", "ben", "", channel).body);
+    }
+
+    std::optional<server::BatchService> service;
+};
 
 // A team at every cap, claimed as a small one of Bronze, is offered where the game's own count of its power puts it.
 TEST_F(Channels, FileAnUploadByThePowerOfItsTeamWhateverItClaims) {
-    options.save = playtest::PreparedSave::early;
-    Start();
-    Play("wait-for Lobby");
     ServerUserInfo_DB disguised = TopProfile("eve");
     disguised.pvpChannelId = PvPChannelId::Bronze;
     disguised.pvpTeamPower = 400;
-    const auto asOpponent = AcceptOpponent(disguised);
-    ASSERT_TRUE(asOpponent);
-    BattleManager::instance->otherPvPUserInfo = std::make_shared<PvPUserInfo>(*asOpponent);
-    GameMaster::instance->UpdateAllyBuffInfoList();
-    const int power = TeamPower(asOpponent->charList, HeroOwner::PvPOpponent);
+    const int power = GamePowerOf(disguised);
     EXPECT_EQ(TeamPowerOf(disguised), power);
     const PvPChannelId channel = MyServerDB::GetPvPChannelIdFromTeamPower(power);
     ASSERT_GT(channel, PvPChannelId::Bronze);
 
-    server::BatchService service(Services(), {.seed = 1});
-    const std::string suffix = Services().settings.Text("server.certificate_suffix");
-    const auto handle = [&](const std::string& func, const std::string& user, const std::string& data,
-                            const std::string& more) {
-        return service.Handle(Format("func={0}&userId={1}&cert={2}&data={3}&dataCert={4}{5}", func, user,
-                                     Certificate(user, suffix), UrlEscape(data), Certificate(data, suffix), more));
-    };
-    const auto offer = [&](PvPChannelId asked) {
-        const std::string channel = Format("&pvpChannelId={0}", static_cast<int>(asked));
-        return FromJson<ServerUserInfo_DB>(handle("GetPvPOpponentUserInfo", "ben", "", channel).body);
-    };
-    EXPECT_EQ(handle("SaveUserInfo", "eve", ToJson(disguised), "").body, "{}");
-    for (int draw = 0; draw < 30; ++draw) EXPECT_NE(offer(PvPChannelId::Bronze).platformUserId, "eve");
-    const ServerUserInfo_DB offered = offer(channel);
+    EXPECT_EQ(Handle("SaveUserInfo", "eve", ToJson(disguised)).body, "{}");
+    for (int draw = 0; draw < 30; ++draw) EXPECT_NE(Offer(PvPChannelId::Bronze).platformUserId, "eve");
+    const ServerUserInfo_DB offered = Offer(channel);
     EXPECT_EQ(offered.platformUserId, "eve");
     EXPECT_EQ(offered.pvpChannelId, channel);
     EXPECT_EQ(offered.pvpTeamPower, power);
+}
+
+// The record carries no piece levels, so a claim stands within what the team gives with none and with every piece at
+// its top, and one beyond is filed at the nearer end; offers find it where it was filed.
+TEST_F(Channels, FileAClaimWithinWhatThePiecesCouldGiveAsItStands) {
+    ServerUserInfo_DB profile = TopProfile("eve");
+    const int least = GamePowerOf(profile), most = GamePowerOf(profile, true);
+    std::printf("the team gives %d with no pieces and %d with all at their top\n", least, most);
+    ASSERT_GT(most, least + 2);
+    const std::pair<int, int> claims[] = {
+        {least - 1, least}, {least + 1, least + 1}, {most, most}, {most + 1, most}, {10 * most, most}};
+    for (const auto& [claim, filed] : claims) {
+        profile.pvpTeamPower = claim;
+        const PvPChannelId channel = MyServerDB::GetPvPChannelIdFromTeamPower(filed);
+        profile.pvpChannelId = channel;
+        EXPECT_EQ(Handle("SaveUserInfo", "eve", ToJson(profile)).body, "{}");
+        const ServerUserInfo_DB offered = Offer(channel);
+        EXPECT_EQ(offered.platformUserId, "eve") << claim;
+        EXPECT_EQ(offered.pvpTeamPower, filed) << claim;
+        EXPECT_EQ(offered.pvpChannelId, channel) << claim;
+    }
 }
 
 using Rivals = test::GameTest;
