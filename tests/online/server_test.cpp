@@ -1,4 +1,5 @@
 // The game server of tools/server, over real HTTP.
+#include <arpa/inet.h>
 #include <httplib.h>
 #include <sqlite3.h>
 #include <sys/socket.h>
@@ -464,6 +465,122 @@ TEST_F(Server, PicksAnOfferFromAFewRowsOfTheChannel) {
     int lookedAt = 0;
     store.PickProfile(1, "ben", [&](const std::string& json) { return ++lookedAt, json.size() > 2; });
     EXPECT_LE(lookedAt, 32);
+}
+
+/// A request from one of the loopback addresses, as the server takes it: the status and the body of its answer.
+std::pair<int, std::string> PostFrom(const std::string& source, const std::string& url, const HttpForm& form) {
+    std::string body;
+    for (const auto& [name, value] : form) body += (body.empty() ? "" : "&") + UrlEscape(name) + "=" + UrlEscape(value);
+    const int connection = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in from{.sin_family = AF_INET}, to{.sin_family = AF_INET, .sin_port = htons(PortOf(url))};
+    inet_pton(AF_INET, source.c_str(), &from.sin_addr);
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const timeval patience{.tv_sec = 10};
+    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    const std::string request = Format(
+        "POST {0} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+        "Content-Length: {1}\r\n\r\n{2}",
+        kBatchPath, body.size(), body);
+    std::string reply;
+    if (bind(connection, reinterpret_cast<sockaddr*>(&from), sizeof from) == 0 &&
+        connect(connection, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0 &&
+        send(connection, request.data(), request.size(), MSG_NOSIGNAL) == std::ssize(request)) {
+        char buffer[4096];
+        for (ssize_t got = 0; (got = recv(connection, buffer, sizeof buffer, 0)) > 0;) reply.append(buffer, got);
+    }
+    close(connection);
+    const std::size_t bodyStart = reply.find("\r\n\r\n");
+    if (!reply.starts_with("HTTP/1.1 ") || bodyStart == std::string::npos) return {0, reply};
+    return {std::stoi(reply.substr(9, 3)), reply.substr(bodyStart + 4)};
+}
+
+// Writes wait for their commit, which another holder of the store's lock keeps back here: offers are answered all the
+// while, writes beyond their own queue are refused as busy without refusing offers, and a write is answered with
+// success only once it is on the disk.
+TEST_F(Server, AnswersOffersWhileWritesWaitForTheirCommit) {
+    server.emplace(Services(), server::ServerOptions{.service{.waitingWrites = 2}});
+    const std::string url = server->Url(), path = Services().files.FullPath("server.db");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    std::vector<std::future<std::pair<int, std::string>>> uploads;
+    for (int upload = 0; upload < 5; ++upload) {
+        const std::string user = Format("player-{0}", upload);
+        uploads.push_back(
+            std::async(std::launch::async, [url, form = Form("SaveUserInfo", user, ToJson(NewProfile(user)))] {
+                return PostFrom("127.0.0.1", url, form);
+            }));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));  // so that the first is in the writer's hands
+    }
+    HttpForm ask = Form("GetPvPOpponentUserInfo", "ben");
+    ask.emplace_back("pvpChannelId", "1");
+    const auto [offerStatus, offer] = PostFrom("127.0.0.2", url, ask);
+    const auto isWaiting = [](auto& upload) {
+        return upload.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    };
+    const auto waiting = std::ranges::count_if(uploads, isWaiting);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_EQ(offerStatus, 200);
+    EXPECT_TRUE(TryFromJson<ServerUserInfo_DB>(offer)) << offer;
+    EXPECT_EQ(waiting, 3) << "the one that was being written and the two in the queue";
+    server::ServerStore store(path, server::ServerStore::Access::read);
+    for (int upload = 0; upload < 5; ++upload) {
+        const auto [status, body] = uploads[upload].get();
+        EXPECT_EQ(std::pair(status, body), upload < 3 ? std::pair(200, std::string("{}"))
+                                                      : std::pair(400, std::string(R"({"error":"server busy"})")));
+        EXPECT_EQ(store.HasProfile(Format("player-{0}", upload)), upload < 3);
+    }
+}
+
+// Each address has a burst of writes and of new profiles, and then a slow rate; another address has its own, and
+// offers take none.
+TEST_F(Server, BoundsTheWritesAndTheNewProfilesOfEachAddress) {
+    constexpr double kSlow = 1e-4;
+    server.emplace(Services(), server::ServerOptions{.service{.writes{.burst = 6, .perSecond = kSlow},
+                                                              .newProfiles{.burst = 2, .perSecond = kSlow}}});
+    const std::string url = server->Url();
+    const auto upload = [&](const std::string& source, const std::string& user) {
+        return PostFrom(source, url, Form("SaveUserInfo", user, ToJson(NewProfile(user))));
+    };
+    HttpForm ask = Form("GetPvPOpponentUserInfo", "ben");
+    ask.emplace_back("pvpChannelId", "1");
+    const std::pair<int, std::string> ok{200, "{}"}, tooMany{400, R"({"error":"too many writes from this address"})"},
+        tooNew{400, R"({"error":"too many new profiles from this address"})"};
+
+    EXPECT_EQ(upload("127.0.0.3", "ada"), ok);
+    EXPECT_EQ(upload("127.0.0.3", "ben"), ok);
+    EXPECT_EQ(upload("127.0.0.3", "cy"), tooNew);
+    EXPECT_EQ(upload("127.0.0.3", "ada"), ok) << "a profile that is there already";
+    EXPECT_EQ(upload("127.0.0.4", "cy"), ok);
+    for (int write = 0; write < 2; ++write) EXPECT_EQ(PostFrom("127.0.0.3", url, Form("DeleteUser", "dee")), ok);
+    EXPECT_EQ(PostFrom("127.0.0.3", url, Form("DeleteUser", "dee")), tooMany);
+    EXPECT_EQ(PostFrom("127.0.0.3", url, Form("NoSuchFunc", "dee")), tooMany);
+    for (int offer = 0; offer < 10; ++offer) EXPECT_EQ(PostFrom("127.0.0.3", url, ask).first, 200);
+    EXPECT_EQ(PostFrom("127.0.0.4", url, Form("DeleteUser", "dee")), ok);
+}
+
+TEST(ServerStore, UndoesOnlyTheStepThatFailsOfACommit) {
+    const std::string path = testing::TempDir() + "/steps.db";
+    std::remove(path.c_str());
+    server::ServerStore store(path);
+    const std::function<void()> steps[] = {
+        [&] { store.SaveProfile("ada", 1, "{}"); },
+        [&] {
+            store.SaveProfile("ben", 1, "{}");
+            throw std::runtime_error("ben's");
+        },
+        [&] { store.SaveProfile("cy", 1, "{}"); },
+    };
+    const std::vector<std::exception_ptr> errors = store.InOneCommit(steps);
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_FALSE(errors[0] || errors[2]);
+    EXPECT_TRUE(errors[1]);
+    server::ServerStore reader(path, server::ServerStore::Access::read);
+    EXPECT_TRUE(reader.HasProfile("ada") && reader.HasProfile("cy"));
+    EXPECT_FALSE(reader.HasProfile("ben"));
 }
 
 class OwnUpload : public test::GameTest, public testing::WithParamInterface<playtest::PreparedSave> {};
