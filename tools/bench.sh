@@ -22,5 +22,6 @@ for group in BattleFrame WholeFrame HeadlessStage LoadAllTables Launch Open Memo
     "$build/bin/velmora-bench" --benchmark_filter="^$group" 2> >(grep -vE '^(20|Run|CPU |  L|\*\*\*)' >&2)
 done
 
-# The game server under hostile load: slow and idle connections, floods of big heads and ranges, a full channel.
+# The game server under hostile load: slow and idle connections, floods of big heads and ranges, a full channel,
+# floods of uploads and kills among them.
 tools/bench/hostile_clients.py --server "$build/bin/velmora-server"
