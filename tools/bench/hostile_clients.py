@@ -212,12 +212,7 @@ def memory_part(binary, suffix, seconds):
 
 def offers_part(binary, suffix):
     with tempfile.TemporaryDirectory() as data:
-        server = Server(binary, data)
-        try:
-            sample, _ = real_request(server.port, opponent_form(suffix))
-        finally:
-            server.stop()
-        profile = json.loads(sample)
+        profile = sample_profile(binary, suffix, data)
         database = sqlite3.connect(pathlib.Path(data) / "server.db")
         with database:
             database.execute("DELETE FROM profiles")
@@ -259,10 +254,10 @@ def post_from(source, port, body):
         connection.close()
 
 
-def sample_profile(binary, suffix):
-    """A sound profile, from a rival that a server makes."""
-    with tempfile.TemporaryDirectory() as data:
-        server = Server(binary, data)
+def sample_profile(binary, suffix, data=None):
+    """A sound profile, from a rival that a server makes, in that folder or a scratch one."""
+    with tempfile.TemporaryDirectory() as scratch:
+        server = Server(binary, data or scratch)
         try:
             reply, _ = real_request(server.port, opponent_form(suffix))
         finally:
