@@ -19,6 +19,7 @@
 #include "player/new_player.h"
 #include "server/bounded_http_server.h"
 #include "server/game_server.h"
+#include "server/token_buckets.h"
 #include "support/game_test.h"
 #include "support/tables_test.h"
 #include "tables/char_table.h"
@@ -560,6 +561,21 @@ TEST_F(Server, BoundsTheWritesAndTheNewProfilesOfEachAddress) {
     EXPECT_EQ(PostFrom("127.0.0.3", url, Form("NoSuchFunc", "dee")), tooMany);
     for (int offer = 0; offer < 10; ++offer) EXPECT_EQ(PostFrom("127.0.0.3", url, ask).first, 200);
     EXPECT_EQ(PostFrom("127.0.0.4", url, Form("DeleteUser", "dee")), ok);
+}
+
+// A bucket refills at its rate, never beyond its burst, and each source has its own.
+TEST(TokenBuckets, GiveABurstAndThenTheRate) {
+    using namespace std::chrono_literals;
+    server::TokenBuckets buckets({.burst = 2, .perSecond = 1});
+    const auto start = server::TokenBuckets::Clock::now();
+    const std::tuple<const char*, std::chrono::milliseconds, bool> takes[] = {
+        {"a", 0ms, true},    {"a", 0ms, true},     {"a", 0ms, false},    {"b", 0ms, true},
+        {"a", 500ms, false}, {"a", 1000ms, true},  {"a", 1000ms, false}, {"a", 9000ms, true},
+        {"a", 9000ms, true}, {"a", 9000ms, false}, {"b", 9000ms, true},
+    };
+    for (const auto& [source, at, isGiven] : takes) {
+        EXPECT_EQ(buckets.Take(source, start + at), isGiven) << source << " at " << at.count() << " ms";
+    }
 }
 
 TEST(ServerStore, UndoesOnlyTheStepThatFailsOfACommit) {
