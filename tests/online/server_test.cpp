@@ -142,11 +142,13 @@ TEST_F(Server, RefusesAnUploadThatNoPlayerCouldHaveMade) {
     constexpr int kLargest = std::numeric_limits<int>::max();
     const auto top = [](Profile& profile) -> GD_Char_DB& { return profile.charList[0]; };
     const auto young = [](Profile& profile) -> GD_Char_DB& { return profile.charList[3]; };
-    // Each transcendence asks for an enhancement of its own, which stays.
+    // The evolution and each transcendence ask for an enhancement of their own, which stays.
     const auto enhanceFor = [](const GD_Char_DB& hero, int transcend) {
         const GradeRules rules = RulesOfGrade(CharTable::instance->FindCharInfo(hero.objectId)->Grade);
-        EXPECT_LT(rules.TranscendEnhance(transcend - 1), rules.MaxEnhance());
-        return rules.TranscendEnhance(transcend - 1);
+        const int needed = transcend == 0 ? rules.EvolveEnhance() : rules.TranscendEnhance(transcend - 1);
+        EXPECT_GT(needed, 0);
+        EXPECT_LT(needed, rules.MaxEnhance());
+        return needed;
     };
     const std::pair<const char*, std::function<void(Profile&)>> forgeries[] = {
         {"hero level beyond its cap", [&](Profile& p) { ++top(p).Level; }},
@@ -159,6 +161,8 @@ TEST_F(Server, RefusesAnUploadThatNoPlayerCouldHaveMade) {
         {"transcendence beyond its enhancement", [&](Profile& p) { top(p).Enhance = enhanceFor(top(p), 3) - 1; }},
         {"transcendence beyond its enhancement",
          [&](Profile& p) { top(p).Transcend = 1, top(p).Level = 1, top(p).Enhance = enhanceFor(top(p), 1) - 1; }},
+        {"evolution beyond its enhancement",
+         [&](Profile& p) { top(p).Transcend = 0, top(p).Level = 1, top(p).Enhance = enhanceFor(top(p), 0) - 1; }},
         {"evolution that the tables do not give", [&](Profile& p) { top(p).IsEvolve = false; }},
         {"evolution that the tables do not give", [&](Profile& p) { young(p).Transcend = 1; }},
         {"unknown hero", [&](Profile& p) { young(p).CharId = top(p).CharId; }},
