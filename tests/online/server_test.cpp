@@ -518,6 +518,7 @@ TEST_F(Server, AnswersOffersWhileWritesWaitForTheirCommit) {
             }));
         std::this_thread::sleep_for(std::chrono::milliseconds(50));  // so that the first is in the writer's hands
     }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // so that the refused have had their answers
     HttpForm ask = Form("GetPvPOpponentUserInfo", "ben");
     ask.emplace_back("pvpChannelId", "1");
     const auto [offerStatus, offer] = PostFrom("127.0.0.2", url, ask);
@@ -530,14 +531,25 @@ TEST_F(Server, AnswersOffersWhileWritesWaitForTheirCommit) {
 
     EXPECT_EQ(offerStatus, 200);
     EXPECT_TRUE(TryFromJson<ServerUserInfo_DB>(offer)) << offer;
-    EXPECT_EQ(waiting, 3) << "the one that was being written and the two in the queue";
     server::ServerStore store(path, server::ServerStore::Access::read);
+    int acknowledged = 0, busy = 0;
     for (int upload = 0; upload < 5; ++upload) {
-        const auto [status, body] = uploads[upload].get();
-        EXPECT_EQ(std::pair(status, body), upload < 3 ? std::pair(200, std::string("{}"))
-                                                      : std::pair(400, std::string(R"({"error":"server busy"})")));
-        EXPECT_EQ(store.HasProfile(Format("player-{0}", upload)), upload < 3);
+        const auto reply = uploads[upload].get();
+        const bool isStored = store.HasProfile(Format("player-{0}", upload));
+        if (reply.first == 200) {
+            ++acknowledged;
+            EXPECT_EQ(reply.second, "{}");
+            EXPECT_TRUE(isStored);
+        } else {
+            ++busy;
+            EXPECT_EQ(reply, std::pair(400, std::string(R"({"error":"server busy"})")));
+            EXPECT_FALSE(isStored);
+        }
     }
+    EXPECT_EQ(waiting, acknowledged) << "an upload was answered before its commit";
+    // The one in the writer's hands and the two in its queue, unless the first few came together.
+    EXPECT_GE(acknowledged, 3);
+    EXPECT_GE(busy, 1);
 }
 
 // Each address has a burst of writes and of new profiles, and then a slow rate; another address has its own, and
