@@ -552,6 +552,20 @@ TEST_F(Server, AnswersOffersWhileWritesWaitForTheirCommit) {
     EXPECT_GE(busy, 1);
 }
 
+// A write whose commit cannot be made within the store's patience is answered as a failure, and nothing of it stays.
+TEST_F(Server, AnswersAWriteWhoseCommitFailsAsAFailure) {
+    server.emplace(Services(), server::ServerOptions{});
+    const std::string path = Services().files.FullPath("server.db");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const auto reply = PostFrom("127.0.0.1", server->Url(), Form("SaveUserInfo", "ada", ToJson(NewProfile("ada"))));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(reply, std::pair(500, std::string(R"({"error":"internal error"})")));
+    EXPECT_FALSE(server::ServerStore(path, server::ServerStore::Access::read).HasProfile("ada"));
+}
+
 // Each address has a burst of writes and of new profiles, and then a slow rate; another address has its own, and
 // offers take none.
 TEST_F(Server, BoundsTheWritesAndTheNewProfilesOfEachAddress) {

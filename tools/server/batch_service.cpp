@@ -188,7 +188,7 @@ void BatchService::Read(ServerStore* reader, RivalMaker& rivals) {
 }
 
 // Whatever has queued while the last group was written is the next group: the more writes come, the fewer syncs each
-// takes. Refusals are answered as they are; the rest only once their group has been committed.
+// takes. Each is answered once its group's commit has been synced, or has failed.
 void BatchService::Write() {
     constexpr std::size_t kLargestGroup = 256;
     for (std::vector<Job> jobs; !(jobs = Take(_writeQueue, kLargestGroup)).empty();) {
@@ -204,23 +204,24 @@ void BatchService::Write() {
                 }
             });
         }
-        const auto fail = [&](std::size_t i, const char* what) {
-            if (replies[i].status == kBadRequest) return;
-            std::fprintf(stderr, "server: %s\n", what);
-            replies[i] = Failure(kServerError, "internal error");
+        // A refusal stands; anything else that failed is the store's failure.
+        const auto fail = [&](std::size_t i) {
+            if (replies[i].status != kBadRequest) replies[i] = Failure(kServerError, "internal error");
         };
         try {
             const std::vector<std::exception_ptr> errors = _store.InOneCommit(steps);
             for (std::size_t i = 0; i < jobs.size(); ++i) {
-                if (!errors[i]) continue;
+                if (!errors[i] || replies[i].status == kBadRequest) continue;
                 try {
                     std::rethrow_exception(errors[i]);
                 } catch (const std::exception& error) {
-                    fail(i, error.what());
+                    std::fprintf(stderr, "server: %s\n", error.what());
                 }
+                fail(i);
             }
         } catch (const std::exception& error) {
-            for (std::size_t i = 0; i < jobs.size(); ++i) fail(i, error.what());
+            std::fprintf(stderr, "server: %s\n", error.what());
+            for (std::size_t i = 0; i < jobs.size(); ++i) fail(i);
         }
         for (std::size_t i = 0; i < jobs.size(); ++i) jobs[i].respond(std::move(replies[i]));
     }
