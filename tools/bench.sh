@@ -23,5 +23,6 @@ for group in BattleFrame WholeFrame HeadlessStage LoadAllTables Launch Open Memo
 done
 
 # The game server under hostile load: slow and idle connections, floods of big heads and ranges, a full channel,
-# heads that hold much while they arrive, and one address flooding idle connections.
+# heads that hold much while they arrive, one address flooding idle connections, and floods of uploads with kills
+# among them.
 tools/bench/hostile_clients.py --server "$build/bin/velmora-server"

@@ -58,6 +58,12 @@ int GradeRules::TranscendEnhance(int transcend) const {
     }
 }
 
+int GradeRules::EnhanceAfterTranscends(int transcend) const {
+    int least = 0;
+    for (int step = 0; step < transcend; ++step) least = std::max(least, TranscendEnhance(step));
+    return least;
+}
+
 std::optional<int> GradeRules::TranscendGems(int transcend) const {
     const std::array lists{&_constants.TranscendCashGrade1, &_constants.TranscendCashGrade2,
                            &_constants.TranscendCashGrade3, &_constants.TranscendCashGrade4,

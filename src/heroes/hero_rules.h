@@ -39,6 +39,8 @@ public:
     int MaxTranscend() const;
     /// The requirement and the price of the step after `transcend`; 0, and nothing, when there is no such step.
     int TranscendEnhance(int transcend) const;
+    /// The least enhancement of a hero that has transcended that often, since each step asked for its own.
+    int EnhanceAfterTranscends(int transcend) const;
     std::optional<int> TranscendGems(int transcend) const;
 
     // Each gives the first refusal that applies.

@@ -16,6 +16,7 @@
 #include "player/new_player.h"
 #include "tables/camp_upgrade_table.h"
 #include "tables/char_table.h"
+#include "tables/common_table.h"
 #include "tables/lab_buff_table.h"
 
 namespace velmora {
@@ -53,7 +54,7 @@ std::optional<PvPUserInfo> AcceptOpponent(const ServerUserInfo_DB& record) {
 }
 
 // As the match preview counts an opponent's team, with its own research, team and camp.
-int TeamPowerOf(const ServerUserInfo_DB& record) {
+int TeamPowerOf(const ServerUserInfo_DB& record, Pieces pieces) {
     std::vector<GD_Char> heroes;
     for (const GD_Char_DB& wire : record.charList) {
         GD_Char& hero = heroes.emplace_back(NewHero(wire.CharId, {}));
@@ -62,6 +63,14 @@ int TeamPowerOf(const ServerUserInfo_DB& record) {
         hero.IsEvolve = wire.IsEvolve;
         hero.Enhance = wire.Enhance;
         hero.Transcend = wire.Transcend;
+        const CharInfo* row = CharTable::instance->FindCharInfo(wire.CharId);
+        if (pieces == Pieces::top && row) {
+            const int top = CommonTable::instance->PieceMaxLvGrade.at(row->Grade - 1);
+            for (int* level :
+                 {&hero.PieceAtkLv, &hero.PieceHpLv, &hero.PiecePhyDefLv, &hero.PieceMagDefLv, &hero.PieceExploreLv}) {
+                *level = top;
+            }
+        }
     }
     const auto research = [](const std::vector<LabBuffInfo_DB>& owned) {
         std::vector<LabUserBuffInfo> known;
@@ -88,6 +97,11 @@ int TeamPowerOf(const ServerUserInfo_DB& record) {
         powers.push_back(PowerOf(CampUpgradeTable::instance->AddCampCharBuff(stat, record.campUpgradeCount)));
     }
     return MeanPower(powers);
+}
+
+int FiledTeamPowerOf(const ServerUserInfo_DB& record) {
+    const int least = TeamPowerOf(record, Pieces::none);
+    return std::clamp(record.pvpTeamPower, least, std::max(least, TeamPowerOf(record, Pieces::top)));
 }
 
 std::string DisplayName(std::string_view userName) {

@@ -12,10 +12,15 @@ namespace velmora {
 /// Numbers far beyond what a player can reach are brought back to where the arithmetic holds.
 std::optional<PvPUserInfo> AcceptOpponent(const ServerUserInfo_DB& record);
 
+/// Piece levels, which the record does not carry: none, or each of them at its grade's top.
+enum class Pieces { none, top };
+
 /// The power of an uploaded team as the game counts an opponent's, from the record and the loaded tables alone, so
-/// that any thread may ask while the tables stay loaded. Heroes and research that the tables lack count for nothing,
-/// and so do piece levels, which the record does not carry.
-int TeamPowerOf(const ServerUserInfo_DB& record);
+/// that any thread may ask while the tables stay loaded. Heroes and research that the tables lack count for nothing.
+int TeamPowerOf(const ServerUserInfo_DB& record, Pieces pieces = Pieces::none);
+
+/// The power that the record claims, within what its team gives with no pieces and with every piece at its top.
+int FiledTeamPowerOf(const ServerUserInfo_DB& record);
 
 /// A peer's name on one line of bounded length.
 std::string DisplayName(std::string_view userName);

@@ -20,6 +20,7 @@
 #include "player/new_player.h"
 #include "server/bounded_http_server.h"
 #include "server/game_server.h"
+#include "server/token_buckets.h"
 #include "support/game_test.h"
 #include "support/tables_test.h"
 #include "tables/char_table.h"
@@ -142,6 +143,14 @@ TEST_F(Server, RefusesAnUploadThatNoPlayerCouldHaveMade) {
     constexpr int kLargest = std::numeric_limits<int>::max();
     const auto top = [](Profile& profile) -> GD_Char_DB& { return profile.charList[0]; };
     const auto young = [](Profile& profile) -> GD_Char_DB& { return profile.charList[3]; };
+    // The evolution and each transcendence ask for an enhancement of their own, which stays.
+    const auto enhanceFor = [](const GD_Char_DB& hero, int transcend) {
+        const GradeRules rules = RulesOfGrade(CharTable::instance->FindCharInfo(hero.objectId)->Grade);
+        const int needed = transcend == 0 ? rules.EvolveEnhance() : rules.TranscendEnhance(transcend - 1);
+        EXPECT_GT(needed, 0);
+        EXPECT_LT(needed, rules.MaxEnhance());
+        return needed;
+    };
     const std::pair<const char*, std::function<void(Profile&)>> forgeries[] = {
         {"hero level beyond its cap", [&](Profile& p) { ++top(p).Level; }},
         {"hero level beyond its cap", [&](Profile& p) { ++young(p).Level; }},
@@ -149,6 +158,12 @@ TEST_F(Server, RefusesAnUploadThatNoPlayerCouldHaveMade) {
         {"enhancement beyond its cap", [&](Profile& p) { top(p).Level = top(p).Enhance = kLargest; }},
         {"enhancement beyond its cap", [&](Profile& p) { ++young(p).Enhance; }},
         {"transcendence beyond its cap", [&](Profile& p) { ++top(p).Transcend; }},
+        {"transcendence beyond its enhancement", [&](Profile& p) { top(p).Enhance = 0; }},
+        {"transcendence beyond its enhancement", [&](Profile& p) { top(p).Enhance = enhanceFor(top(p), 3) - 1; }},
+        {"transcendence beyond its enhancement",
+         [&](Profile& p) { top(p).Transcend = 1, top(p).Level = 1, top(p).Enhance = enhanceFor(top(p), 1) - 1; }},
+        {"evolution beyond its enhancement",
+         [&](Profile& p) { top(p).Transcend = 0, top(p).Level = 1, top(p).Enhance = enhanceFor(top(p), 0) - 1; }},
         {"evolution that the tables do not give", [&](Profile& p) { top(p).IsEvolve = false; }},
         {"evolution that the tables do not give", [&](Profile& p) { young(p).Transcend = 1; }},
         {"unknown hero", [&](Profile& p) { young(p).CharId = top(p).CharId; }},
@@ -332,7 +347,7 @@ std::ptrdiff_t StillOpenOnceAtMost(std::span<const std::unique_ptr<SlowClient>> 
 struct EchoServer {
     explicit EchoServer(const server::HttpLimits& limits)
         : http(limits, "/",
-               [](std::string_view, std::string_view body) { return server::HttpAnswer{200, std::string(body)}; }),
+               [](server::HttpRequest request, const server::HttpResponder& respond) { respond({200, request.body}); }),
           port(*http.Start("127.0.0.1", 0)) {}
 
     server::BoundedHttpServer http;
@@ -419,9 +434,9 @@ TEST_F(Server, AnswersAtOnceBesideABurstOfIdleConnections) {
 // real request out, and the newest idle ones cannot keep each other out either.
 TEST(BoundedHttpServer, DropsTheOldestArrivalForANewConnectionBeyondItsCap) {
     constexpr std::size_t kCap = 20;
-    server::BoundedHttpServer http({.connections = kCap}, "/", [](std::string_view, std::string_view body) {
-        return server::HttpAnswer{200, std::string(body)};
-    });
+    server::BoundedHttpServer http(
+        {.connections = kCap}, "/",
+        [](server::HttpRequest request, const server::HttpResponder& respond) { respond({200, request.body}); });
     const std::string url = "http://127.0.0.1:" + std::to_string(*http.Start("127.0.0.1", 0));
     const auto older = OpenSlowClients(PortOf(url), kCap, SlowClient::silent);
     const auto newer = OpenSlowClients(PortOf(url), kCap / 2, SlowClient::silent);
@@ -441,10 +456,10 @@ TEST(BoundedHttpServer, RefusesARequestAtOnceWhenTheHandlerHasTooManyWaiting) {
     const std::shared_future<void> released = release.get_future().share();
     std::atomic<int> handling = 0;
     server::BoundedHttpServer http({.handlerThreads = 2, .waitingForHandler = 2}, "/",
-                                   [&](std::string_view, std::string_view) {
+                                   [&](const server::HttpRequest&, const server::HttpResponder& respond) {
                                        ++handling;
                                        released.wait();
-                                       return server::HttpAnswer{200, "{}"};
+                                       respond({200, "{}"});
                                    });
     const std::string url = "http://127.0.0.1:" + std::to_string(*http.Start("127.0.0.1", 0));
     const auto post = [&url] {
@@ -619,6 +634,163 @@ TEST_F(Server, PicksAnOfferFromAFewRowsOfTheChannel) {
     EXPECT_LE(lookedAt, 32);
 }
 
+/// A request from one of the loopback addresses, as the server takes it: the status and the body of its answer.
+std::pair<int, std::string> PostFrom(const std::string& source, const std::string& url, const HttpForm& form) {
+    std::string body;
+    for (const auto& [name, value] : form) body += (body.empty() ? "" : "&") + UrlEscape(name) + "=" + UrlEscape(value);
+    const int connection = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in from{.sin_family = AF_INET}, to{.sin_family = AF_INET, .sin_port = htons(PortOf(url))};
+    inet_pton(AF_INET, source.c_str(), &from.sin_addr);
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const timeval patience{.tv_sec = 10};
+    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    const std::string request = Format(
+        "POST {0} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+        "Content-Length: {1}\r\n\r\n{2}",
+        kBatchPath, body.size(), body);
+    std::string reply;
+    if (bind(connection, reinterpret_cast<sockaddr*>(&from), sizeof from) == 0 &&
+        connect(connection, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0 &&
+        send(connection, request.data(), request.size(), MSG_NOSIGNAL) == std::ssize(request)) {
+        char buffer[4096];
+        for (ssize_t got = 0; (got = recv(connection, buffer, sizeof buffer, 0)) > 0;) reply.append(buffer, got);
+    }
+    close(connection);
+    const std::size_t bodyStart = reply.find("\r\n\r\n");
+    if (!reply.starts_with("HTTP/1.1 ") || bodyStart == std::string::npos) return {0, reply};
+    return {std::stoi(reply.substr(9, 3)), reply.substr(bodyStart + 4)};
+}
+
+// Writes wait for their commit, which another holder of the store's lock keeps back here: offers are answered all the
+// while, writes beyond their own queue are refused as busy without refusing offers, and a write is answered with
+// success only once it is on the disk.
+TEST_F(Server, AnswersOffersWhileWritesWaitForTheirCommit) {
+    server.emplace(Services(), server::ServerOptions{.service{.waitingWrites = 2}});
+    const std::string url = server->Url(), path = Services().files.FullPath("server.db");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    std::vector<std::future<std::pair<int, std::string>>> uploads;
+    for (int upload = 0; upload < 5; ++upload) {
+        const std::string user = Format("player-{0}", upload);
+        uploads.push_back(
+            std::async(std::launch::async, [url, form = Form("SaveUserInfo", user, ToJson(NewProfile(user)))] {
+                return PostFrom("127.0.0.1", url, form);
+            }));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));  // so that the first is in the writer's hands
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // so that the refused have had their answers
+    HttpForm ask = Form("GetPvPOpponentUserInfo", "ben");
+    ask.emplace_back("pvpChannelId", "1");
+    const auto [offerStatus, offer] = PostFrom("127.0.0.2", url, ask);
+    const auto isWaiting = [](auto& upload) {
+        return upload.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+    };
+    const auto waiting = std::ranges::count_if(uploads, isWaiting);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_EQ(offerStatus, 200);
+    EXPECT_TRUE(TryFromJson<ServerUserInfo_DB>(offer)) << offer;
+    server::ServerStore store(path, server::ServerStore::Access::read);
+    int acknowledged = 0, busy = 0;
+    for (int upload = 0; upload < 5; ++upload) {
+        const auto reply = uploads[upload].get();
+        const bool isStored = store.HasProfile(Format("player-{0}", upload));
+        if (reply.first == 200) {
+            ++acknowledged;
+            EXPECT_EQ(reply.second, "{}");
+            EXPECT_TRUE(isStored);
+        } else {
+            ++busy;
+            EXPECT_EQ(reply, std::pair(400, std::string(R"({"error":"server busy"})")));
+            EXPECT_FALSE(isStored);
+        }
+    }
+    EXPECT_EQ(waiting, acknowledged) << "an upload was answered before its commit";
+    // The one in the writer's hands and the two in its queue, unless the first few came together.
+    EXPECT_GE(acknowledged, 3);
+    EXPECT_GE(busy, 1);
+}
+
+// A write whose commit cannot be made within the store's patience is answered as a failure, and nothing of it stays.
+TEST_F(Server, AnswersAWriteWhoseCommitFailsAsAFailure) {
+    server.emplace(Services(), server::ServerOptions{});
+    const std::string path = Services().files.FullPath("server.db");
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const auto reply = PostFrom("127.0.0.1", server->Url(), Form("SaveUserInfo", "ada", ToJson(NewProfile("ada"))));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(reply, std::pair(500, std::string(R"({"error":"internal error"})")));
+    EXPECT_FALSE(server::ServerStore(path, server::ServerStore::Access::read).HasProfile("ada"));
+}
+
+// Each address has a burst of writes and of new profiles, and then a slow rate; another address has its own, and
+// offers take none.
+TEST_F(Server, BoundsTheWritesAndTheNewProfilesOfEachAddress) {
+    constexpr double kSlow = 1e-4;
+    server.emplace(Services(), server::ServerOptions{.service{.writes{.burst = 6, .perSecond = kSlow},
+                                                              .newProfiles{.burst = 2, .perSecond = kSlow}}});
+    const std::string url = server->Url();
+    const auto upload = [&](const std::string& source, const std::string& user) {
+        return PostFrom(source, url, Form("SaveUserInfo", user, ToJson(NewProfile(user))));
+    };
+    HttpForm ask = Form("GetPvPOpponentUserInfo", "ben");
+    ask.emplace_back("pvpChannelId", "1");
+    const std::pair<int, std::string> ok{200, "{}"}, tooMany{400, R"({"error":"too many writes from this address"})"},
+        tooNew{400, R"({"error":"too many new profiles from this address"})"};
+
+    EXPECT_EQ(upload("127.0.0.3", "ada"), ok);
+    EXPECT_EQ(upload("127.0.0.3", "ben"), ok);
+    EXPECT_EQ(upload("127.0.0.3", "cy"), tooNew);
+    EXPECT_EQ(upload("127.0.0.3", "ada"), ok) << "a profile that is there already";
+    EXPECT_EQ(upload("127.0.0.4", "cy"), ok);
+    for (int write = 0; write < 2; ++write) EXPECT_EQ(PostFrom("127.0.0.3", url, Form("DeleteUser", "dee")), ok);
+    EXPECT_EQ(PostFrom("127.0.0.3", url, Form("DeleteUser", "dee")), tooMany);
+    EXPECT_EQ(PostFrom("127.0.0.3", url, Form("NoSuchFunc", "dee")), tooMany);
+    for (int offer = 0; offer < 10; ++offer) EXPECT_EQ(PostFrom("127.0.0.3", url, ask).first, 200);
+    EXPECT_EQ(PostFrom("127.0.0.4", url, Form("DeleteUser", "dee")), ok);
+}
+
+// A bucket refills at its rate, never beyond its burst, and each source has its own.
+TEST(TokenBuckets, GiveABurstAndThenTheRate) {
+    using namespace std::chrono_literals;
+    server::TokenBuckets buckets({.burst = 2, .perSecond = 1});
+    const auto start = server::TokenBuckets::Clock::now();
+    const std::tuple<const char*, std::chrono::milliseconds, bool> takes[] = {
+        {"a", 0ms, true},    {"a", 0ms, true},     {"a", 0ms, false},    {"b", 0ms, true},
+        {"a", 500ms, false}, {"a", 1000ms, true},  {"a", 1000ms, false}, {"a", 9000ms, true},
+        {"a", 9000ms, true}, {"a", 9000ms, false}, {"b", 9000ms, true},
+    };
+    for (const auto& [source, at, isGiven] : takes) {
+        EXPECT_EQ(buckets.Take(source, start + at), isGiven) << source << " at " << at.count() << " ms";
+    }
+}
+
+TEST(ServerStore, UndoesOnlyTheStepThatFailsOfACommit) {
+    const std::string path = testing::TempDir() + "/steps.db";
+    std::remove(path.c_str());
+    server::ServerStore store(path);
+    const std::function<void()> steps[] = {
+        [&] { store.SaveProfile("ada", 1, "{}"); },
+        [&] {
+            store.SaveProfile("ben", 1, "{}");
+            throw std::runtime_error("ben's");
+        },
+        [&] { store.SaveProfile("cy", 1, "{}"); },
+    };
+    const std::vector<std::exception_ptr> errors = store.InOneCommit(steps);
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_FALSE(errors[0] || errors[2]);
+    EXPECT_TRUE(errors[1]);
+    server::ServerStore reader(path, server::ServerStore::Access::read);
+    EXPECT_TRUE(reader.HasProfile("ada") && reader.HasProfile("cy"));
+    EXPECT_FALSE(reader.HasProfile("ben"));
+}
+
 class OwnUpload : public test::GameTest, public testing::WithParamInterface<playtest::PreparedSave> {};
 
 TEST_P(OwnUpload, PassesTheServersCheckAndIsStored) {
@@ -636,42 +808,80 @@ INSTANTIATE_TEST_SUITE_P(Saves, OwnUpload,
                          testing::Values(playtest::PreparedSave::early, playtest::PreparedSave::mid,
                                          playtest::PreparedSave::late));
 
-using Channels = test::GameTest;
+class Channels : public test::GameTest {
+protected:
+    void SetUp() override {
+        options.save = playtest::PreparedSave::early;
+        Start();
+        Play("wait-for Lobby");
+        service.emplace(Services(), server::ServiceOptions{.seed = 1});
+    }
+
+    /// The power of the team as the game counts an opponent's, with every piece at the top of its grade or none.
+    static int GamePowerOf(const ServerUserInfo_DB& record, bool hasTopPieces = false) {
+        auto opponent = AcceptOpponent(record);
+        EXPECT_TRUE(opponent);
+        for (GD_Char& hero : opponent->charList) {
+            const int top = hasTopPieces ? CommonTable::instance->PieceMaxLvGrade.at(RowOf(hero).Grade - 1) : 0;
+            hero.PieceAtkLv = hero.PieceHpLv = hero.PiecePhyDefLv = hero.PieceMagDefLv = hero.PieceExploreLv = top;
+        }
+        BattleManager::instance->otherPvPUserInfo = std::make_shared<PvPUserInfo>(*opponent);
+        GameMaster::instance->UpdateAllyBuffInfoList();
+        return TeamPower(opponent->charList, HeroOwner::PvPOpponent);
+    }
+
+    server::Reply Handle(const std::string& func, const std::string& user, const std::string& data,
+                         const std::string& more = "") {
+        const std::string suffix = Services().settings.Text("server.certificate_suffix");
+        return service->Handle(Format("func={0}&userId={1}&cert={2}&data={3}&dataCert={4}{5}", func, user,
+                                      Certificate(user, suffix), UrlEscape(data), Certificate(data, suffix), more));
+    }
+
+    ServerUserInfo_DB Offer(PvPChannelId asked) {
+        const std::string channel = Format("&pvpChannelId={0}", static_cast<int>(asked));
+        return FromJson<ServerUserInfo_DB>(Handle("GetPvPOpponentUserInfo", "ben", "", channel).body);
+    }
+
+    std::optional<server::BatchService> service;
+};
 
 // A team at every cap, claimed as a small one of Bronze, is offered where the game's own count of its power puts it.
 TEST_F(Channels, FileAnUploadByThePowerOfItsTeamWhateverItClaims) {
-    options.save = playtest::PreparedSave::early;
-    Start();
-    Play("wait-for Lobby");
     ServerUserInfo_DB disguised = TopProfile("eve");
     disguised.pvpChannelId = PvPChannelId::Bronze;
     disguised.pvpTeamPower = 400;
-    const auto asOpponent = AcceptOpponent(disguised);
-    ASSERT_TRUE(asOpponent);
-    BattleManager::instance->otherPvPUserInfo = std::make_shared<PvPUserInfo>(*asOpponent);
-    GameMaster::instance->UpdateAllyBuffInfoList();
-    const int power = TeamPower(asOpponent->charList, HeroOwner::PvPOpponent);
+    const int power = GamePowerOf(disguised);
     EXPECT_EQ(TeamPowerOf(disguised), power);
     const PvPChannelId channel = MyServerDB::GetPvPChannelIdFromTeamPower(power);
     ASSERT_GT(channel, PvPChannelId::Bronze);
 
-    server::BatchService service(Services(), {.seed = 1});
-    const std::string suffix = Services().settings.Text("server.certificate_suffix");
-    const auto handle = [&](const std::string& func, const std::string& user, const std::string& data,
-                            const std::string& more) {
-        return service.Handle(Format("func={0}&userId={1}&cert={2}&data={3}&dataCert={4}{5}", func, user,
-                                     Certificate(user, suffix), UrlEscape(data), Certificate(data, suffix), more));
-    };
-    const auto offer = [&](PvPChannelId asked) {
-        const std::string channel = Format("&pvpChannelId={0}", static_cast<int>(asked));
-        return FromJson<ServerUserInfo_DB>(handle("GetPvPOpponentUserInfo", "ben", "", channel).body);
-    };
-    EXPECT_EQ(handle("SaveUserInfo", "eve", ToJson(disguised), "").body, "{}");
-    for (int draw = 0; draw < 30; ++draw) EXPECT_NE(offer(PvPChannelId::Bronze).platformUserId, "eve");
-    const ServerUserInfo_DB offered = offer(channel);
+    EXPECT_EQ(Handle("SaveUserInfo", "eve", ToJson(disguised)).body, "{}");
+    for (int draw = 0; draw < 30; ++draw) EXPECT_NE(Offer(PvPChannelId::Bronze).platformUserId, "eve");
+    const ServerUserInfo_DB offered = Offer(channel);
     EXPECT_EQ(offered.platformUserId, "eve");
     EXPECT_EQ(offered.pvpChannelId, channel);
     EXPECT_EQ(offered.pvpTeamPower, power);
+}
+
+// The record carries no piece levels, so a claim stands within what the team gives with none and with every piece at
+// its top, and one beyond is filed at the nearer end; offers find it where it was filed.
+TEST_F(Channels, FileAClaimWithinWhatThePiecesCouldGiveAsItStands) {
+    ServerUserInfo_DB profile = TopProfile("eve");
+    const int least = GamePowerOf(profile), most = GamePowerOf(profile, true);
+    std::printf("the team gives %d with no pieces and %d with all at their top\n", least, most);
+    ASSERT_GT(most, least + 2);
+    const std::pair<int, int> claims[] = {
+        {least - 1, least}, {least + 1, least + 1}, {most, most}, {most + 1, most}, {10 * most, most}};
+    for (const auto& [claim, filed] : claims) {
+        profile.pvpTeamPower = claim;
+        const PvPChannelId channel = MyServerDB::GetPvPChannelIdFromTeamPower(filed);
+        profile.pvpChannelId = channel;
+        EXPECT_EQ(Handle("SaveUserInfo", "eve", ToJson(profile)).body, "{}");
+        const ServerUserInfo_DB offered = Offer(channel);
+        EXPECT_EQ(offered.platformUserId, "eve") << claim;
+        EXPECT_EQ(offered.pvpTeamPower, filed) << claim;
+        EXPECT_EQ(offered.pvpChannelId, channel) << claim;
+    }
 }
 
 using Rivals = test::GameTest;

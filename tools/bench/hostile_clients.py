@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """The game server under hostile load over loopback: slow and idle connections, floods of big heads and of ranges,
-a channel of many stored profiles, heads that hold much while they arrive, and one address flooding idle connections.
+a channel of many stored profiles, heads that hold much while they arrive, one address flooding idle connections, and
+floods of uploads with kills among them.
 
     tools/bench/hostile_clients.py [--server build/bin/velmora-server] [--seconds 12]
 
@@ -18,6 +19,11 @@ Each part starts the server on a free loopback port with a scratch data folder a
 - eviction: one address opening 25,000 idle connections a second from 12 processes, which keep the newest 16,500 of
   them, and a real client on an address of its own that sends its head and half its body, waits, and sends the rest
   1.5 s after it began, ten times; it prints how many of its requests were answered.
+- uploads: 32, 320 and 640 clients from 64 loopback addresses uploading sound profiles under fresh ids, as fast as
+  they are answered; real opponent requests from another address every quarter of a second, as in slow. It prints their
+  median and worst, how many were refused and how many took over 1 s, and what became of the uploads.
+- kills: 640 such clients while the server is killed with SIGKILL 20 times, at random moments, and started again on
+  the same folder; then it counts the uploads that were answered with success and are not in the store.
 """
 import argparse
 import collections
@@ -25,9 +31,12 @@ import hashlib
 import http.client
 import json
 import multiprocessing
+import os
 import pathlib
+import random
 import resource
 import selectors
+import signal
 import socket
 import sqlite3
 import statistics
@@ -42,6 +51,7 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 TIMEOUT = 10
 PATH = "/api/kelvora-batch"
 SOURCES = [f"127.0.0.{host}" for host in range(2, 202)]
+UPLOADERS = [f"127.0.2.{host}" for host in range(1, 65)]
 
 
 def certificate(text, suffix):
@@ -212,12 +222,7 @@ def memory_part(binary, suffix, seconds):
 
 def offers_part(binary, suffix):
     with tempfile.TemporaryDirectory() as data:
-        server = Server(binary, data)
-        try:
-            sample, _ = real_request(server.port, opponent_form(suffix))
-        finally:
-            server.stop()
-        profile = json.loads(sample)
+        profile = sample_profile(binary, suffix, data)
         database = sqlite3.connect(pathlib.Path(data) / "server.db")
         with database:
             database.execute("DELETE FROM profiles")
@@ -391,6 +396,24 @@ def slow_request(port, suffix, seconds):
         connection.close()
 
 
+def form(func, user, data, suffix):
+    return urllib.parse.urlencode([("func", func), ("userId", user), ("cert", certificate(user, suffix)),
+                                   ("data", data), ("dataCert", certificate(data, suffix))])
+
+
+def post_from(source, port, body):
+    """The status and body of one request from the source address, or 0 when it got no answer."""
+    connection = http.client.HTTPConnection("127.0.0.1", port, timeout=TIMEOUT, source_address=(source, 0))
+    try:
+        connection.request("POST", PATH, body, {"Content-Type": "application/x-www-form-urlencoded"})
+        response = connection.getresponse()
+        return response.status, response.read()
+    except OSError:
+        return 0, b""
+    finally:
+        connection.close()
+
+
 def eviction_part(binary, suffix, tries, rate=25_000, flooders=12):
     with tempfile.TemporaryDirectory() as data:
         server = Server(binary, data)
@@ -415,11 +438,139 @@ def eviction_part(binary, suffix, tries, rate=25_000, flooders=12):
           f"real requests that took 1.5 s to send were answered")
 
 
+def sample_profile(binary, suffix, data=None):
+    """A sound profile, from a rival that a server makes, in that folder or a scratch one."""
+    with tempfile.TemporaryDirectory() as scratch:
+        server = Server(binary, data or scratch)
+        try:
+            reply, _ = real_request(server.port, opponent_form(suffix))
+        finally:
+            server.stop()
+    return json.loads(reply)
+
+
+def upload_clients(port, clients, first, profile, suffix, until, stop, log):
+    """Threads that upload under fresh ids until `until`; each one acknowledged is written to the log at once. The port
+    may change, as the server is started again."""
+    counts = {}
+    lock = threading.Lock()
+
+    def client(number):
+        source = UPLOADERS[number % len(UPLOADERS)]
+        record = dict(profile)
+        sent = 0
+        while time.monotonic() < until and not stop.is_set():
+            user = f"flood-{number}-{sent}"
+            sent += 1
+            record["platformUserId"] = user
+            status, body = post_from(source, port.value, form("SaveUserInfo", user, json.dumps(record), suffix))
+            outcome = "acknowledged" if status == 200 and body == b"{}" else \
+                json.loads(body).get("error", "?") if status == 400 else f"status {status}"
+            with lock:
+                counts[outcome] = counts.get(outcome, 0) + 1
+                if outcome == "acknowledged" and log:
+                    log.write(user + "\n")
+                    log.flush()
+            if status == 0:
+                time.sleep(0.01)  # the server is starting again
+
+    threads = [threading.Thread(target=client, args=(number,)) for number in range(first, first + clients)]
+    for thread in threads:
+        thread.start()
+    for thread in threads:
+        thread.join()
+    return counts
+
+
+def flood_process(port, clients, first, profile, suffix, until, stop, log_path, results):
+    os.nice(10)  # clients elsewhere would not take the server's processors
+    with open(log_path or os.devnull, "a") as log:
+        results.put(upload_clients(port, clients, first, profile, suffix, until, stop, log if log_path else None))
+
+
+def start_flood(port, clients, profile, suffix, until, stop, log_dir=None):
+    """The clients in processes of their own, so that none of them holds up the real requests of this one."""
+    processes, results = [], multiprocessing.Queue()
+    share = (clients + 15) // 16
+    for first in range(0, clients, share):
+        log_path = f"{log_dir}/acknowledged-{first}" if log_dir else None
+        process = multiprocessing.Process(target=flood_process, args=(port, min(share, clients - first), first,
+                                                                       profile, suffix, until, stop, log_path,
+                                                                       results))
+        process.start()
+        processes.append(process)
+    return processes, results
+
+
+def gather(processes, results):
+    counts = {}
+    for _ in processes:
+        for outcome, count in results.get().items():
+            counts[outcome] = counts.get(outcome, 0) + count
+    for process in processes:
+        process.join()
+    return counts
+
+
+def uploads_part(binary, suffix, seconds, clients, profile):
+    with tempfile.TemporaryDirectory() as data:
+        server = Server(binary, data)
+        try:
+            port = multiprocessing.Value("i", server.port)
+            until = time.monotonic() + seconds
+            processes, results = start_flood(port, clients, profile, suffix, until, multiprocessing.Event())
+            time.sleep(1)
+            times, refused = [], 0
+            body = opponent_form(suffix)
+            while time.monotonic() < until - 1:
+                start = time.monotonic()
+                status, _ = post_from("127.0.0.1", server.port, body)
+                times.append(time.monotonic() - start)
+                refused += status != 200
+                time.sleep(0.25)
+            counts = gather(processes, results)
+        finally:
+            server.stop()
+    outcomes = ", ".join(f"{count} {outcome}" for outcome, count in sorted(counts.items(), key=lambda item: -item[1]))
+    print(f"uploads: {len(times)} opponent requests beside {clients} clients uploading from {len(UPLOADERS)} addresses: "
+          f"median {statistics.median(times) * 1000:.1f} ms, worst {max(times) * 1000:.0f} ms, {refused} refused, "
+          f"{sum(took > 1 for took in times)} over 1 s; uploads in {seconds:.0f} s: {outcomes}")
+
+
+def kills_part(binary, suffix, profile, kills=20):
+    with tempfile.TemporaryDirectory() as data, tempfile.TemporaryDirectory() as logs:
+        server = Server(binary, data)
+        port = multiprocessing.Value("i", server.port)
+        until = time.monotonic() + 3600
+        stop = multiprocessing.Event()
+        processes, results = start_flood(port, 640, profile, suffix, until, stop, logs)
+        try:
+            for _ in range(kills):
+                time.sleep(random.uniform(0.3, 1.2))
+                server.process.send_signal(signal.SIGKILL)
+                server.process.wait()
+                server = Server(binary, data)
+                port.value = server.port
+            time.sleep(0.5)
+        finally:
+            stop.set()
+            counts = gather(processes, results)
+            server.stop()
+        acknowledged = set()
+        for log in pathlib.Path(logs).iterdir():
+            acknowledged.update(log.read_text().split())
+        database = sqlite3.connect(pathlib.Path(data) / "server.db")
+        stored = {row[0] for row in database.execute("SELECT user_id FROM profiles")}
+        database.close()
+    print(f"kills: {kills} SIGKILLs beside 640 uploading clients: {len(acknowledged)} uploads acknowledged, "
+          f"{len(acknowledged - stored)} of them lost; {len(stored)} stored; {counts.get('status 0', 0)} unanswered")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--server", default=str(ROOT / "build/bin/velmora-server"))
     parser.add_argument("--seconds", type=float, default=12)
-    parser.add_argument("--parts", default="slow,memory,offers,heads,eviction")
+    parser.add_argument("--parts", default="slow,memory,offers,heads,eviction,uploads,kills")
     options = parser.parse_args()
     suffix = tomllib.loads((ROOT / "config/settings.toml").read_text())["server"]["certificate_suffix"]
     _, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
@@ -437,6 +588,12 @@ def main():
             heads_part(options.server, suffix, options.seconds, 16_000, 100, "long")
         elif part == "eviction":
             eviction_part(options.server, suffix, 10)
+        elif part == "uploads":
+            profile = sample_profile(options.server, suffix)
+            for clients in (32, 320, 640):
+                uploads_part(options.server, suffix, options.seconds, clients, profile)
+        elif part == "kills":
+            kills_part(options.server, suffix, sample_profile(options.server, suffix))
 
 
 if __name__ == "__main__":

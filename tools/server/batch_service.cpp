@@ -1,6 +1,7 @@
 #include "server/batch_service.h"
 
 #include <cstdio>
+#include <future>
 
 #include "engine/base/json.h"
 #include "engine/base/strings.h"
@@ -91,22 +92,143 @@ BatchService::BatchService(const platform::Services& services, const ServiceOpti
       _supportReward(ParseRewards(services.settings.Text("local_server.support_reward"))),
       _matchesUploads(options.matchesUploads),
       _store(services.files.FullPath("server.db")),
-      _rivals(options.seed) {}
+      _writes(options.writes),
+      _newProfiles(options.newProfiles) {
+    _reads.most = options.waitingReads;
+    _writeQueue.most = options.waitingWrites;
+    const int readers = std::max(options.readers, 1);
+    _rivals.reserve(readers);
+    for (int reader = 0; reader < readers; ++reader) {
+        // Inside the game no upload is offered, so its readers need no store.
+        if (_matchesUploads) {
+            _readers.push_back(
+                std::make_unique<ServerStore>(services.files.FullPath("server.db"), ServerStore::Access::read));
+        }
+        _rivals.emplace_back(options.seed + static_cast<uint64_t>(reader));
+    }
+    for (int reader = 0; reader < readers; ++reader) {
+        ServerStore* store = _matchesUploads ? _readers[reader].get() : nullptr;
+        _threads.emplace_back([this, store, &rivals = _rivals[reader]] { Read(store, rivals); });
+    }
+    _threads.emplace_back([this] { Write(); });
+}
 
-Reply BatchService::Handle(std::string_view formBody) {
-    try {
-        const Form form = ParseForm(formBody);
-        const std::scoped_lock lock(_mutex);
-        return {kOk, Dispatch(form)};
-    } catch (const BadRequest& fault) {
-        return Failure(kBadRequest, fault.what());
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "server: %s\n", error.what());
-        return Failure(kServerError, "internal error");
+BatchService::~BatchService() {
+    Stop();
+}
+
+void BatchService::Stop() {
+    std::deque<Job> unanswered;
+    for (Queue* queue : {&_reads, &_writeQueue}) {
+        const std::scoped_lock lock(queue->mutex);
+        queue->isStopped = true;
+        queue->hasJobs.notify_all();
+        std::ranges::move(queue->jobs, std::back_inserter(unanswered));
+        queue->jobs.clear();
+    }
+    for (std::thread& thread : _threads) {
+        if (thread.joinable()) thread.join();
     }
 }
 
-std::string BatchService::Dispatch(const Form& form) {
+void BatchService::Handle(const std::string& source, std::string_view formBody, Respond respond) {
+    Job job{.source = source, .respond = std::move(respond)};
+    try {
+        job.form = ParseForm(formBody);
+    } catch (const BadRequest& fault) {
+        return job.respond(Failure(kBadRequest, fault.what()));
+    }
+    const auto func = job.form.find("func");
+    const bool isRead =
+        func != job.form.end() && TryParseEnum<LambdaFunc>(func->second) == LambdaFunc::GetPvPOpponentUserInfo;
+    // Anything else may write, and is refused as a write would be.
+    if (!isRead && !_writes.Take(source)) {
+        return job.respond(Failure(kBadRequest, "too many writes from this address"));
+    }
+    if (!Enqueue(isRead ? _reads : _writeQueue, job)) job.respond(Failure(kBadRequest, "server busy"));
+}
+
+Reply BatchService::Handle(std::string_view formBody) {
+    std::promise<Reply> reply;
+    Handle("", formBody, [&reply](Reply answer) { reply.set_value(std::move(answer)); });
+    return reply.get_future().get();
+}
+
+bool BatchService::Enqueue(Queue& queue, Job& job) {
+    const std::scoped_lock lock(queue.mutex);
+    if (queue.isStopped || queue.jobs.size() >= queue.most) return false;
+    queue.jobs.push_back(std::move(job));
+    queue.hasJobs.notify_one();
+    return true;
+}
+
+std::vector<BatchService::Job> BatchService::Take(Queue& queue, std::size_t most) {
+    std::unique_lock lock(queue.mutex);
+    queue.hasJobs.wait(lock, [&queue] { return queue.isStopped || !queue.jobs.empty(); });
+    std::vector<Job> jobs;
+    while (!queue.isStopped && !queue.jobs.empty() && jobs.size() < most) {
+        jobs.push_back(std::move(queue.jobs.front()));
+        queue.jobs.pop_front();
+    }
+    return jobs;
+}
+
+void BatchService::Read(ServerStore* reader, RivalMaker& rivals) {
+    for (std::vector<Job> jobs; !(jobs = Take(_reads, 1)).empty();) {
+        Job& job = jobs.front();
+        try {
+            job.respond({kOk, Dispatch(job.source, job.form, reader, &rivals)});
+        } catch (const BadRequest& fault) {
+            job.respond(Failure(kBadRequest, fault.what()));
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "server: %s\n", error.what());
+            job.respond(Failure(kServerError, "internal error"));
+        }
+    }
+}
+
+// Whatever has queued while the last group was written is the next group: the more writes come, the fewer syncs each
+// takes. Each is answered once its group's commit has been synced, or has failed.
+void BatchService::Write() {
+    constexpr std::size_t kLargestGroup = 256;
+    for (std::vector<Job> jobs; !(jobs = Take(_writeQueue, kLargestGroup)).empty();) {
+        std::vector<Reply> replies(jobs.size());
+        std::vector<std::function<void()>> steps;
+        for (std::size_t i = 0; i < jobs.size(); ++i) {
+            steps.emplace_back([this, &job = jobs[i], &reply = replies[i]] {
+                try {
+                    reply = {kOk, Dispatch(job.source, job.form, nullptr, nullptr)};
+                } catch (const BadRequest& fault) {
+                    reply = Failure(kBadRequest, fault.what());
+                    throw;
+                }
+            });
+        }
+        // A refusal stands; anything else that failed is the store's failure.
+        const auto fail = [&](std::size_t i) {
+            if (replies[i].status != kBadRequest) replies[i] = Failure(kServerError, "internal error");
+        };
+        try {
+            const std::vector<std::exception_ptr> errors = _store.InOneCommit(steps);
+            for (std::size_t i = 0; i < jobs.size(); ++i) {
+                if (!errors[i] || replies[i].status == kBadRequest) continue;
+                try {
+                    std::rethrow_exception(errors[i]);
+                } catch (const std::exception& error) {
+                    std::fprintf(stderr, "server: %s\n", error.what());
+                }
+                fail(i);
+            }
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "server: %s\n", error.what());
+            for (std::size_t i = 0; i < jobs.size(); ++i) fail(i);
+        }
+        for (std::size_t i = 0; i < jobs.size(); ++i) jobs[i].respond(std::move(replies[i]));
+    }
+}
+
+std::string BatchService::Dispatch(const std::string& source, const Form& form, ServerStore* reader,
+                                   RivalMaker* rivals) {
     const auto field = [&form](const std::string& name) {
         Require(form.contains(name), "missing " + name);
         return form.at(name);
@@ -119,7 +241,7 @@ std::string BatchService::Dispatch(const Form& form) {
     Require(func.has_value(), "unknown func");
 
     switch (*func) {
-        case LambdaFunc::SaveUserInfo: SaveUserInfo(userId, data); break;
+        case LambdaFunc::SaveUserInfo: SaveUserInfo(source, userId, data); break;
         case LambdaFunc::DeleteUser: _store.DeleteProfile(userId); break;
         case LambdaFunc::UpdatePvPPoint:
         case LambdaFunc::UpdatePvPPoint2: {
@@ -128,7 +250,7 @@ std::string BatchService::Dispatch(const Form& form) {
             _store.SetPoints(userId, points);
             break;
         }
-        case LambdaFunc::GetPvPOpponentUserInfo: return FindOpponent(userId, field("pvpChannelId"));
+        case LambdaFunc::GetPvPOpponentUserInfo: return FindOpponent(reader, *rivals, userId, field("pvpChannelId"));
         case LambdaFunc::UseCoupon: return ToJson(UseCoupon(userId, ReadData<Coupon_DB>(data)));
         case LambdaFunc::GameReward: {
             // Named by its content, so that a new reward in the settings can be had by everyone again.
@@ -139,17 +261,20 @@ std::string BatchService::Dispatch(const Form& form) {
     return kNothing;
 }
 
-// The channel is the one of the team's power as the game counts it, whatever the profile claims.
-void BatchService::SaveUserInfo(const std::string& userId, const std::string& data) {
+// The channel is the one of the team's power as the game counts it, with pieces that the record does not carry at
+// most at their top, whatever the profile claims.
+void BatchService::SaveUserInfo(const std::string& source, const std::string& userId, const std::string& data) {
     auto profile = ReadData<ServerUserInfo_DB>(data);
     Require(profile.platformUserId == userId, "the profile is another user's");
     if (const std::optional<std::string> fault = _uploadCheck.FaultOf(profile)) throw BadRequest(*fault);
-    profile.pvpTeamPower = TeamPowerOf(profile);
+    Require(_store.HasProfile(userId) || _newProfiles.Take(source), "too many new profiles from this address");
+    profile.pvpTeamPower = FiledTeamPowerOf(profile);
     profile.pvpChannelId = MyServerDB::GetPvPChannelIdFromTeamPower(profile.pvpTeamPower);
     _store.SaveProfile(userId, static_cast<int>(profile.pvpChannelId), ToJson(profile));
 }
 
-std::string BatchService::FindOpponent(const std::string& userId, const std::string& channelText) {
+std::string BatchService::FindOpponent(ServerStore* reader, RivalMaker& rivals, const std::string& userId,
+                                       const std::string& channelText) const {
     const int number = TryParseInt(channelText).value_or(0);
     const auto channel = static_cast<PvPChannelId>(number);
     Require(channel >= PvPChannelId::Bronze && channel <= PvPChannelId::Challenge, "unknown channel");
@@ -159,11 +284,11 @@ std::string BatchService::FindOpponent(const std::string& userId, const std::str
         const auto isSound = [this, channel](const std::string& json) {
             const auto profile = TryFromJson<ServerUserInfo_DB>(json);
             return profile && !_uploadCheck.FaultOf(*profile) &&
-                   MyServerDB::GetPvPChannelIdFromTeamPower(TeamPowerOf(*profile)) == channel;
+                   MyServerDB::GetPvPChannelIdFromTeamPower(FiledTeamPowerOf(*profile)) == channel;
         };
-        if (const auto uploaded = _store.PickProfile(number, userId, isSound)) return *uploaded;
+        if (const auto uploaded = reader->PickProfile(number, userId, isSound)) return *uploaded;
     }
-    ServerUserInfo_DB rival = _rivals.Make(channel);
+    ServerUserInfo_DB rival = rivals.Make(channel);
     if (rival.platformUserId == userId) rival.platformUserId += "-twin";
     return ToJson(rival);
 }

@@ -3,6 +3,7 @@
 #include <malloc.h>
 #include <sys/resource.h>
 
+#include <atomic>
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
@@ -119,7 +120,39 @@ asio::ip::address SourceOf(const tcp::socket& socket) {
     return address;
 }
 
+/// A subscriber is given one IPv4 address, or an IPv6 network of 64 bits.
+std::string SubscriberOf(const asio::ip::address& address) {
+    if (!address.is_v6()) return address.to_string();
+    const asio::ip::address_v6 v6 = address.to_v6();
+    if (v6.is_v4_mapped()) return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).to_string();
+    asio::ip::address_v6::bytes_type bytes = v6.to_bytes();
+    std::fill(bytes.begin() + bytes.size() / 2, bytes.end(), 0);
+    return asio::ip::address_v6(bytes).to_string() + "/64";
+}
+
 }  // namespace
+
+class HttpResponder::Pending {
+public:
+    using Deliver = std::function<void(std::optional<HttpAnswer>)>;
+
+    explicit Pending(Deliver deliver) : _deliver(std::move(deliver)) {}
+    ~Pending() {
+        if (!_isAnswered.exchange(true)) _deliver(std::nullopt);
+    }
+
+    void Answer(HttpAnswer answer) {
+        if (!_isAnswered.exchange(true)) _deliver(std::move(answer));
+    }
+
+private:
+    Deliver _deliver;
+    std::atomic<bool> _isAnswered = false;
+};
+
+void HttpResponder::operator()(HttpAnswer answer) const {
+    _pending->Answer(std::move(answer));
+}
 
 class BoundedHttpServer::Network {
 public:
@@ -129,13 +162,15 @@ public:
           handler(std::move(handler)),
           handlers(static_cast<std::size_t>(std::max(limits.handlerThreads, 1))) {}
 
-    ~Network() {
+    ~Network() { Stop(); }
+
+    void Stop() {
         io.stop();
         if (thread.joinable()) thread.join();
+        handlers.join();
         beast::error_code ignored;
         acceptor.close(ignored);
         while (!heaviest.empty()) DropHeaviest();
-        handlers.join();
     }
 
     std::optional<int> Start(const std::string& host, int port) {
@@ -339,17 +374,22 @@ private:
         if (_network.waitingForHandler >= _network.limits.waitingForHandler) return Answer(Refusal("server busy"));
         ++_network.waitingForHandler;
         auto& request = _parser.get();
-        // Only the network thread lets a connection go, so the handler hands its share back with the answer.
-        asio::post(_network.handlers,
-                   [self = shared_from_this(), type = std::string(request[http::field::content_type]),
-                    body = std::move(request.body())]() mutable {
-                       HttpAnswer answer = self->_network.handler(type, body);
-                       asio::io_context& io = self->_network.io;
-                       asio::post(io, [self = std::move(self), answer = std::move(answer)] {
-                           --self->_network.waitingForHandler;
-                           self->Answer(answer);
-                       });
-                   });
+        HttpRequest handed{.source = SubscriberOf(_source),
+                           .contentType = std::string(request[http::field::content_type]),
+                           .body = std::move(request.body())};
+        // Only the network thread lets a connection go, so whoever answers hands its share back with the answer.
+        HttpResponder respond(std::make_shared<HttpResponder::Pending>(
+            [self = shared_from_this()](std::optional<HttpAnswer> answer) mutable {
+                asio::io_context& io = self->_network.io;
+                asio::post(io, [self = std::move(self), answer = std::move(answer)] {
+                    if (answer) return self->Answer(*answer);
+                    self->Drop();
+                });
+            }));
+        asio::post(_network.handlers, [&network = _network, handed = std::move(handed), respond]() mutable {
+            network.handler(std::move(handed), std::move(respond));
+            asio::post(network.io, [&network] { --network.waitingForHandler; });
+        });
     }
 
     void Refuse(const beast::error_code& error) {
@@ -454,6 +494,10 @@ BoundedHttpServer::BoundedHttpServer(const HttpLimits& limits, std::string path,
     : _network(std::make_unique<Network>(limits, std::move(path), std::move(handler))) {}
 
 BoundedHttpServer::~BoundedHttpServer() = default;
+
+void BoundedHttpServer::Stop() {
+    _network->Stop();
+}
 
 std::optional<int> BoundedHttpServer::Start(const std::string& host, int port) {
     return _network->Start(host, port);

@@ -13,7 +13,8 @@
 // players who share an address keep theirs as long as any other address holds more.
 //
 // The handler runs on threads of its own, so that the work of one request holds up no other's arrival; when
-// `waitingForHandler` requests already wait for it or are being handled, another is answered with 400 at once.
+// `waitingForHandler` requests already wait for it or are in its hands, another is answered with 400 at once. A
+// handler may hand a request on and answer it later, from any thread: it then counts no longer.
 #pragma once
 
 #include <chrono>
@@ -45,14 +46,38 @@ struct HttpAnswer {
     std::string body;  ///< JSON
 };
 
+struct HttpRequest {
+    /// The peer's address; of an IPv6 peer, its /64 network, which is what one subscriber is given.
+    std::string source;
+    std::string contentType;
+    std::string body;
+};
+
+/// Answers one request, once, from any thread; it can be copied, and the first answer is the one sent. When the last
+/// copy goes unanswered, the connection is dropped.
+class HttpResponder {
+public:
+    class Pending;
+
+    explicit HttpResponder(std::shared_ptr<Pending> pending) : _pending(std::move(pending)) {}
+    void operator()(HttpAnswer answer) const;
+
+private:
+    std::shared_ptr<Pending> _pending;
+};
+
 class BoundedHttpServer {
 public:
-    /// Answers a POST to the endpoint; any of the handler threads may call it.
-    using Handler = std::function<HttpAnswer(std::string_view contentType, std::string_view body)>;
+    /// Takes a POST to the endpoint on any of the handler threads, and answers it then or later.
+    using Handler = std::function<void(HttpRequest request, HttpResponder respond)>;
 
     BoundedHttpServer(const HttpLimits& limits, std::string path, Handler handler);
     /// Drops every connection and waits for the threads.
     ~BoundedHttpServer();
+
+    /// Ends the serving and waits for the threads, so that the handler is no longer called. Answers given from then on
+    /// go nowhere, and what they hold is let go with the object.
+    void Stop();
 
     /// Listens on the address, at any free port for 0, and serves from then on. Gives the port, or nothing.
     std::optional<int> Start(const std::string& host, int port);

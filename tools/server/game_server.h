@@ -25,8 +25,8 @@ public:
     std::string Url() const override { return _url; }
 
 private:
+    std::unique_ptr<BoundedHttpServer> _http;  ///< It starts only once the service is there.
     BatchService _service;
-    std::unique_ptr<BoundedHttpServer> _http;
     std::string _url;
 };
 

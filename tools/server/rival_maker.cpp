@@ -44,6 +44,7 @@ GD_Char HeroAtLevel(const CharInfo& row, int level) {
     if (level > rules.MaxLevel(hero)) hero = Evolved(hero);
     const int mostTranscends = std::min(rules.MaxTranscend(), kMostTranscends);
     while (level > rules.MaxLevel(hero) && hero.Transcend < mostTranscends) ++hero.Transcend;
+    hero.Enhance = std::max(hero.Enhance, rules.EnhanceAfterTranscends(hero.Transcend));
     hero.Level = std::min(level, rules.MaxLevel(hero));
     return hero;
 }

@@ -13,13 +13,19 @@ constexpr int kLookedAt = 16;
 
 }  // namespace
 
-ServerStore::ServerStore(const std::string& path) : _random(std::random_device()()) {
+ServerStore::ServerStore(const std::string& path, Access access) : _random(std::random_device()()) {
     constexpr int kBusyMilliseconds = 2000;
     sqlite3* database = nullptr;
-    const int status = sqlite3_open(path.c_str(), &database);
+    const int flags = access == Access::read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int status = sqlite3_open_v2(path.c_str(), &database, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     _database.reset(database, sqlite3_close);
     if (status != SQLITE_OK) throw Error(path + ": " + sqlite3_errstr(status));
     sqlite3_busy_timeout(database, kBusyMilliseconds);
+    if (access == Access::read) return;
+    // The mode stays with the file, so an older one is changed once. In write-ahead mode a commit is synced only with
+    // FULL; NORMAL would leave the last ones to a power loss.
+    Run("PRAGMA journal_mode = WAL");
+    Run("PRAGMA synchronous = FULL");
     Run("CREATE TABLE IF NOT EXISTS profiles(user_id TEXT PRIMARY KEY, channel INTEGER NOT NULL, json TEXT NOT NULL, "
         "pick INTEGER)");
     Run("CREATE TABLE IF NOT EXISTS gifts(device_id TEXT, gift TEXT, PRIMARY KEY(device_id, gift))");
@@ -58,6 +64,10 @@ void ServerStore::SaveProfile(const std::string& userId, int channel, const std:
         {userId, std::to_string(channel), json});
 }
 
+bool ServerStore::HasProfile(const std::string& userId) {
+    return Run("SELECT 1 FROM profiles WHERE user_id = ?", {userId}).has_value();
+}
+
 void ServerStore::SetPoints(const std::string& userId, int points) {
     Run("UPDATE profiles SET json = json_set(json, '$.pvpPoint', CAST(? AS INTEGER)) WHERE user_id = ?",
         {std::to_string(points), userId});
@@ -90,6 +100,29 @@ bool ServerStore::ClaimGift(const std::string& userId, const std::string& device
         "WHERE NOT EXISTS (SELECT 1 FROM gifts WHERE gift = ?3 AND device_id IN (?1, ?2))",
         {userId, deviceId, gift});
     return sqlite3_changes(_database.get()) > 0;
+}
+
+std::vector<std::exception_ptr> ServerStore::InOneCommit(std::span<const std::function<void()>> steps) {
+    std::vector<std::exception_ptr> errors(steps.size());
+    Run("BEGIN IMMEDIATE");
+    try {
+        for (std::size_t step = 0; step < steps.size(); ++step) {
+            Run("SAVEPOINT step");
+            try {
+                steps[step]();
+            } catch (...) {
+                errors[step] = std::current_exception();
+                Run("ROLLBACK TO step");
+            }
+            Run("RELEASE step");
+        }
+        Run("COMMIT");
+    } catch (...) {
+        if (!sqlite3_get_autocommit(_database.get()))
+            sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+    return errors;
 }
 
 }  // namespace velmora::server

@@ -104,6 +104,8 @@ Fault UploadCheck::FaultOfHero(const GD_Char_DB& record) const {
     const GradeRules rules(_constants, hero.grade);
     if (record.Transcend > rules.MaxTranscend()) return "transcendence beyond its cap";
     if (record.Enhance > rules.MaxEnhance()) return "enhancement beyond its cap";
+    if (record.Enhance < rules.EnhanceAfterTranscends(record.Transcend)) return "transcendence beyond its enhancement";
+    if (form.IsEvolve && record.Enhance < rules.EvolveEnhance()) return "evolution beyond its enhancement";
     if (record.Level < 1 || record.Level > rules.MaxLevel(form)) return "hero level beyond its cap";
     return std::nullopt;
 }
