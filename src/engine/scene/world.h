@@ -21,6 +21,8 @@ struct SceneLoad {
     bool allowActivation = true;
     float progress = 0;
     bool isDone = false;
+    /// The scene could not be built, and the old one runs on.
+    bool hasFailed = false;
 };
 
 class World {
