@@ -19,6 +19,7 @@
 #include "tables/pvp_channel_table.h"
 #include "tables/skill_table.h"
 #include "tables/stage_table.h"
+#include "tables/table_texts.h"
 #include "tables/wave_table.h"
 
 namespace velmora {
@@ -58,6 +59,7 @@ void CheckTablesAgree() {
     if (const auto fault = CharTable::instance->LevelSkillPastItsUnlockLevels(unlockLevels)) {
         CharTable::instance->Refuse(*fault);
     }
+    if (!TableLoadError()) CheckTableTexts();
 }
 
 std::optional<std::string> TableLoadError() {

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Starts a copy of the game whose English texts are damaged, or lack a text that a scene is built with, on a player's
-save. Each start must end in the box that says the game cannot start, in words of its own, naming the file and the line
-or the text; and the save must stay as it was. Beside a damaged store, the box says that the store was set aside.
+"""Starts a copy of the game whose English texts are damaged, or lack a text that a scene is built with or a table's
+row is shown with, on a player's save. Each start must end in the box that says the game cannot start, in words of its
+own, naming the file and the line or the text; and the save must stay as it was. Beside a damaged store, the box says
+that the store was set aside.
 
 Usage: damaged_texts_test.py PLAYTEST_DRIVER
 """
@@ -25,6 +26,11 @@ def damages(english):
         ("malformed", "".join(unclosed), f"EN.toml:{ok_line}: "),
         *((f"no {key}", without(key), f'EN.toml: there is no text \\"{key}\\" in [{sheet}], which ')
           for sheet, key in [("UICommon", "BTN_Ok"), ("UISetting", "SETTING_BTN_Help"), ("UIBattle", "BTN_CampShot")]),
+        *((f"no {key}", without(key), f'{table}, the row of {column}: there is no text \\"{key}\\" in [{sheet}]')
+          for table, column, sheet, key in [
+              ("res_data_0020.txt", 'CharId \\"squire\\"', "CharName", "squire"),
+              ("res_data_0099.txt", 'BuffId \\"spell_meteo_enhance\\"', "LabBuffName", "spell_meteo_enhance"),
+          ]),
     ]
 
 
@@ -36,7 +42,8 @@ def check_damaged_english(driver, root, player, failures):
         folder = root / case
         shutil.copytree(player, folder)
         before = rows(folder)
-        shown = run(game, folder, "wait-for MsgBox/Ok 10\nwait 0.5\ndump\nkill\n")
+        # A refused table is reported as an error, as in the real game, which plays on to the box.
+        shown = run(game, folder, "wait-for MsgBox/Ok 10\nwait 0.5\ndump\nkill\n", "--ignore-errors")
         after = rows(folder)
         if shown.returncode != 0 or TOLD not in shown.stdout or place not in shown.stdout:
             failures.append(f"{case}: no box that names {place.strip()}\n{shown.stdout}{shown.stderr}")

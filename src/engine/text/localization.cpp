@@ -125,11 +125,14 @@ const std::string& EnglishDamage() {
     return Opened().englishDamage;
 }
 
+bool HasEnglish(std::string_view key, std::string_view sheet) {
+    const auto found = Opened().english.find(sheet);
+    return found != Opened().english.end() && found->second.contains(key);
+}
+
 void RequireEnglish(std::string_view key, std::string_view sheet, std::string_view usedAt) {
     Texts& texts = Opened();
-    if (!texts.englishDamage.empty()) return;
-    const auto found = texts.english.find(sheet);
-    if (found != texts.english.end() && found->second.contains(key)) return;
+    if (!texts.englishDamage.empty() || HasEnglish(key, sheet)) return;
     texts.englishDamage =
         fmt::format("{}.toml: there is no text \"{}\" in [{}], which {} uses", kEnglish, key, sheet, usedAt);
 }
