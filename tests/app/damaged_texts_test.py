@@ -62,6 +62,10 @@ def check_damaged_english(driver, root, player, failures):
     told = box_text(shown) or ""
     if TOLD in told or "prefs.db.damaged" not in told or "EN.toml:" not in told:
         failures.append(f"damaged store: the box does not say that the store was set aside\n{told}{shown.stderr}")
+    # With the texts whole again, the start tells of the copy as it always does.
+    told = box_text(run(driver, folder, "wait-for MsgBox/Ok 10\nwait 0.5\ndump\nkill\n")) or ""
+    if "A copy is kept in the game's data folder:\\nprefs.db.damaged" not in told:
+        failures.append(f"damaged store: the next good start does not tell of the copy\n{told}")
 
 
 if __name__ == "__main__":
