@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Starts the game on a player's save where something that it needs is damaged or out of reach: a hero table cut to
-nothing, a table's bundle that cannot be opened, a save that is a link to a file that is gone. Each start must end in
-the box that says the game cannot start and why, in words that are true; closing the game then must not write the save,
-and once the fault is gone the player plays on as before.
+nothing, a table's bundle that cannot be opened, a lobby that cannot be built, a save that is a link to a file that is
+gone. Each start must end in the box that says the game cannot start and why, in words that are true; closing the game
+then must not write the save, and once the fault is gone the player plays on as before.
 
 Usage: failed_starts_test.py PLAYTEST_DRIVER
 """
@@ -44,6 +44,20 @@ def check_damaged_bundle(driver, root, player, failures):
         failures.append(f"damaged bundle: the box does not name the bundle from the data folder\n{told}")
 
 
+def check_damaged_scene(driver, root, player, failures):
+    game = copy_of_the_game(driver, root / "scene game", ["scenes"])
+    scene = game.parent.parent / "data/scenes/popups/heroes/chest_reveal.xml"
+    scene.write_text(scene.read_text(encoding="utf-8").replace('sprite="shadow"', 'sprite="nonesuch"'), encoding="utf-8")
+    folder = root / "damaged scene"
+    shutil.copytree(player, folder)
+    before = rows(folder)
+    told = box_text(run(game, folder, TELL + "quit\n", "--ignore-errors")) or ""
+    if CANNOT_START not in told or 'chest_reveal.xml:6: sprite: there is no sprite \\"nonesuch\\"' not in told:
+        failures.append(f"damaged scene: the title waits without a box\n{told}")
+    if any(rows(folder)[key] != before[key] for key in PLAYER):
+        failures.append("damaged scene: closing the game wrote the player")
+
+
 def check_links(driver, root, player, failures):
     # A save on a drive that is not there: said so, and the link stays as the player made it.
     folder = root / "unreachable"
@@ -70,5 +84,5 @@ def check_links(driver, root, player, failures):
 
 
 if __name__ == "__main__":
-    run_checks(__doc__, [check_empty_hero_table, check_damaged_bundle, check_links],
+    run_checks(__doc__, [check_empty_hero_table, check_damaged_bundle, check_damaged_scene, check_links],
                "every failed start was told, and no save was written")

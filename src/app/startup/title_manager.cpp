@@ -205,7 +205,7 @@ Routine TitleManager::AsynchronousLoadScene(std::string scene) {
     PPManager::Flush();
     const std::shared_ptr<SceneLoad> load = World::Get().LoadSceneAsync(std::move(scene), false);
     float timer = 0, shown = 0;
-    while (!load->allowActivation) {
+    while (!load->allowActivation && !load->hasFailed) {
         co_await NextFrame();
         timer += Time::Delta();
         const bool isLoaded = load->progress >= kHeldBackProgress;
@@ -215,11 +215,13 @@ Routine TitleManager::AsynchronousLoadScene(std::string scene) {
         load->allowActivation = isLoaded && shown >= 1 && _isStageCharPoolReady;
     }
     // From here on the player may be saved; unless the lobby cannot be built, when this scene stays.
-    GameData::instance->isReady = true;
-    co_await Until([load] { return load->isDone || load->hasFailed; });
-    if (!load->hasFailed) co_return;
+    if (!load->hasFailed) {
+        GameData::instance->isReady = true;
+        co_await Until([load] { return load->isDone || load->hasFailed; });
+        if (!load->hasFailed) co_return;
+    }
     GameData::instance->isReady = false;
-    co_await GiveUp(fmt::format("\"{}\" could not be built, for a fault that the log describes", load->scene));
+    co_await GiveUp(fmt::format("\"{}\" could not be built: {}", load->scene, load->failure));
 }
 
 void TitleManager::UpdateProgressBar(float value) {

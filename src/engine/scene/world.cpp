@@ -161,8 +161,9 @@ void World::AdvanceSceneLoad() {
         try {
             const std::vector<Blueprint>& scene = _scenes->Scene(load->scene);
             return isPrepared ? std::optional<TreeBuilder>(std::in_place, scene) : std::nullopt;
-        } catch (...) {
+        } catch (const std::exception& error) {
             load->hasFailed = true;
+            load->failure = error.what();
             throw;
         }
     };
