@@ -47,7 +47,8 @@ def check_damaged_bundle(driver, root, player, failures):
 def check_damaged_scene(driver, root, player, failures):
     game = copy_of_the_game(driver, root / "scene game", ["scenes"])
     scene = game.parent.parent / "data/scenes/popups/heroes/chest_reveal.xml"
-    scene.write_text(scene.read_text(encoding="utf-8").replace('sprite="shadow"', 'sprite="nonesuch"'), encoding="utf-8")
+    damaged = scene.read_text(encoding="utf-8").replace('sprite="shadow"', 'sprite="nonesuch"')
+    scene.write_text(damaged, encoding="utf-8")
     folder = root / "damaged scene"
     shutil.copytree(player, folder)
     before = rows(folder)
