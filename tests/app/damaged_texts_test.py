@@ -68,5 +68,18 @@ def check_damaged_english(driver, root, player, failures):
         failures.append(f"damaged store: the next good start does not tell of the copy\n{told}")
 
 
+def check_translation_without_a_text(driver, root, player, failures):
+    """Another language may lack any text: English stands in for it."""
+    game = copy_of_the_game(driver, root / "german game", ["text"])
+    german = game.parent.parent / "data/text/DE.toml"
+    german.write_text("".join(line for line in german.read_text(encoding="utf-8").splitlines(keepends=True)
+                              if not line.startswith("LOBBY_BTN_Char = ")), encoding="utf-8")
+    script = "wait-for Lobby\nexpect Lobby/Heroes/Caption Heroes\nexpect Lobby/Laboratory/Caption Labor\nquit\n"
+    played = run(game, root / "german", script, "--save", "mid", "--set", "device.language=de")
+    if played.returncode != 0:
+        failures.append(f"a translation without LOBBY_BTN_Char: no English in its place\n{played.stdout}{played.stderr}")
+
+
 if __name__ == "__main__":
-    run_checks(__doc__, [check_damaged_english], "every damage was told, and no save was touched")
+    run_checks(__doc__, [check_damaged_english, check_translation_without_a_text],
+               "every damage was told, and no save was touched")
