@@ -77,7 +77,7 @@ def check_translation_without_a_text(driver, root, player, failures):
     script = "wait-for Lobby\nexpect Lobby/Heroes/Caption Heroes\nexpect Lobby/Laboratory/Caption Labor\nquit\n"
     played = run(game, root / "german", script, "--save", "mid", "--set", "device.language=de")
     if played.returncode != 0:
-        failures.append(f"a translation without LOBBY_BTN_Char: no English in its place\n{played.stdout}{played.stderr}")
+        failures.append(f"a translation without a text: no English in its place\n{played.stdout}{played.stderr}")
 
 
 if __name__ == "__main__":
