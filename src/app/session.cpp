@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/scene_library.h"
 #include "engine/text/localization.h"
+#include "engine/ui/widget_schema.h"
 #include "platform/services.h"
 
 namespace velmora {
@@ -46,6 +47,7 @@ Session::Session(const SessionOptions& options)
 
     SceneLibrary& scenes = _world.Scenes();
     scenes.AddFolder(DataPath("scenes"));
+    RequireSceneTexts(scenes);
     const std::string first =
         options.sceneFile.empty() ? std::string(kFirstScene) : AddSceneFile(scenes, options.sceneFile);
     scenes.Scene(first);  // a fault in it ends the start, rather than leaving an empty window

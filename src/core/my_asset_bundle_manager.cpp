@@ -50,8 +50,9 @@ std::shared_ptr<Bundle> AcquireShipped(const std::string& bundleName, const std:
     const std::string name = ToLower(bundleName);
     const std::string url = MyAssetBundleManager::GetLocalBundleUrl(name);
     if (auto bundle = Acquire(url, version, type)) return bundle;
-    throw Error(
-        fmt::format("Failed to load AssetBundle! assetBundleName: {}, assetName: {}, url: {}", name, assetName, url));
+    // Named from the data folder: where the game is installed is nothing that the player needs to be shown.
+    throw Error(fmt::format("Failed to load AssetBundle! assetBundleName: {}, assetName: {}, url: {}/{}", name,
+                            assetName, Bundle::kFolder, name));
 }
 
 /// The sprites that the named template of a background bundle carries: the bundle's own. Without that template the

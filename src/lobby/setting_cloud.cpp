@@ -105,6 +105,7 @@ void SettingManager::Restore(const std::string& document) {
     SetDataByVersion(loaded->userInfo);
     GameData::instance->userInfo = std::move(loaded->userInfo);
     GameData::instance->charList = std::move(loaded->gd_CharInfoList.charList);
+    GameData::instance->KeepTeamAsSaved(GameData::instance->userInfo.Team1);
     GameMaster::instance->UpdateAllyBuffInfoList();
     UpdateBackupDateLabel();
     CommonData::SaveUserInfoInLocal();

@@ -40,6 +40,12 @@ public:
     /// If the store was found unreadable: the names it was kept under in the data folder. They are kept in the store
     /// itself until the first Save after this call, so the caller records them in the same Save and no kill loses them.
     virtual std::vector<std::string> TakeDamagedFileNames() = 0;
+    /// The same names, left in the store.
+    virtual std::vector<std::string> DamagedFileNames() const = 0;
+
+    /// Why the save cannot be reached, as when it is a link to a drive that is not there; empty if it can. Then the
+    /// store holds nothing and writes nothing, so as not to replace a save that the game cannot see.
+    virtual std::string WhyUnreachable() const = 0;
 };
 
 }  // namespace velmora::platform

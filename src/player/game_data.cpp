@@ -121,6 +121,17 @@ std::string GameData::GetCharObjectIdInCurrentTeam(int index) const {
     return GetCurrentTeamExceptNone().at(index);
 }
 
+void GameData::KeepTeamAsSaved(std::vector<std::string> team) {
+    _teamAsSaved = std::move(team);
+    _teamAsPlayed = userInfo.Team1;
+}
+
+GD_UserInfo GameData::UserInfoToSave() const {
+    GD_UserInfo profile = userInfo;
+    if (profile.Team1 == _teamAsPlayed) profile.Team1 = _teamAsSaved;
+    return profile;
+}
+
 void GameData::UpdateLocalUserInfo() {
     GameMaster::instance->UpdateAllyBuffInfoList();
 }

@@ -28,7 +28,8 @@ public:
     GD_UserInfo userInfo;
     std::vector<GD_Char> charList;
     std::vector<GD_Buff> gd_BuffList;
-    bool isReady = false;  ///< The hero list and the profile are both loaded.
+    /// The start has got as far as the lobby, with the hero list and the profile loaded. Nothing is saved before.
+    bool isReady = false;
     bool isReadyUserInfo = false;
     PvPChannelId CurrPvPChannelId = PvPChannelId::Bronze;
     PvPEnemyStateInfo pvpEnemyStateInfo;
@@ -59,6 +60,10 @@ public:
     std::string GetCharObjectIdInCurrentTeam(int index) const;
     /// Rebuilds the buff records of the teams.
     void UpdateLocalUserInfo();
+    /// The first team as the save held it, heroes that cannot play included; the profile holds it as mended for play.
+    void KeepTeamAsSaved(std::vector<std::string> team);
+    /// The profile as it is to be saved: with the team as the save held it, while the player has not changed it.
+    GD_UserInfo UserInfoToSave() const;
 
     // Research. Setting replaces an owned research and never adds one. BuffCat::None throws.
     std::vector<LabUserBuffInfo>& LabBuffs(BuffCat category);
@@ -126,6 +131,8 @@ public:
 
 private:
     void OnCreate() override;
+
+    std::vector<std::string> _teamAsSaved, _teamAsPlayed;
 };
 
 }  // namespace velmora

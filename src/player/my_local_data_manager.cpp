@@ -31,7 +31,7 @@ void MyLocalDataManager::LoadUserInfo() {
     }
     GameData& data = *GameData::instance;
     data.userInfo = PPManager::GetUserInfo().value();
-    Mend(data.userInfo, data.charList);
+    data.KeepTeamAsSaved(Mend(data.userInfo, data.charList));
     data.userInfo.MP = data.userInfo.SP = 0;
     data.userInfo.AP = 0;
     data.isReadyUserInfo = true;
@@ -81,7 +81,7 @@ bool MyLocalDataManager::SaveAll() {
 }
 
 void MyLocalDataManager::SaveUserInfoToLocalDB() {
-    PPManager::SetUserInfo(GameData::instance->userInfo);
+    PPManager::SetUserInfo(GameData::instance->UserInfoToSave());
 }
 
 void MyLocalDataManager::SaveCharListToLocalDB() {

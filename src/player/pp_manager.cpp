@@ -1,5 +1,6 @@
 #include "player/pp_manager.h"
 
+#include <algorithm>
 #include <array>
 
 #include "core/utils/my_utils.h"
@@ -148,6 +149,18 @@ std::vector<std::string> PPManager::GetUntoldKeptAsideFiles() {
 void PPManager::SetUntoldKeptAsideFiles(const std::vector<std::string>& files) {
     if (files.empty()) return Delete(kUntoldKeptAside);
     SetJson(kUntoldKeptAside, files);
+}
+
+std::vector<std::string> PPManager::GetKeptAsideFiles() {
+    std::vector<std::string> files = GetUntoldKeptAsideFiles();
+    for (std::string& store : Store().DamagedFileNames()) {
+        if (std::ranges::find(files, store) == files.end()) files.push_back(std::move(store));
+    }
+    return files;
+}
+
+std::string PPManager::WhyStoreUnreachable() {
+    return Store().WhyUnreachable();
 }
 
 bool PPManager::IsEULAOn() {

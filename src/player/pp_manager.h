@@ -45,6 +45,10 @@ public:
     static std::vector<std::string> GetUntoldKeptAsideFiles();
     /// An empty list removes the key.
     static void SetUntoldKeptAsideFiles(const std::vector<std::string>& files);
+    /// Those files and the names of a damaged store, without taking them: what has been set aside so far.
+    static std::vector<std::string> GetKeptAsideFiles();
+    /// Why the store cannot be reached; empty if it can.
+    static std::string WhyStoreUnreachable();
 
     // Consent and sign-in.
     static bool IsEULAOn();

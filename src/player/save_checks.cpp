@@ -126,7 +126,7 @@ void Mend(std::vector<GD_Char>& heroes) {
     }
 }
 
-void Mend(GD_UserInfo& profile, const std::vector<GD_Char>& heroes) {
+std::vector<std::string> Mend(GD_UserInfo& profile, const std::vector<GD_Char>& heroes) {
     MendCounters(profile);
     // Nothing opens the second team, and a hero of a team that is not the current one could not be placed.
     profile.OpenTeam.resize(2, true);
@@ -138,14 +138,17 @@ void Mend(GD_UserInfo& profile, const std::vector<GD_Char>& heroes) {
     }
     const auto playable =
         ListHelper::Where(heroes, [](const GD_Char& hero) { return CharTable::instance->IsExistChar(hero.CharId); });
-    if (profile.Team1.empty()) profile.Team1 = TeamOf(playable);
+    if (profile.Team1.empty()) profile.Team1 = TeamOf(heroes);
     profile.Team1.resize(kTeamSlots, MyStrings::Blank);
+    MendTeam(profile.Team1, heroes);
+    MendTeam(profile.Team2, heroes);
+    std::vector<std::string> teamAsOwned = profile.Team1;
     MendTeam(profile.Team1, playable);
-    MendTeam(profile.Team2, playable);
     for (const auto stage : kStageNumbers) profile.*stage = std::min(profile.*stage, CommonTable::instance->MaxStage);
     for (std::string* stamp : {&profile.GiftTime, &profile.AdCashTime, &profile.AdShopTime, &profile.lastBackupDate}) {
         if (!DateTime::TryParse(*stamp)) *stamp = DateTime().ToString();
     }
+    return teamAsOwned;
 }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 // What a profile and a hero list must satisfy before the game plays with them, wherever they were read from.
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace velmora {
@@ -17,10 +18,11 @@ bool IsSound(const std::vector<GD_Char>& heroes);
 /// them.
 void Mend(std::vector<GD_Char>& heroes);
 
-/// Team slots that name no hero of the list, or one that the character table lacks, become "Blank"; a team emptied by
-/// that gets the first heroes. The first team is the only one open, and the current one. A waiting time whose stamp
-/// does not parse is over, and a stage past the last becomes the last. Counters come into range, and a research whose
-/// copy of its row is unusable gets the table's.
-void Mend(GD_UserInfo& profile, const std::vector<GD_Char>& heroes);
+/// Team slots that name no hero of the list become "Blank"; a team emptied by that gets the first heroes. The first
+/// team is the only one open, and the current one, and a hero whom the character table lacks cannot play in it: its
+/// slot becomes "Blank" too, and that team is answered as it was before, heroes and all, for the save to keep. A
+/// waiting time whose stamp does not parse is over, and a stage past the last becomes the last. Counters come into
+/// range, and a research whose copy of its row is unusable gets the table's.
+std::vector<std::string> Mend(GD_UserInfo& profile, const std::vector<GD_Char>& heroes);
 
 }  // namespace velmora

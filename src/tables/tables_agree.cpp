@@ -17,6 +17,7 @@
 #include "tables/pvp_auto_play_table.h"
 #include "tables/pvp_channel_table.h"
 #include "tables/stage_table.h"
+#include "tables/table_texts.h"
 #include "tables/wave_table.h"
 
 namespace velmora {
@@ -190,6 +191,8 @@ void CheckTablesAgree() {
     }
     if (TableLoadError()) return;
     if (auto fault = FirstFault()) fault->table->Refuse(std::move(fault->reason));
+    // The texts that the rows are shown with are looked for once every row is known to be whole.
+    if (!TableLoadError()) CheckTableTexts();
 }
 
 }  // namespace velmora

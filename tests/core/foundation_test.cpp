@@ -107,8 +107,8 @@ TEST_F(AssetBundles, ALoaderCallsBackAtOnceAndKeepsTheBundleOpen) {
 TEST_F(AssetBundles, AMissingBundleIsAnErrorExceptForABackground) {
     Scheduler::Run(Bundles::_LoadAssetBundleDB("Nowhere", "Thing", 1, [](auto) { ADD_FAILURE(); }));
     EXPECT_THAT(TakeErrors(),
-                ElementsAre("Failed to load AssetBundle! assetBundleName: nowhere, assetName: Thing, url: " +
-                            Bundles::GetLocalBundleUrl("nowhere")));
+                ElementsAre("Failed to load AssetBundle! assetBundleName: nowhere, assetName: Thing, url: "
+                            "AssetBundles/Linux/nowhere"));
 
     // Bundle and template: a missing bundle, one without the template, the template in another bundle, the bundle
     // without its template, and the shipped set named as the battle names it.

@@ -160,6 +160,35 @@ TEST_F(Preferences, AReplacementLeftWithoutItsStoreTakesItsPlace) {
     EXPECT_FALSE(Services().files.Exists("prefs.db.damaged.1"));
 }
 
+// A save kept on a drive that is not there must not be replaced by a new player's, nor written where the drive would
+// be.
+TEST_F(Preferences, ALinkToAStoreThatIsNotThereIsLeftAloneAndOneThatIsThereServes) {
+    Prefs().SetInt("gold", 5);
+    Prefs().Save();
+    Stop();
+    const std::string kept = folder.Path("drive/prefs.db");
+    std::filesystem::create_directory(folder.Path("drive"));
+    std::filesystem::rename(folder.Path("prefs.db"), kept);
+    std::filesystem::create_symlink(kept, folder.Path("prefs.db"));
+    std::filesystem::rename(folder.Path("drive"), folder.Path("unmounted"));
+
+    Restart();
+    EXPECT_EQ(Prefs().WhyUnreachable(), "prefs.db leads to \"" + kept + "\", which cannot be reached.");
+    Prefs().SetInt("gold", 1);
+    EXPECT_FALSE(Prefs().Save());
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("prefs.db")));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("drive")));
+
+    Stop();
+    std::filesystem::rename(folder.Path("unmounted"), folder.Path("drive"));
+    Restart();
+    EXPECT_EQ(Prefs().WhyUnreachable(), "");
+    EXPECT_EQ(Prefs().GetInt("gold"), 5);
+    Prefs().SetInt("gold", 6);
+    EXPECT_TRUE(Prefs().Save());
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.Path("prefs.db")));
+}
+
 // Killed before its first store was in place, a new player is a new player at the next start, and nothing is told.
 TEST_F(Preferences, AFirstStoreLeftHalfMadeIsMadeAgain) {
     Stop();

@@ -158,6 +158,42 @@ TEST_F(Saving, ADamagedHeroListKeepsTheProfileAndMendsItsTeam) {
     EXPECT_EQ(Services().files.Read("GD_CharList.damaged"), "nonsense");
 }
 
+// Tables that lack a hero, as a damaged copy of them would, cannot cost the player that hero or its place in the team.
+TEST_F(Saving, AHeroThatTheTablesLackLeavesTheTeamInPlayButNotInTheSave) {
+    const auto stranger = [](std::string id) {
+        GD_Char hero = NewHero("squire", {});
+        hero.objectId = hero.CharId = std::move(id);
+        return hero;
+    };
+    const auto storedTeam = [] { return PPManager::GetUserInfo().value().Team1; };
+    Data().charList.push_back(stranger("stranger"));
+    Data().userInfo.Team1[1] = "stranger";
+    CommonData::SaveUserInfoInLocal();
+    StartAgain();
+    EXPECT_EQ(Data().userInfo.Team1[1], "Blank");
+    EXPECT_EQ(Data().charList.back().CharId, "stranger");
+    CommonData::SaveUserInfoInLocal();
+    EXPECT_EQ(storedTeam()[1], "stranger");
+
+    // A team that the player has changed since is saved as it stands.
+    std::swap(Data().userInfo.Team1[0], Data().userInfo.Team1[2]);
+    CommonData::SaveUserInfoInLocal();
+    EXPECT_EQ(storedTeam(), Data().userInfo.Team1);
+
+    // Tables that know none of the heroes leave nothing to play with, and still the save keeps them all.
+    Data().charList.clear();
+    for (int number = 1; number <= 8; ++number)
+        Data().charList.push_back(stranger("stranger" + std::to_string(number)));
+    Data().userInfo.Team1 = TeamOf(Data().charList);
+    CommonData::SaveUserInfoInLocal();
+    const std::string heroes = Store().GetString(PPManager::kCharListKey);
+    StartAgain();
+    EXPECT_THAT(Data().userInfo.Team1, testing::Each(std::string("Blank")));
+    CommonData::SaveUserInfoInLocal();
+    EXPECT_EQ(storedTeam(), TeamOf(Data().charList));
+    EXPECT_EQ(Store().GetString(PPManager::kCharListKey), heroes);
+}
+
 TEST_F(Saving, AProfileWithoutATeamOrPastTheLastStageCanStillBePlayed) {
     Data().userInfo.Team1.clear();
     Data().userInfo.CurrStage = Data().userInfo.BestStage_Hell = 9000;

@@ -1,4 +1,5 @@
 // The first scene, which a restart comes through again. Scene files find its components by name.
+#include "app/startup/title_manager.h"
 #include "core/my_strings.h"
 #include "engine/scene/instance.h"
 #include "engine/scene/schema.h"
@@ -18,9 +19,9 @@ class PreTitleManager : public Component {
     void OnStart() override { StartRoutine(StartUp()); }
 
     Routine StartUp() {
-        // Without its English texts the game goes no further than the title's word that it cannot start, and so
-        // neither starts a service nor writes a thing.
-        const bool canStart = localization::EnglishDamage().empty();
+        // Without its English texts or its save the game goes no further than the title's word that it cannot start,
+        // and so neither starts a service nor writes a thing.
+        const bool canStart = WhyCannotStart().empty();
         if (canStart) {
             MyAnalytics::Instance()->Init();
             PPManager::Init();

@@ -1,5 +1,7 @@
 #include "app/startup/title_manager.h"
 
+#include <fmt/format.h>
+
 #include "app/game_master.h"
 #include "battle/flow/battle_manager.h"
 #include "core/my_strings.h"
@@ -57,24 +59,36 @@ Routine Tell(std::string text, MsgBoxTitleType title) {
     co_await Until([isClosed] { return *isClosed; });
 }
 
-/// The player is not ready yet, so quitting saves nothing.
+/// The player is not ready yet, so quitting saves nothing. What was set aside on the way is told, since it no longer
+/// stands where it did.
 Routine GiveUp(std::string reason) {
-    co_await Tell(Tr("UITitle/MS_CannotStart", reason), MsgBoxTitleType::Error);
+    const std::vector<std::string> keptAside = PPManager::GetKeptAsideFiles();
+    co_await Tell(keptAside.empty() ? Tr("UITitle/MS_CannotStart", reason)
+                                    : Tr("UITitle/MS_CannotStartKeptAside", reason, Join(keptAside, ", ")),
+                  MsgBoxTitleType::Error);
     World::Get().RequestQuit(EXIT_FAILURE);
 }
 
-/// Why the records could not be loaded, in words for the player: a library's own go to the log alone.
-std::optional<std::string> LoadPlayer() {
+/// Why the step failed, in words for the player: a library's own go to the log alone.
+std::string ReasonOf(const std::exception_ptr& failure, std::string_view step) {
     try {
-        MyLocalDataManager::Instance()->LoadCharList();
-        MyLocalDataManager::Instance()->LoadUserInfo();
-        return std::nullopt;
+        std::rethrow_exception(failure);
     } catch (const Error& error) {
         ReportError(error.what());
         return error.what();
     } catch (const std::exception& error) {
         ReportError(error.what());
-        return "the player could not be loaded, for a fault that the log describes";
+    }
+    return fmt::format("{} failed, for a fault that the log describes", step);
+}
+
+std::optional<std::string> LoadPlayer() {
+    try {
+        MyLocalDataManager::Instance()->LoadCharList();
+        MyLocalDataManager::Instance()->LoadUserInfo();
+        return std::nullopt;
+    } catch (const std::exception&) {
+        return ReasonOf(std::current_exception(), "loading the player");
     }
 }
 
@@ -87,11 +101,16 @@ void StartSignIn() {
 
 }  // namespace
 
+std::string WhyCannotStart() {
+    if (const std::string& damage = localization::EnglishDamage(); !damage.empty()) return damage;
+    return PPManager::WhyStoreUnreachable();
+}
+
 VELMORA_COMPONENT(TitleManager, loadingDescLabel, versionLabel, lodingSlider);
 
 void TitleManager::OnCreate() {
     Log::SetEnabled(false);
-    if (localization::EnglishDamage().empty()) PPManager::GetOptionLanguage();
+    if (WhyCannotStart().empty()) PPManager::GetOptionLanguage();
 }
 
 void TitleManager::OnStart() {
@@ -100,9 +119,9 @@ void TitleManager::OnStart() {
 
 Routine TitleManager::StartUp() {
     versionLabel->SetText("V." + platform::Current().device.AppVersion());
-    if (const std::string& damage = localization::EnglishDamage(); !damage.empty()) {
+    if (const std::string reason = WhyCannotStart(); !reason.empty()) {
         co_await Until([] { return static_cast<bool>(PopupManagerForTitle::instance); });
-        co_await GiveUp(damage);
+        co_await GiveUp(reason);
         co_return;
     }
     UpdateProgressBar(0);
@@ -161,20 +180,24 @@ Routine TitleManager::ProcessGetInfo() {
 
     UpdateProgressBarWithDispatcher(0.3f);
     SetLoadingText(TitleLoadingType::Team);
-    Post([this] { PrepareTeam(); });
-    GameData::instance->isReady = true;
+    Post([this] { StartRoutine(PrepareTeam()); });
     LoadNextScene();
     StartSignIn();
 }
 
-void TitleManager::PrepareTeam() {
-    GameData::instance->UpdateLocalUserInfo();
-    Scheduler::Run(BattleManager::instance->_StagePrepareAllCharPoolAsync([self = Ref(this)](bool) {
-        if (!self) return;
-        self->_isStageCharPoolReady = true;
-        self->UpdateProgressBarWithDispatcher(0.4f);
-        self->SetLoadingText(TitleLoadingType::ReadySoon);
-    }));
+Routine TitleManager::PrepareTeam() {
+    std::exception_ptr failure;
+    try {
+        GameData::instance->UpdateLocalUserInfo();
+        co_await BattleManager::instance->_StagePrepareAllCharPoolAsync([this](bool) {
+            _isStageCharPoolReady = true;
+            UpdateProgressBarWithDispatcher(0.4f);
+            SetLoadingText(TitleLoadingType::ReadySoon);
+        });
+    } catch (const std::exception&) {
+        failure = std::current_exception();
+    }
+    if (failure) co_await GiveUp(ReasonOf(failure, "preparing the team"));
 }
 
 // The shown value feeds back into itself, so the bar fills within a second whatever the real progress is.
@@ -182,7 +205,7 @@ Routine TitleManager::AsynchronousLoadScene(std::string scene) {
     PPManager::Flush();
     const std::shared_ptr<SceneLoad> load = World::Get().LoadSceneAsync(std::move(scene), false);
     float timer = 0, shown = 0;
-    while (!load->allowActivation) {
+    while (!load->allowActivation && !load->hasFailed) {
         co_await NextFrame();
         timer += Time::Delta();
         const bool isLoaded = load->progress >= kHeldBackProgress;
@@ -191,6 +214,14 @@ Routine TitleManager::AsynchronousLoadScene(std::string scene) {
         if (!isLoaded && shown >= load->progress) timer = 0;
         load->allowActivation = isLoaded && shown >= 1 && _isStageCharPoolReady;
     }
+    // From here on the player may be saved; unless the lobby cannot be built, when this scene stays.
+    if (!load->hasFailed) {
+        GameData::instance->isReady = true;
+        co_await Until([load] { return load->isDone || load->hasFailed; });
+        if (!load->hasFailed) co_return;
+    }
+    GameData::instance->isReady = false;
+    co_await GiveUp(fmt::format("\"{}\" could not be built: {}", load->scene, load->failure));
 }
 
 void TitleManager::UpdateProgressBar(float value) {

@@ -12,6 +12,9 @@ namespace velmora {
 class Label;
 class ProgressBar;
 
+/// Why the game cannot start at all, found before anything is read or written; empty if it can.
+std::string WhyCannotStart();
+
 VELMORA_ENUM(TitleLoadingType, Prepare, UserInfo, Team, Patch, ReadySoon);
 
 class TitleManager : public SingleInstance<TitleManager> {
@@ -30,7 +33,7 @@ private:
     Routine GrowDots();
     Routine AskConsent();
     Routine ProcessGetInfo();
-    void PrepareTeam();
+    Routine PrepareTeam();
     Routine AsynchronousLoadScene(std::string scene);
     void Post(std::function<void()> action);
 

@@ -116,6 +116,16 @@ void Markup::Add(const std::string& fileName, std::string_view xml) {
     _files[fileName] = std::move(file);
 }
 
+void Markup::ForEachElement(const std::function<void(const Element&)>& visit) const {
+    const std::function<void(const Element&)> walk = [&](const Element& element) {
+        visit(element);
+        for (const Element& child : element.children) walk(child);
+    };
+    for (const Elements* elements : {&_files, &_styles, &_definitions, &_templates}) {
+        for (const auto& [name, element] : *elements) walk(element);
+    }
+}
+
 std::vector<Element> Markup::Expand(const std::vector<Element>& elements) const {
     std::vector<Element> out;
     ExpandAll(out, elements, {});

@@ -2,6 +2,7 @@
 // It knows no component. docs/engine.md describes the format.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -37,6 +38,8 @@ public:
     const Elements& Templates() const { return _templates; }
 
     std::vector<Element> Expand(const std::vector<Element>& elements) const;
+    /// Every element as it was read, in files, styles, definitions and templates alike, before anything is expanded.
+    void ForEachElement(const std::function<void(const Element&)>& visit) const;
 
 private:
     struct Scope;

@@ -61,6 +61,13 @@ Template SceneLibrary::ParseTemplate(const std::string& fileName, std::string_vi
     return Template(std::make_shared<Blueprint>(CompileTemplate(*_markup, Markup::Parse(fileName, xml))));
 }
 
+void SceneLibrary::ForEachAttribute(
+    const std::function<void(std::string_view name, std::string_view value, std::string_view where)>& visit) const {
+    _markup->ForEachElement([&visit](const Element& element) {
+        for (const auto& [name, value] : element.attributes) visit(name, value, element.where);
+    });
+}
+
 std::vector<std::string> SceneLibrary::Check() {
     std::vector<std::string> faults;
     const auto attempt = [&faults](const auto& build) {

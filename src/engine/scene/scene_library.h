@@ -1,6 +1,7 @@
 // All scene files of the game. Scenes and templates are compiled when they are first asked for.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,6 +32,10 @@ public:
     /// Builds each scene (the files at the top of the folder) and each template without running it.
     /// Gives one "file:line: message" for each that is faulty.
     std::vector<std::string> Check();
+
+    /// Each attribute of every file as written, with the element's "file:line".
+    void ForEachAttribute(
+        const std::function<void(std::string_view name, std::string_view value, std::string_view where)>& visit) const;
 
 private:
     std::unique_ptr<Markup> _markup;

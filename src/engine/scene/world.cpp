@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <mutex>
+#include <optional>
 
 #include "engine/base/error.h"
 #include "engine/base/random.h"
@@ -156,20 +157,29 @@ void World::AdvanceSceneLoad() {
     if (isPrepared ? !_load->allowActivation : _loadFrame == Time::Frame()) return;
 
     const std::shared_ptr<SceneLoad> load = std::exchange(_load, nullptr);
-    const std::vector<Blueprint>& scene = _scenes->Scene(load->scene);
-    if (!isPrepared) {
+    const auto build = [&]() -> std::optional<TreeBuilder> {
+        try {
+            const std::vector<Blueprint>& scene = _scenes->Scene(load->scene);
+            return isPrepared ? std::optional<TreeBuilder>(std::in_place, scene) : std::nullopt;
+        } catch (const std::exception& error) {
+            load->hasFailed = true;
+            load->failure = error.what();
+            throw;
+        }
+    };
+    std::optional<TreeBuilder> builder = build();
+    if (!builder) {
         load->progress = kPreparedProgress;
         _load = load;
         return;
     }
-    TreeBuilder builder(scene);
     for (const Ref<Node>& node : _root->Children()) {
         if (node && !node->_isKept) node->Destroy();
     }
     _activeScene = load->scene;
     load->progress = 1;
     load->isDone = true;
-    builder.Plant(*_root);
+    builder->Plant(*_root);
 }
 
 void World::Broadcast(const std::function<void(Component&)>& notify) {

@@ -21,6 +21,9 @@ struct SceneLoad {
     bool allowActivation = true;
     float progress = 0;
     bool isDone = false;
+    /// The scene could not be built, and the old one runs on. Why, naming file and line.
+    bool hasFailed = false;
+    std::string failure;
 };
 
 class World {

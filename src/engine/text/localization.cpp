@@ -32,7 +32,11 @@ std::optional<Texts> opened;
 const Sheets& CannotStartTexts() {
     static const Sheets texts{
         {"UICommon", {{"BTN_Ok", "OK"}, {"MS_TITLE_Error", "Error"}}},
-        {"UITitle", {{"MS_CannotStart", "The game cannot start. Your save has not been touched.\n{0}"}}},
+        {"UITitle",
+         {{"MS_CannotStart", "The game cannot start. Your save has not been touched.\n{0}"},
+          {"MS_CannotStartKeptAside",
+           "The game cannot start. Part of your save could not be read, and a copy of it is "
+           "kept in the game's data folder: {1}\n{0}"}}},
     };
     return texts;
 }
@@ -119,6 +123,22 @@ void Open(const std::string& folder) {
 
 const std::string& EnglishDamage() {
     return Opened().englishDamage;
+}
+
+bool HasEnglish(std::string_view key, std::string_view sheet) {
+    const auto found = Opened().english.find(sheet);
+    return found != Opened().english.end() && found->second.contains(key);
+}
+
+void RequireEnglish(std::string_view key, std::string_view sheet, std::string_view usedAt) {
+    Texts& texts = Opened();
+    if (!texts.englishDamage.empty() || HasEnglish(key, sheet)) return;
+    texts.englishDamage =
+        fmt::format("{}.toml: there is no text \"{}\" in [{}], which {} uses", kEnglish, key, sheet, usedAt);
+}
+
+bool HasSheet(std::string_view sheet) {
+    return Opened().english.contains(sheet);
 }
 
 void SetLanguage(std::string_view code) {

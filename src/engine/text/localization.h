@@ -19,6 +19,13 @@ void Open(const std::string& folder);
 /// the box which says so needs.
 const std::string& EnglishDamage();
 
+/// English counts as damaged, naming the key and where it is used, if it lacks that text: the game cannot do without
+/// a text that a scene is built with. Keeps the first damage found.
+void RequireEnglish(std::string_view key, std::string_view sheet, std::string_view usedAt);
+/// True if English has such a sheet, or such a text, whatever the language in use.
+bool HasSheet(std::string_view sheet);
+bool HasEnglish(std::string_view key, std::string_view sheet);
+
 /// A language that has no file reads as English throughout. Throws, naming file and line, if its file is malformed.
 void SetLanguage(std::string_view code);
 const std::string& Language();

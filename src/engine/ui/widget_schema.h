@@ -10,6 +10,11 @@ namespace velmora {
 const SpriteFrame* RequireSprite(std::string_view name);
 std::string RequireText(std::string_view sheetAndKey);
 
+class SceneLibrary;
+/// Makes English count as damaged if it lacks a text that the scenes spell out as "Sheet/KEY": one in an attribute of
+/// a text, or of a sheet that English has. A scene could not be built without it.
+void RequireSceneTexts(const SceneLibrary& scenes);
+
 template <class T>
 void DescribeWidget(Schema<T>& schema) {
     schema.template Property<Vec2>("size", &T::SetSize)

@@ -89,6 +89,12 @@ void SqlitePreferences::Closer::operator()(sqlite3* database) const {
 
 SqlitePreferences::SqlitePreferences(const Files& files, const Settings& settings)
     : _settings(settings), _path(files.FullPath(kFileName)) {
+    if (std::error_code error; std::filesystem::is_symlink(_path, error) && !std::filesystem::exists(_path, error)) {
+        const std::string target = std::filesystem::read_symlink(_path, error).string();
+        _whyUnreachable = fmt::format("{} leads to \"{}\", which cannot be reached.", kFileName, target);
+        fmt::print(stderr, "{}: {}\n", _path, _whyUnreachable);
+        return;
+    }
     try {
         FinishReplacement(files);
         try {
@@ -260,6 +266,7 @@ void SqlitePreferences::DeleteAll() {
 
 bool SqlitePreferences::Save() {
     if (_transactionDepth > 0 || _changedKeys.empty()) return true;
+    if (!_whyUnreachable.empty()) return false;
     try {
         if (_settings.Flag("failures.preferences")) throw SqliteError(SQLITE_IOERR, "failures.preferences is set");
         TellWatcher(false);
@@ -316,10 +323,14 @@ bool SqlitePreferences::Transaction(const std::function<void()>& changes) {
 }
 
 std::vector<std::string> SqlitePreferences::TakeDamagedFileNames() {
-    const std::string names = GetString(kKeptAsideKey);
-    if (names.empty()) return {};
+    std::vector<std::string> names = DamagedFileNames();
     DeleteKey(kKeptAsideKey);
-    return Split(names, '\n');
+    return names;
+}
+
+std::vector<std::string> SqlitePreferences::DamagedFileNames() const {
+    const std::string names = GetString(kKeptAsideKey);
+    return names.empty() ? std::vector<std::string>() : Split(names, '\n');
 }
 
 }  // namespace velmora::platform

@@ -19,7 +19,7 @@ class SqlitePreferences final : public PreferenceStore {
 public:
     /// A damaged file, a short one included, is kept aside and the rows that could still be read are carried over into
     /// a new file, together with the name it was kept under. Any other trouble (rights, a full disk) throws, since the
-    /// file may be perfectly good.
+    /// file may be perfectly good. A link to a file that is not there is left alone: see WhyUnreachable.
     SqlitePreferences(const Files& files, const Settings& settings);
 
     /// See Simulation::saveWatcher.
@@ -40,6 +40,8 @@ public:
     bool Save() override;
     bool Transaction(const std::function<void()>& changes) override;
     std::vector<std::string> TakeDamagedFileNames() override;
+    std::vector<std::string> DamagedFileNames() const override;
+    std::string WhyUnreachable() const override { return _whyUnreachable; }
 
 private:
     using Value = std::variant<std::string, std::int64_t, double>;
@@ -68,6 +70,7 @@ private:
     std::map<std::string, Value, std::less<>> _values;
     std::set<std::string> _changedKeys;
     int _transactionDepth = 0;
+    std::string _whyUnreachable;
 };
 
 }  // namespace velmora::platform

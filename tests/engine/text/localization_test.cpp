@@ -6,6 +6,8 @@
 
 #include "engine/assets/data_folder.h"
 #include "engine/base/error.h"
+#include "engine/scene/scene_library.h"
+#include "engine/ui/widget_schema.h"
 #include "support/temp_folder.h"
 
 namespace velmora {
@@ -73,6 +75,24 @@ TEST_F(Localization, DamagedEnglishNamesItsLineAndLeavesOnlyTheWordsThatSaySo) {
     folder.Write("EN.toml", kEnglish);
     localization::Open(folder.Path());
     EXPECT_EQ(localization::EnglishDamage(), "");
+}
+
+// A scene could not be built without its texts, so English that lacks one is as damaged as a file cut short.
+TEST_F(Localization, EnglishThatLacksATextOfTheScenesIsDamagedThere) {
+    const auto damageOf = [this](std::string_view xml) {
+        localization::Open(folder.Path());
+        SceneLibrary scenes;
+        scenes.AddFile("menu.xml", xml);
+        RequireSceneTexts(scenes);
+        return localization::EnglishDamage();
+    };
+    // Node paths and texts that English has are no damage.
+    EXPECT_EQ(damageOf(R"(<Scene><Label text="UI/Yes"/><Node target="Panel/Thing" caption="UI/No"/></Scene>)"), "");
+    EXPECT_EQ(damageOf("<Scene>\n<Label text=\"UI/Yes\"/>\n<Label text=\"Shop/Buy_1\"/>\n</Scene>"),
+              "EN.toml: there is no text \"Buy_1\" in [Shop], which menu.xml:3 uses");
+    // A template's parameter, with any name, as long as its sheet is one of English's.
+    EXPECT_EQ(damageOf("<Templates>\n<Node name=\"Sign\" caption=\"UI/Maybe\"/>\n</Templates>"),
+              "EN.toml: there is no text \"Maybe\" in [UI], which menu.xml:2 uses");
 }
 
 }  // namespace
