@@ -94,8 +94,8 @@ void BattleToggles::ShowAutoButton(bool isShown) {
 }
 
 void BattleToggles::PlaceButtons() {
-    // Without auto, speed and camera move into its place as far as the screen is no wider than the layout's: on a
-    // wider one the field lies between them and the gold anyway, and they stay by the board.
+    // A screen wider than the layout already puts some field between the gold and the toggles, so they move that much
+    // less, and not at all once that is as wide as auto's place: then they stay by the board.
     const float pitch = _places[1].x - _places[0].x;
     const float spare = Screen::UiSize().x - Screen::kDesignSize.x;
     const float shift = autoButton->GetNode().ActiveSelf() ? 0 : std::clamp(pitch - spare, 0.0f, pitch);

@@ -15,7 +15,7 @@ public:
     void Restore();
     /// Also makes the chosen speed the battle's.
     void UpdateSpeedUpUI();
-    /// While auto is hidden, speed and camera take up its place beside the gold, leaving no gap.
+    /// While auto is hidden, speed and camera move into its place beside the gold, so that it leaves no gap.
     void ShowAutoButton(bool isShown);
 
 private:
