@@ -6,10 +6,12 @@
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/shake_effect.h"
 #include "core/sound/sound_manager.h"
+#include "engine/render/screen.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/image.h"
 #include "player/game_data.h"
 #include "player/pp_manager.h"
+#include "player/screen_fit.h"
 #include "puzzle/battle_clock.h"
 #include "puzzle/puzzle_manager.h"
 #include "tables/stage_table.h"
@@ -36,6 +38,20 @@ void ShowState(Image& button, bool isOn, const char* onSprite, const char* offSp
 
 VELMORA_COMPONENT(BattleToggles, speedButton, autoButton, cameraFollowButton, OnSpeedUpButtonClick, OnAutoButtonClick,
                   OnCameraFollowButtonClick);
+
+void BattleToggles::OnLoad() {
+    _places = {autoButton->GetNode().LocalPosition(), speedButton->GetNode().LocalPosition(),
+               cameraFollowButton->GetNode().LocalPosition()};
+}
+
+void BattleToggles::OnStart() {
+    Scheduler::Run(FollowScreenSize());
+}
+
+Routine BattleToggles::FollowScreenSize() {
+    co_await Until([] { return static_cast<bool>(MyScreenSizeManager::instance); });
+    MyScreenSizeManager::instance->Subscribe(this, [this](int, int) { PlaceButtons(); });
+}
 
 void BattleToggles::Restore() {
     PuzzleManager::instance->Speed = PPManager::GetUserSpeed();
@@ -74,6 +90,17 @@ void BattleToggles::SetAutoButton() {
 
 void BattleToggles::ShowAutoButton(bool isShown) {
     autoButton->SetActive(isShown);
+    PlaceButtons();
+}
+
+void BattleToggles::PlaceButtons() {
+    // A screen wider than the layout already puts some field between the gold and the toggles, so they move that much
+    // less, and not at all once that is as wide as auto's place: then they stay by the board.
+    const float pitch = _places[1].x - _places[0].x;
+    const float spare = Screen::UiSize().x - Screen::kDesignSize.x;
+    const float shift = autoButton->GetNode().ActiveSelf() ? 0 : std::clamp(pitch - spare, 0.0f, pitch);
+    speedButton->GetNode().SetLocalPosition(_places[1] - Vec3{shift, 0, 0});
+    cameraFollowButton->GetNode().SetLocalPosition(_places[2] - Vec3{shift, 0, 0});
 }
 
 void BattleToggles::OnAutoButtonClick() {

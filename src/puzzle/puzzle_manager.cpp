@@ -89,6 +89,7 @@ void PuzzleManager::ResetForBattle(BattleType type) {
 
     ResetPopulation();
     _unitPanels->Hide();
+    _decks->SetActive(true);
     _decks->Clear();
     _hud->Reset(type);
     _board->ComboCount = 0;
@@ -207,6 +208,11 @@ void PuzzleManager::ShutDownBoard() {
     PuzzleContents::instance->HidePuzzleContents();
     ResetPopulation();
     _decks->Clear();
+}
+
+void PuzzleManager::ClearForResult() {
+    _decks->SetActive(false);
+    NewBattleEnemyChar::instance->SetActive(false);
 }
 
 void PuzzleManager::RunStageStartEffect() {

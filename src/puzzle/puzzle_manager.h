@@ -82,6 +82,8 @@ public:
     void TimeOver();
     /// The end of a battle: stops and empties the board, hides its panel and the unit panels, and removes the decks.
     void ShutDownBoard();
+    /// A result stands over the field alone: the tray along the foot and the new-enemy card go until the next load.
+    void ClearForResult();
     void RunStageStartEffect();
     void ResetStageStartEffect();
 

@@ -1,5 +1,6 @@
 #include "battle/flow/battle_manager.h"
 #include "battle/flow/battle_test.h"
+#include "battle/flow/new_battle_enemy_char.h"
 #include "core/my_strings.h"
 #include "core/popups/popup_manager.h"
 #include "engine/input/input.h"
@@ -101,6 +102,24 @@ TEST_F(ResultScreensTest, RetryReplaysTheStageWhoseClearWasCapped) {
     AwaitBattle();
     EXPECT_TRUE(game->IsOnScreen("Clock/Timer"));
     EXPECT_EQ(Profile().CurrStage, 3);
+}
+
+TEST_F(ResultScreensTest, AResultHidesTheTrayAndTheNewEnemyCardUntilTheNextBattle) {
+    const auto isShown = [](std::string_view query) {
+        return std::ranges::any_of(playtest::FindNodes(query), &Node::ActiveInHierarchy);
+    };
+    EnterStage(1);
+    NewBattleEnemyChar::instance->SetActive(true);
+    Lose();
+    EXPECT_FALSE(isShown("Controls/Tray"));
+    EXPECT_FALSE(isShown("Toggles/NewEnemy"));
+
+    game->Tap("StageFail/Retry");
+    AwaitBattle();
+    EXPECT_TRUE(game->IsOnScreen("ManaUpgrade/Buy"));
+    EXPECT_TRUE(game->IsOnScreen("CampShot/Fire"));
+    Win();
+    EXPECT_FALSE(isShown("Controls/Tray"));
 }
 
 TEST_F(ResultScreensTest, CapsuleHeroesAreCountedOnceHoweverOftenTheNextStageIsRetried) {

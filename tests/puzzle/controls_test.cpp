@@ -11,6 +11,7 @@
 #include "lobby/stage_clear_info.h"
 #include "online/pvp_user_info.h"
 #include "player/pp_manager.h"
+#include "playtest/node_query.h"
 #include "puzzle/game_money_get_eff.h"
 #include "puzzle/game_money_info.h"
 #include "puzzle/puzzle_test.h"
@@ -123,10 +124,17 @@ TEST_F(BattleControls, TheClockFollowsTheSpeedSkipsPausesAndEndsTheBattle) {
 TEST_F(BattleControls, AutomaticModeIsOfferedOnlyAfterThreeStarsAndTheCameraFollowsAtFirst) {
     EnterLobby();
     PPManager::SetStageAuto(1);
+    const auto placeOf = [](std::string_view button) {
+        return playtest::FindNodes("Toggles/" + std::string(button)).at(0)->LocalPosition().x;
+    };
+    const float autoPlace = placeOf("AutoButton");
+    const float speedPlace = placeOf("SpeedButton");
     StartStage(1);
     EXPECT_FALSE(Puzzle().IsAuto);
     EXPECT_FALSE(game->IsOnScreen("AutoButton"));
     EXPECT_FALSE(Puzzle().IsCameraFollow);
+    EXPECT_EQ(placeOf("SpeedButton"), autoPlace);
+    EXPECT_EQ(placeOf("CameraButton"), speedPlace);
 
     game->Tap("CameraButton");
     FellCamp(false);
@@ -135,6 +143,7 @@ TEST_F(BattleControls, AutomaticModeIsOfferedOnlyAfterThreeStarsAndTheCameraFoll
     StartStage(1);
     EXPECT_TRUE(Puzzle().IsAuto);
     EXPECT_TRUE(Puzzle().IsCameraFollow);
+    EXPECT_EQ(placeOf("SpeedButton"), speedPlace);
 }
 
 TEST_F(BattleControls, AForcedSkillIsPaidOnlyWhenTheHeroObeys) {

@@ -79,7 +79,8 @@ Ref<Screen> Open(Ref<Node> screen) {
 }
 
 void ShowResult(bool isPvP, bool isWin) {
-    const PuzzleManager& board = *PuzzleManager::instance;
+    PuzzleManager& board = *PuzzleManager::instance;
+    board.ClearForResult();
     if (isPvP && isWin) return Open<PvPWinInfo>(board.pvpWinInfoObj)->InitPvPWinInfo();
     if (isPvP) return Open<PvPLoseInfo>(board.pvpLoseInfoObj)->InitPvPLoseInfo();
     if (!isWin) return Open<StageFailInfo>(board.stageFailInfoObj)->InitStageFailInfo();

@@ -14,6 +14,9 @@ from run_play import Failure, Play, prepare_folder  # noqa: E402
 SCENES = HERE.parents[2] / "content/scenes"
 SMALLEST_SHRINK = 0.7
 KOREAN_ONLY_WINDOWS = {"Terms"}
+RESULT_WINDOWS = {"StageClear", "StageFail", "PvPWin", "PvPLose"}
+# What of the battle screen must not show under a result: the tray along the foot and the new-enemy card.
+BATTLE_TRAY = re.compile(r"/Controls/(Tray|Toggles/NewEnemy)(/|$)")
 
 
 class Tour(Play):
@@ -23,6 +26,7 @@ class Tour(Play):
         self.with_shots = with_shots
         self.skips_start = False
         self.labels = []
+        self.shots = []
 
     def do_only(self, language):
         """The next start is played in that language alone."""
@@ -40,8 +44,9 @@ class Tour(Play):
                 checked.append((place, "dump"))
             if self.with_shots or not is_shot:
                 checked.append((place, line))
-        items = map(json.loads, super().drive(options, checked).splitlines())
+        items = list(map(json.loads, super().drive(options, checked).splitlines()))
         self.labels += [item for item in items if item["kind"] == "label"]
+        self.shots += dumps_of(items)
         return ""
 
     def misfits(self):
@@ -51,6 +56,14 @@ class Tour(Play):
                 yield f"clipped: {where}"
             if label["shrink"] < SMALLEST_SHRINK:
                 yield f"shrunk to {label['shrink']:.0%}: {where}"
+
+    def tray_under_results(self):
+        for shot in self.shots:
+            results = {step for item in shot for step in item["path"].split("/") if step in RESULT_WINDOWS}
+            for item in shot if results else []:
+                if BATTLE_TRAY.search(item["path"]):
+                    text = json.dumps(item["text"], ensure_ascii=False)
+                    yield f"under {', '.join(sorted(results))}: {item['path']} {text}"
 
     def missed_windows(self):
         seen = {step for label in self.labels for step in label["path"].split("/")}
@@ -63,6 +76,19 @@ class Tour(Play):
             for name in re.findall(r'<(?:Window|ShopWindow|TabbedScreen) name="(\w+)"', text):
                 if name not in seen:
                     yield f"not on the tour: {name} of {scene.name}"
+
+
+def dumps_of(items):
+    """Splits the dumps of one start. A dump names each node once, so a path met again begins the next one: two dumps
+    run together only where they share no node, as the lobby's and a battle's may, never a battle's and a result's."""
+    dumps, seen = [], set()
+    for item in items:
+        if not dumps or item["path"] in seen:
+            dumps.append([])
+            seen = set()
+        dumps[-1].append(item)
+        seen.add(item["path"])
+    return dumps
 
 
 def main():
@@ -80,6 +106,7 @@ def main():
     except (Failure, OSError) as failure:
         faults = [str(failure)]
     faults += sorted(set(tour.misfits()))
+    faults += sorted(set(tour.tray_under_results()))
     if faults:
         sys.exit("\n".join(faults))
 
