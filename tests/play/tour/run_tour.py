@@ -14,6 +14,26 @@ from run_play import Failure, Play, prepare_folder  # noqa: E402
 SCENES = HERE.parents[2] / "content/scenes"
 SMALLEST_SHRINK = 0.7
 KOREAN_ONLY_WINDOWS = {"Terms"}
+TICKER_LINE = re.compile(r"UI/Ticker/")
+HERO_CARD = re.compile(r"(.*?)/Card/")
+SORT_NAME = re.compile(r"(.*/Sort/Grid)/[^/]+/nameLabel$")
+# What lies beneath every popup: the ticker may rise over these as over any screen.
+NO_POPUPS = re.compile(r"UI/(Lobby|BattleScreen)/")
+
+
+def overlap(first, second):
+    """Whether two rectangles [x, y, width, height] share more than their edges."""
+    return (first[0] < second[0] + second[2] and second[0] < first[0] + first[2]
+            and first[1] < second[1] + second[3] and second[1] < first[1] + first[3])
+
+
+def union(first, second):
+    if first is None:
+        return second
+    left, top = min(first[0], second[0]), min(first[1], second[1])
+    right = max(first[0] + first[2], second[0] + second[2])
+    bottom = max(first[1] + first[3], second[1] + second[3])
+    return [left, top, right - left, bottom - top]
 
 
 class Tour(Play):
@@ -23,6 +43,7 @@ class Tour(Play):
         self.with_shots = with_shots
         self.skips_start = False
         self.labels = []
+        self.shots = {}
 
     def do_only(self, language):
         """The next start is played in that language alone."""
@@ -37,11 +58,13 @@ class Tour(Play):
         for place, line in commands:
             is_shot = line.startswith("shot ")
             if is_shot:
-                checked.append((place, "dump"))
+                checked.append((place, "dump " + line.split()[1]))
             if self.with_shots or not is_shot:
                 checked.append((place, line))
-        items = map(json.loads, super().drive(options, checked).splitlines())
-        self.labels += [item for item in items if item["kind"] == "label"]
+        for item in map(json.loads, super().drive(options, checked).splitlines()):
+            self.shots.setdefault(item["shot"], []).append(item)
+            if item["kind"] == "label":
+                self.labels.append(item)
         return ""
 
     def misfits(self):
@@ -51,6 +74,40 @@ class Tour(Play):
                 yield f"clipped: {where}"
             if label["shrink"] < SMALLEST_SHRINK:
                 yield f"shrunk to {label['shrink']:.0%}: {where}"
+
+    def ticker_over_cards(self):
+        """No line of the ticker lies over a hero's card or figure that a popup shows, where the list that holds
+        them does not scroll them under it."""
+        for shot, items in self.shots.items():
+            lines = [item for item in items if item["kind"] == "label" and TICKER_LINE.match(item["path"])]
+            shown = {}
+            for item in items if lines else []:
+                path = item["path"]
+                if item.get("covered") or item.get("inList") or TICKER_LINE.match(path) or NO_POPUPS.match(path):
+                    continue
+                if item["kind"] == "figure":
+                    shown[path] = item["rect"]
+                elif card := HERO_CARD.match(path):
+                    shown[card[1]] = union(shown.get(card[1]), item["rect"])
+                elif path.endswith("/TouchArea") and path.removesuffix("/TouchArea") in shown:
+                    shown[path.removesuffix("/TouchArea")] = union(shown[path.removesuffix("/TouchArea")], item["rect"])
+            for line in lines:
+                for path, rect in shown.items():
+                    if overlap(line["rect"], rect):
+                        yield f"the ticker's \"{line['text']}\" lies over {path} in {shot}"
+
+    def uneven_sort_rows(self):
+        """The names of a row of sort buttons share one shrink: the smallest that any of them needs."""
+        for shot, items in self.shots.items():
+            rows = {}
+            for item in items:
+                if item["kind"] == "label" and (name := SORT_NAME.match(item["path"])):
+                    rows.setdefault(name[1], []).append(item)
+            for row, names in rows.items():
+                heights = [name["rect"][3] for name in names]
+                if len({name["shrink"] for name in names}) > 1 or max(heights) - min(heights) > 1:
+                    shrinks = ", ".join(f"{name['text']} {name['shrink']:.0%}" for name in names)
+                    yield f"sort names of unequal shrinks in {shot}: {shrinks}"
 
     def missed_windows(self):
         seen = {step for label in self.labels for step in label["path"].split("/")}
@@ -80,6 +137,7 @@ def main():
     except (Failure, OSError) as failure:
         faults = [str(failure)]
     faults += sorted(set(tour.misfits()))
+    faults += list(tour.ticker_over_cards()) + list(tour.uneven_sort_rows())
     if faults:
         sys.exit("\n".join(faults))
 
