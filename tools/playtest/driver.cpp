@@ -205,12 +205,13 @@ std::string Driver::Dump(const std::string& shot) {
     Running();
     std::string lines;
     const auto write = [&](const inspect::Item& item, std::string_view kind) {
+        const bool hasText = kind != "figure";
         const Vec2 topLeft = inspect::FlipY({item.rect.min.x, item.rect.max.y});
         const Vec2 size = item.rect.max - item.rect.min;
         Json line{{"kind", kind}, {"path", QueryFor(*item.node)}};
-        if (kind != "figure") line["text"] = item.text;
+        if (hasText) line["text"] = item.text;
         line["rect"] = {std::lround(topLeft.x), std::lround(topLeft.y), std::lround(size.x), std::lround(size.y)};
-        if (kind != "figure") line["shrink"] = std::round(item.shrink * 100.0) / 100;
+        if (hasText) line["shrink"] = std::round(item.shrink * 100.0) / 100;
         if (item.isCovered) line["covered"] = true;
         if (item.isClipped) line["clipped"] = true;
         if (!item.isInteractable) line["disabled"] = true;
