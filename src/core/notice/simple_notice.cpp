@@ -95,6 +95,7 @@ void SimpleNotice::DelayedAddSimpleNoticeWithRewardType(RewardType type, const s
 void SimpleNotice::AddNotice(const std::string& message, NoticeTickerType type, bool isWithSound) {
     if (!textList) return;
     const WaitingLine line{message, type, isWithSound};
+    // Behind any that still wait, so that the lines keep their order.
     if (LinesWait() || !_waiting.empty()) return _waiting.push_back(line);
     ShowLine(line);
 }
