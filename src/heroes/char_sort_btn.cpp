@@ -21,7 +21,12 @@ void CharSortBtn::OnCharSortButtonClick() {
 
 void CharSortBtn::Choose() {
     CharSettingManager& roster = *CharSettingManager::instance;
-    for (const Ref<CharSortBtn>& button : roster.charSortBtns) button->SetCharSortButtonImg(&*button == this);
+    std::vector<Ref<Label>> names;
+    for (const Ref<CharSortBtn>& button : roster.charSortBtns) {
+        button->SetCharSortButtonImg(&*button == this);
+        names.push_back(button->nameLabel);
+    }
+    ShrinkAlike(names);
     roster.SortType = type;
     roster.IsSortDescend = _isDescend;
 }
@@ -32,7 +37,7 @@ void CharSortBtn::SetCharSortButtonImg(bool isChosen) {
     if (!isChosen) _isDescend = type != SortType::Mana;
 
     bgSprite->SetSprite(isChosen ? "btn_08" : "btn_07_n");
-    CommonData::ChangeLabel(nameLabel, LabelSize::Normal, isChosen ? LabelType::Point : LabelType::Normal, false);
+    CommonData::ChangeLabel(nameLabel, LabelSize::Small, isChosen ? LabelType::Point : LabelType::Normal, false);
     arrowSprite->SetSprite(isChosen ? "img_triangle_03" : "img_triangle_02");
     arrowSprite->SetSize(isChosen ? Vec2(58, 52) : Vec2(40, 34));
     arrowSprite->GetNode().SetLocalRotation(_isDescend ? 0 : 180);

@@ -26,7 +26,7 @@ constexpr float kSecondsBetweenNotices = 0.3f;
 
 VELMORA_COMPONENT(DailyRewardItem, dayLabel, bgSprite, flagSprite, getButtonObj, glowObj, lockObj, tickerSpot,
                   rewardIcons, OnGetButtonClick);
-VELMORA_COMPONENT(DailyRewardManager, rewardSetLabel, dailyRewardItems, OnCloseButtonClick);
+VELMORA_COMPONENT(DailyRewardManager, rewardSetLabel, dailyRewardItems, tickerPlace, OnCloseButtonClick);
 
 void DailyRewardItem::SetDailyRewardItem(const DailyRewardInfo& row) {
     const GD_UserInfo& profile = GameData::instance->userInfo;
@@ -51,10 +51,8 @@ void DailyRewardItem::SetDailyRewardItem(const DailyRewardInfo& row) {
 }
 
 void DailyRewardItem::OnGetButtonClick() {
-    // The days fill the board, and the ticker's own place lies over them.
-    SimpleNotice::instance->ShowLinesAt(tickerSpot->Position());
     // A copy, because the claim may put the next set on the board.
-    DailyRewardManager::instance->GetDailyRewardItem(DailyRewardInfo(_row));
+    DailyRewardManager::instance->GetDailyRewardItem(DailyRewardInfo(_row), *tickerSpot);
 }
 
 bool DailyRewardManager::CalcDay() {
@@ -81,23 +79,29 @@ void DailyRewardManager::ShowDailyReward() {
     }
 }
 
-void DailyRewardManager::GetDailyRewardItem(const DailyRewardInfo& row) {
+void DailyRewardManager::GetDailyRewardItem(const DailyRewardInfo& row, const Node& tickerSpot) {
     GameData& data = *GameData::instance;
     if (!IsDailyRewardClaimable(data.userInfo, row)) return;
+    // The days fill the board, and the ticker's own place lies over them.
+    tickerPlace->GetNode().SetPosition(tickerSpot.Position());
     std::vector<GD_Char> newHeroes;
     int heroCopies = 0;
-    float delay = 0;
-    for (const Reward& reward : RewardsOf(row)) {
+    const std::vector<Reward> rewards = RewardsOf(row);
+    for (const Reward& reward : rewards) {
         if (GrantReward(reward)) newHeroes.push_back(data.GetGDCharFromObjectId(reward.charId));
         if (reward.type == RewardType::CharId) heroCopies += reward.amount;
-        AnnounceReward(reward, delay);
-        delay += kSecondsBetweenNotices;
     }
     RecordDailyClaim(data.userInfo, row);
     if (heroCopies > 0) CommonData::CheckClearAchieve(AchieveType::CharAccu, heroCopies);
     MoneyManager::instance->UpdateMoney();
     ShowDailyReward();
     ShowNewHeroes(newHeroes);
+    // After the new heroes, whose popup keeps the lines back until it closes.
+    float delay = 0;
+    for (const Reward& reward : rewards) {
+        AnnounceReward(reward, delay);
+        delay += kSecondsBetweenNotices;
+    }
 }
 
 void DailyRewardManager::DestroyMe() {
@@ -106,7 +110,6 @@ void DailyRewardManager::DestroyMe() {
     CommonData::CheckCharUpgradeable();
     CommonData::CheckFreeProducts();
     CommonData::SaveUserInfoInLocal();
-    SimpleNotice::instance->ShowLinesAt(std::nullopt);
     EndPopup();
 }
 

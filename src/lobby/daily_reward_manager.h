@@ -11,6 +11,7 @@ namespace velmora {
 class Image;
 class Label;
 class RewardIcon;
+class TickerPlace;
 
 /// One day. It shows as many of its rewards as it has icons, and grants them all.
 class DailyRewardItem : public Component {
@@ -35,7 +36,8 @@ public:
     static bool CalcDay();
 
     void InitDailyReward(CloseCallback callback);
-    void GetDailyRewardItem(const DailyRewardInfo& row);
+    /// Grants the row, whose day's lines of the ticker rise from `tickerSpot`.
+    void GetDailyRewardItem(const DailyRewardInfo& row, const Node& tickerSpot);
     void OnCloseButtonClick() { DestroyMe(); }
     void CloseDailyReward() { DestroyMe(); }
 
@@ -45,6 +47,7 @@ private:
 
     Ref<Label> rewardSetLabel;
     std::vector<Ref<DailyRewardItem>> dailyRewardItems;
+    Ref<TickerPlace> tickerPlace;
 };
 
 }  // namespace velmora

@@ -3,6 +3,8 @@
 #include "core/popups/popup_manager.h"
 #include "engine/render/screen.h"
 #include "engine/scene/world.h"
+#include "engine/ui/label.h"
+#include "player/game_data.h"
 #include "support/game_test.h"
 #include "tables/rows/reward.h"
 
@@ -128,6 +130,40 @@ TEST_F(PopupHubTest, TickerLinesAreWordedAndColouredByTheirKind) {
     EXPECT_EQ(ComposeNotice(NoticeTickerType::RareCapsule, "2", ""), "[3385FFFF]Rare Capsule x2[-]");
     SimpleNotice::instance->DelayedAddSimpleNoticeWithRewardType(RewardType::Soul, "1", "", true, 0.5f);
     Play("wait 0.7\n expect Ticker Reward collected!");
+}
+
+// A popup may give the ticker's lines another place, which counts while it is on top, or keep them back until it has
+// closed; those come out in their order, as far apart as the delayed lines of a reward.
+TEST_F(PopupHubTest, TickerLinesRiseWhereThePopupOnTopSaysOrWaitForOneThatFillsTheScreen) {
+    const auto shownLines = [] {
+        std::vector<std::string> texts;
+        for (const Ref<Label>& label : SimpleNotice::instance->GetNode().GetAllInChildren<Label>()) {
+            if (!label->Text().empty()) texts.push_back(label->PlainText());
+        }
+        return texts;
+    };
+    const auto linesRiseFrom = [] { return Vec2(Node::Root().Find("Ticker/Lines")->Position()); };
+    const Vec2 home = linesRiseFrom();
+
+    Hub().ShowCharSettingManager();
+    Play("wait 0.5");
+    SimpleNotice::instance->AddNotice("placed");
+    EXPECT_EQ(linesRiseFrom(), Vec2(Node::Root().Find("Roster/TickerPlace")->Position()));
+    EXPECT_NE(linesRiseFrom(), home);
+
+    Hub().ShowPopupNewChar(GameData::instance->charList.front());
+    SimpleNotice::instance->AddNotice("first");
+    SimpleNotice::instance->AddNotice("second");
+    Play("wait 2");
+    EXPECT_THAT(shownLines(), testing::IsEmpty());
+    Play("tap PopupNewChar/Ok\n wait 0.1");
+    EXPECT_THAT(shownLines(), testing::ElementsAre("first"));
+    Play("wait 0.3");
+    EXPECT_THAT(shownLines(), testing::UnorderedElementsAre("first", "second"));
+
+    Play("tap Roster/Close\n wait 2");
+    SimpleNotice::instance->AddNotice("home");
+    EXPECT_EQ(linesRiseFrom(), home);
 }
 
 }  // namespace

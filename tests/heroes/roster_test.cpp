@@ -1,3 +1,5 @@
+#include <map>
+
 #include "core/sound/sound_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/image.h"
@@ -50,7 +52,7 @@ TEST_F(Roster, ListsEveryHeroOutsideTheTeamAndPadsAShortTeam) {
 TEST_F(Roster, TheChosenSortButtonReadsInThePointColoursAndTheOthersInWhite) {
     const auto look = [](std::string_view button) {
         const Ref<Label> label = Node::Root().Find("Sort/" + std::string(button))->GetInChildren<Label>();
-        EXPECT_EQ(label->FontSize(), 42) << button;
+        EXPECT_EQ(label->FontSize(), 36) << button;
         EXPECT_EQ(label->outlineWidth, 0) << button;
         return label->color;
     };
@@ -63,10 +65,10 @@ TEST_F(Roster, TheChosenSortButtonReadsInThePointColoursAndTheOthersInWhite) {
     EXPECT_EQ(look("Mana"), kPoint);
 }
 
-// Whichever button is chosen, its arrow is drawn larger, and every language's name stays clear of it, and of the rim
-// and its shine on the other side.
-TEST_F(Roster, SortNamesStandClearOfTheArrowsInEveryLanguage) {
-    constexpr float kGap = 4, kSmallestShrink = 0.7f, kRimAndShine = 20;
+// Whichever button is chosen, its arrow is drawn larger. In every language the names of the row share one shrink, and
+// each stays clear of the arrow, and of the rim and its shine on the other side.
+TEST_F(Roster, SortNamesShareOneShrinkAndStandClearOfTheArrowsInEveryLanguage) {
+    constexpr float kGap = 4, kSmallestShrink = 0.7f, kRimAndShine = 33;
     const std::pair<std::string, std::string> buttons[] = {
         {"Grade", "UIUnit.UNIT_SORT_Grade"},
         {"Level", "UIUnit.UNIT_SORT_Level"},
@@ -78,8 +80,14 @@ TEST_F(Roster, SortNamesStandClearOfTheArrowsInEveryLanguage) {
     const auto sortButton = [](const std::string& order) {
         return Node::Root().Find("Sort/Grid/" + order)->Get<CharSortBtn>();
     };
+    std::map<std::string, std::vector<std::string>> rowIn;
+    std::vector<Ref<Label>> names;
+    for (const auto& [order, key] : buttons) {
+        for (const auto& [code, text] : InEveryLanguage(key)) rowIn[code].push_back(text);
+    }
 
     Tap({"Lobby/Heroes"});
+    for (const auto& [order, key] : buttons) names.push_back(sortButton(order)->nameLabel);
     for (const auto& [order, key] : buttons) {
         SCOPED_TRACE(order);
         Tap({"Sort/" + order});
@@ -91,15 +99,20 @@ TEST_F(Roster, SortNamesStandClearOfTheArrowsInEveryLanguage) {
         const float arrowLeft = arrow.LocalPosition().x + button.arrowSprite->LocalRect().min.x * arrow.LocalScale().x;
         const float buttonLeft = button.GetNode().Get<Widget>()->LocalRect().min.x;
         Label& name = *button.nameLabel;
-        for (const auto& [code, text] : InEveryLanguage(key)) {
-            name.SetLanguage(code);
-            name.SetText(text);
+        for (const auto& [code, texts] : rowIn) {
+            for (size_t index = 0; index < names.size(); ++index) {
+                names[index]->SetLanguage(code);
+                names[index]->SetText(texts[index]);
+            }
+            ShrinkAlike(names);
             const float x = name.GetNode().LocalPosition().x, scale = name.GetNode().LocalScale().x;
             const float nameLeft = x + name.PrintedRect().min.x * scale,
                         nameRight = x + name.PrintedRect().max.x * scale;
             EXPECT_GE(nameLeft, buttonLeft + kRimAndShine) << code << " \"" << name.Text() << "\"";
             EXPECT_LT(nameRight, arrowLeft - kGap) << code << " \"" << name.Text() << "\"";
             EXPECT_GE(name.Shrink(), kSmallestShrink) << code << " \"" << name.Text() << "\"";
+            for (const Ref<Label>& other : names)
+                EXPECT_EQ(other->Shrink(), name.Shrink()) << code << " " << other->Text();
         }
     }
 }

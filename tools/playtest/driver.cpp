@@ -200,23 +200,27 @@ void Driver::Expect(const std::string& query, const std::string& text) {
     throw Error(seen.empty() ? query + " shows no label" : Format("{0} reads {1}", query, Join(seen, ", ")));
 }
 
-std::string Driver::Dump() {
+std::string Driver::Dump(const std::string& shot) {
     using Json = nlohmann::ordered_json;
     Running();
     std::string lines;
-    for (const inspect::Item& item : inspect::VisibleItems()) {
+    const auto write = [&](const inspect::Item& item, std::string_view kind) {
+        const bool hasText = kind != "figure";
         const Vec2 topLeft = inspect::FlipY({item.rect.min.x, item.rect.max.y});
         const Vec2 size = item.rect.max - item.rect.min;
-        Json line{{"kind", item.isButton ? "button" : "label"},
-                  {"path", QueryFor(*item.node)},
-                  {"text", item.text},
-                  {"rect", {std::lround(topLeft.x), std::lround(topLeft.y), std::lround(size.x), std::lround(size.y)}},
-                  {"shrink", std::round(item.shrink * 100.0) / 100}};
+        Json line{{"kind", kind}, {"path", QueryFor(*item.node)}};
+        if (hasText) line["text"] = item.text;
+        line["rect"] = {std::lround(topLeft.x), std::lround(topLeft.y), std::lround(size.x), std::lround(size.y)};
+        if (hasText) line["shrink"] = std::round(item.shrink * 100.0) / 100;
         if (item.isCovered) line["covered"] = true;
         if (item.isClipped) line["clipped"] = true;
         if (!item.isInteractable) line["disabled"] = true;
+        if (item.isInList) line["inList"] = true;
+        if (!shot.empty()) line["shot"] = shot;
         lines += line.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
-    }
+    };
+    for (const inspect::Item& item : inspect::VisibleItems()) write(item, item.isButton ? "button" : "label");
+    for (const inspect::Item& figure : inspect::VisibleFigures()) write(figure, "figure");
     return lines;
 }
 

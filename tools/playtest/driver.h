@@ -53,8 +53,8 @@ public:
     bool IsOnScreen(const std::string& query);
     /// Holds if a visible label at or below the node reads the text.
     void Expect(const std::string& query, const std::string& text);
-    /// One JSON line for each visible label and button.
-    std::string Dump();
+    /// One JSON line for each visible label, button and figure of the UI, each naming the shot when one is given.
+    std::string Dump(const std::string& shot = {});
     void Shot(const std::string& path);
 
     void Quit();

@@ -72,8 +72,8 @@ void Expect(Driver& driver, Words& words) {
     driver.Expect(node, words.Text());
 }
 
-void Dump(Driver& driver, Words&) {
-    std::fputs(driver.Dump().c_str(), stdout);
+void Dump(Driver& driver, Words& words) {
+    std::fputs(driver.Dump(words.AtEnd() ? std::string() : words.Word()).c_str(), stdout);
     std::fflush(stdout);
 }
 
@@ -99,7 +99,7 @@ constexpr Command kCommands[] = {
     {"type", "TEXT", [](Driver& driver, Words& words) { driver.Type(words.Text()); }},
     {"back", "", [](Driver& driver, Words&) { driver.Back(); }},
     {"expect", "NODE TEXT", Expect},
-    {"dump", "", Dump},
+    {"dump", "[SHOT]", Dump},
     {"shot", "FILE.png", [](Driver& driver, Words& words) { driver.Shot(words.Word()); }},
     {"monkey", "COUNT", [](Driver& driver, Words& words) { driver.Monkey(static_cast<int>(words.Amount(1e9))); }},
     {"visits", "", PrintVisits},

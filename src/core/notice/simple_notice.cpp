@@ -1,9 +1,11 @@
 #include "core/notice/simple_notice.h"
 
 #include "core/notice/floating_text_list.h"
+#include "core/popups/popup_manager.h"
 #include "core/texts.h"
 #include "core/utils/my_utils.h"
 #include "engine/scene/schema.h"
+#include "engine/scene/time.h"
 #include "tables/rows/reward.h"
 
 namespace velmora {
@@ -12,8 +14,25 @@ namespace {
 constexpr float kNoticeDelay = 0.3f;
 constexpr std::string_view kWhiteLine = "[FFFFFFFF]{0}[-]";
 
+/// The places of the popups that are open, the top one's first.
+std::vector<Ref<TickerPlace>> OpenPlaces() {
+    std::vector<Ref<TickerPlace>> places;
+    if (!PopupManager::instance) return places;
+    const std::vector<StackPopupItem>& stack = PopupManager::instance->GetPopupStack();
+    for (auto item = stack.rbegin(); item != stack.rend(); ++item) {
+        if (!item->go || !item->go->ActiveInHierarchy()) continue;
+        places.push_back(item->go->GetInChildren<TickerPlace>());
+    }
+    return places;
+}
+
+bool LinesWait() {
+    return std::ranges::any_of(OpenPlaces(), [](const Ref<TickerPlace>& place) { return place && place->waits; });
+}
+
 }  // namespace
 
+VELMORA_COMPONENT(TickerPlace, waits);
 VELMORA_COMPONENT(SimpleNotice, textList);
 
 std::string ComposeNotice(NoticeTickerType type, const std::string& param1, const std::string& param2) {
@@ -74,15 +93,33 @@ void SimpleNotice::DelayedAddSimpleNoticeWithRewardType(RewardType type, const s
 }
 
 void SimpleNotice::AddNotice(const std::string& message, NoticeTickerType type, bool isWithSound) {
-    if (textList) textList->Add(message, Color(), FloatingTextList::kUsualStay, type, isWithSound);
+    if (!textList) return;
+    const WaitingLine line{message, type, isWithSound};
+    // Behind any that still wait, so that the lines keep their order.
+    if (LinesWait() || !_waiting.empty()) return _waiting.push_back(line);
+    ShowLine(line);
 }
 
-void SimpleNotice::ShowLinesAt(std::optional<Vec3> point) {
-    if (!textList) return;
+// Lines that waited for a popup come out one after another, as they would have come.
+void SimpleNotice::OnUpdate() {
+    if (!textList || _waiting.empty() || LinesWait() || Time::UnscaledNow() < _lastReleased + kNoticeDelay) return;
+    _lastReleased = Time::UnscaledNow();
+    ShowLine(_waiting.front());
+    _waiting.pop_front();
+}
+
+void SimpleNotice::ShowLine(const WaitingLine& line) {
+    MoveLines();
+    textList->Add(line.message, Color(), FloatingTextList::kUsualStay, line.type, line.isWithSound);
+}
+
+void SimpleNotice::MoveLines() {
     Node& lines = textList->GetNode();
     if (!_home) _home = lines.LocalPosition();
-    if (!point) return lines.SetLocalPosition(*_home);
-    lines.SetPosition({point->x, point->y, lines.Position().z});
+    const std::vector<Ref<TickerPlace>> places = OpenPlaces();
+    if (places.empty() || !places.front()) return lines.SetLocalPosition(*_home);
+    const Vec3 point = places.front()->GetNode().Position();
+    lines.SetPosition({point.x, point.y, lines.Position().z});
 }
 
 void SimpleNotice::AddNotEnoughMoneyWithPurchaseType(PurchaseType type) {

@@ -2,6 +2,7 @@
 // worded, coloured and sounded by its kind.
 #pragma once
 
+#include <deque>
 #include <optional>
 
 #include "engine/base/reflect.h"
@@ -23,6 +24,13 @@ VELMORA_ENUM(NoticeTickerType, None, Preparing, RewardGet, AdSkipApplied_1, AdSk
 std::string ComposeNotice(NoticeTickerType type, const std::string& param1, const std::string& param2);
 NoticeTickerType NoticeTypeOfReward(RewardType type);
 
+/// Placed in a popup that has no room for the ticker's lines at their own place: while that popup is on top, the lines
+/// rise from this node. One that `waits` fills the screen with what it shows, and the lines wait until it has closed.
+class TickerPlace : public Component {
+public:
+    bool waits = false;
+};
+
 class SimpleNotice : public SingleInstance<SimpleNotice> {
 public:
     void AddSimpleNotice(NoticeTickerType type, const std::string& param1 = {}, const std::string& param2 = {},
@@ -36,13 +44,22 @@ public:
     void AddNotice(const std::string& message, NoticeTickerType type = NoticeTickerType::None, bool isWithSound = true);
     void AddNotEnoughMoneyWithPurchaseType(PurchaseType type);
 
-    /// The point of the world that the lines rise from, for a screen that has no room for them at the ticker's own
-    /// place; none: that place again.
-    void ShowLinesAt(std::optional<Vec3> point);
-
 private:
+    struct WaitingLine {
+        std::string message;
+        NoticeTickerType type;
+        bool isWithSound;
+    };
+
+    void OnUpdate() override;
+    void ShowLine(const WaitingLine& line);
+    /// The open popups' places decide where the lines rise, or that they wait.
+    void MoveLines();
+
     Ref<FloatingTextList> textList;
     std::optional<Vec3> _home;
+    std::deque<WaitingLine> _waiting;
+    double _lastReleased = 0;
 };
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/stage.h"
+#include "engine/skeleton/skeleton.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
@@ -69,6 +70,17 @@ const Shown* TouchedAt(const std::vector<Shown>& shown, Vec2 point) {
     return found == shown.rend() ? nullptr : &*found;
 }
 
+/// Whether what a touch reaches at the point lies over `entry`, as a popup lies higher or covers the screen. A card's
+/// own touch area may lie over its labels.
+bool IsCoveredAt(const std::vector<Shown>& shown, const Shown& entry, Vec2 point) {
+    const Shown* over = TouchedAt(shown, point);
+    return over && over > &entry && (over->rank > entry.rank || over->widget->stretch == Stretch::Both);
+}
+
+bool IsInList(const Node& node) {
+    return static_cast<bool>(node.GetInParents<ScrollView>());
+}
+
 template <class Accept>
 std::optional<Vec2> FindPoint(const Rect& rect, Accept accept) {
     for (float y : kTapShares) {
@@ -121,7 +133,8 @@ std::vector<Item> VisibleItems() {
     const std::vector<Shown> shown = Survey();
     std::vector<Item> items;
     for (const Shown& entry : shown) {
-        Item item{.node = entry.node, .isClipped = IsClipped(entry), .rect = entry.rect};
+        Item item{
+            .node = entry.node, .isClipped = IsClipped(entry), .isInList = IsInList(*entry.node), .rect = entry.rect};
         Ref<Label> label = dynamic_cast<Label*>(entry.widget);
         if (entry.TakesTouches() && ActsOnTouch(*entry.widget)) {
             item.isButton = true;
@@ -129,10 +142,7 @@ std::vector<Item> VisibleItems() {
             item.isCovered = !FindPoint(entry.rect, [&](Vec2 point) { return TouchedAt(shown, point) == &entry; });
             label = entry.node->GetInChildren<Label>();
         } else if (label && !label->Text().empty()) {
-            // A card's own touch area may lie over its labels; a popup lies higher, or covers the screen.
-            const Shown* over = TouchedAt(shown, entry.rect.Centre());
-            item.isCovered =
-                over && over > &entry && (over->rank > entry.rank || over->widget->stretch == Stretch::Both);
+            item.isCovered = IsCoveredAt(shown, entry, entry.rect.Centre());
         } else {
             continue;
         }
@@ -143,6 +153,22 @@ std::vector<Item> VisibleItems() {
         items.push_back(std::move(item));
     }
     return items;
+}
+
+std::vector<Item> VisibleFigures() {
+    const std::vector<Shown> shown = Survey();
+    std::vector<Item> figures;
+    for (const Shown& entry : shown) {
+        const Ref<Skeleton> figure = entry.widget ? nullptr : entry.node->Get<Skeleton>();
+        const Ref<Camera> camera = figure && entry.isUi ? Camera::Seeing(*entry.node) : nullptr;
+        if (!camera) continue;
+        const Rect drawn = (camera->View() * entry.node->LocalToWorld()).Bounds(figure->Bounds());
+        figures.push_back({.node = entry.node,
+                           .isCovered = IsCoveredAt(shown, entry, drawn.Centre()),
+                           .isInList = IsInList(*entry.node),
+                           .rect = drawn});
+    }
+    return figures;
 }
 
 }  // namespace velmora::inspect

@@ -31,6 +31,7 @@ struct Item {
     bool isCovered = false;      ///< Something else takes the touches there.
     bool isClipped = false;      ///< A panel or the screen's edge cuts a part off.
     bool isInteractable = true;  ///< False too while the screen that it is on has only just shown.
+    bool isInList = false;       ///< It scrolls with a list.
     std::string text;            ///< Without colour codes; a button's is that of its first label.
     Rect rect;
     float shrink = 1;
@@ -38,5 +39,7 @@ struct Item {
 
 /// The visible labels and buttons, back to front.
 std::vector<Item> VisibleItems();
+/// The figures that the UI shows, back to front, each with the rectangle round what it draws now.
+std::vector<Item> VisibleFigures();
 
 }  // namespace velmora::inspect

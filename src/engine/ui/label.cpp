@@ -1,5 +1,7 @@
 #include "engine/ui/label.h"
 
+#include <algorithm>
+
 #include "engine/render/draw_list.h"
 #include "engine/text/color_codes.h"
 #include "engine/text/localization.h"
@@ -40,6 +42,10 @@ void Label::SetFontSize(float size) {
     Change(_fontSize, std::max(size, 1.0f));
 }
 
+void Label::LimitShrink(float share) {
+    Change(_shrinkLimit, std::clamp(share, 0.0f, 1.0f));
+}
+
 void Label::SetAlign(TextAlign align) {
     Change(_align, std::optional(align));
 }
@@ -71,6 +77,7 @@ const FittedText& Label::Layout() const {
                                    .lineSpacing = _lineSpacing,
                                    .colorCodes = _colorCodes};
         _layout = FitText(_text, options, _size / _fontSize, _wrap);
+        _layout->shrink = std::min(_layout->shrink, _shrinkLimit);
     }
     return *_layout;
 }
@@ -105,6 +112,15 @@ void Label::Draw(DrawList& list) {
         list, *Layout().shaped, toScreen,
         {color.WithAlpha(1), gradient, outlineWidth / _fontSize, outlineColor, shadowOffset / _fontSize, shadowColor},
         keepsItsSize);
+}
+
+void ShrinkAlike(std::span<const Ref<Label>> labels) {
+    float smallest = 1;
+    for (const Ref<Label>& label : labels) {
+        label->LimitShrink(1);
+        smallest = std::min(smallest, label->Shrink());
+    }
+    for (const Ref<Label>& label : labels) label->LimitShrink(smallest);
 }
 
 }  // namespace velmora

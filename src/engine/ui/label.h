@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/text/shaping.h"
 #include "engine/ui/widget.h"
@@ -47,6 +48,8 @@ public:
     Rect PrintedRect() const;
     /// The share of the font size that is left after fitting the box.
     float Shrink() const { return Layout().shrink; }
+    /// Shrinks the text to no more than this share of its font size, even where it would fit larger.
+    void LimitShrink(float share);
     int LineCount() const { return Layout().shaped->lineCount; }
     const std::vector<std::string>& Lines() const { return Layout().shaped->lines; }
 
@@ -69,9 +72,14 @@ private:
     std::optional<TextAlign> _align;
     bool _wrap = true;
     bool _colorCodes = true;
+    float _shrinkLimit = 1;
     mutable std::optional<FittedText> _layout;
     float _lastScale = 0;
     int64_t _lastDrawnFrame = -2;
 };
+
+/// Labels that are read as one row, such as the names on a row of buttons, all take the smallest shrink that any of
+/// them needs, so that none stands out smaller than the rest.
+void ShrinkAlike(std::span<const Ref<Label>> labels);
 
 }  // namespace velmora

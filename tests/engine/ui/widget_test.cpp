@@ -47,6 +47,23 @@ TEST_F(WidgetTest, ALabelIsMeasuredAtOnceAndShrinksIntoItsBox) {
     EXPECT_NEAR(label.PrintedRect().max.x, width, 0.1);
 }
 
+TEST_F(WidgetTest, LabelsOfOneRowTakeTheSmallestShrinkThatAnyOfThemNeeds) {
+    Load(R"(<Label name="Short" literal="Gold" size="200 40"/><Label name="Long" literal="Gold" size="200 40"/>)");
+    const Ref<Label> row[] = {Named("Short").Get<Label>(), Named("Long").Get<Label>()};
+    const float fits = row[0]->PrintedSize().x;
+    row[0]->SetSize({fits * 2, 40});
+    row[1]->SetSize({fits / 2, 40});
+    ShrinkAlike(row);
+    EXPECT_NEAR(row[1]->Shrink(), 0.5, 0.01);
+    EXPECT_EQ(row[0]->Shrink(), row[1]->Shrink());
+
+    // Given room again, the row grows back together.
+    row[1]->SetSize({fits * 2, 40});
+    ShrinkAlike(row);
+    EXPECT_EQ(row[0]->Shrink(), 1);
+    EXPECT_EQ(row[1]->Shrink(), 1);
+}
+
 TEST_F(WidgetTest, UnknownSpritesAndTextsAreErrors) {
     for (const char* xml :
          {R"(<Image sprite="nonesuch"/>)", R"(<Label text="No/nonesuch"/>)", R"(<Button text="nonesuch"/>)"}) {

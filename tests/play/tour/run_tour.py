@@ -17,6 +17,26 @@ KOREAN_ONLY_WINDOWS = {"Terms"}
 RESULT_WINDOWS = {"StageClear", "StageFail", "PvPWin", "PvPLose"}
 # What of the battle screen must not show under a result: the tray along the foot and the new-enemy card.
 BATTLE_TRAY = re.compile(r"/Controls/(Tray|Toggles/NewEnemy)(/|$)")
+TICKER_LINE = re.compile(r"UI/Ticker/")
+HERO_CARD = re.compile(r"(.*?)/Card/")
+SORT_NAME = re.compile(r"(.*/Sort/Grid)/[^/]+/nameLabel$")
+# What lies beneath every popup: the ticker may rise over these as over any screen.
+NO_POPUPS = re.compile(r"UI/(Lobby|BattleScreen)/")
+
+
+def overlap(first, second):
+    """Whether two rectangles [x, y, width, height] share more than their edges."""
+    return (first[0] < second[0] + second[2] and second[0] < first[0] + first[2]
+            and first[1] < second[1] + second[3] and second[1] < first[1] + first[3])
+
+
+def union(first, second):
+    if first is None:
+        return second
+    left, top = min(first[0], second[0]), min(first[1], second[1])
+    right = max(first[0] + first[2], second[0] + second[2])
+    bottom = max(first[1] + first[3], second[1] + second[3])
+    return [left, top, right - left, bottom - top]
 
 
 class Tour(Play):
@@ -26,7 +46,7 @@ class Tour(Play):
         self.with_shots = with_shots
         self.skips_start = False
         self.labels = []
-        self.shots = []
+        self.shots = {}
 
     def do_only(self, language):
         """The next start is played in that language alone."""
@@ -41,12 +61,13 @@ class Tour(Play):
         for place, line in commands:
             is_shot = line.startswith("shot ")
             if is_shot:
-                checked.append((place, "dump"))
+                checked.append((place, "dump " + line.split()[1]))
             if self.with_shots or not is_shot:
                 checked.append((place, line))
-        items = list(map(json.loads, super().drive(options, checked).splitlines()))
-        self.labels += [item for item in items if item["kind"] == "label"]
-        self.shots += dumps_of(items)
+        for item in map(json.loads, super().drive(options, checked).splitlines()):
+            self.shots.setdefault(item["shot"], []).append(item)
+            if item["kind"] == "label":
+                self.labels.append(item)
         return ""
 
     def misfits(self):
@@ -58,12 +79,46 @@ class Tour(Play):
                 yield f"shrunk to {label['shrink']:.0%}: {where}"
 
     def tray_under_results(self):
-        for shot in self.shots:
-            results = {step for item in shot for step in item["path"].split("/") if step in RESULT_WINDOWS}
-            for item in shot if results else []:
+        for items in self.shots.values():
+            results = {step for item in items for step in item["path"].split("/") if step in RESULT_WINDOWS}
+            for item in items if results else []:
                 if BATTLE_TRAY.search(item["path"]):
                     text = json.dumps(item["text"], ensure_ascii=False)
                     yield f"under {', '.join(sorted(results))}: {item['path']} {text}"
+
+    def ticker_over_cards(self):
+        """No line of the ticker lies over a hero's card or figure that a popup shows, where the list that holds
+        them does not scroll them under it."""
+        for shot, items in self.shots.items():
+            lines = [item for item in items if item["kind"] == "label" and TICKER_LINE.match(item["path"])]
+            shown = {}
+            for item in items if lines else []:
+                path = item["path"]
+                if item.get("covered") or item.get("inList") or TICKER_LINE.match(path) or NO_POPUPS.match(path):
+                    continue
+                if item["kind"] == "figure":
+                    shown[path] = item["rect"]
+                elif card := HERO_CARD.match(path):
+                    shown[card[1]] = union(shown.get(card[1]), item["rect"])
+                elif path.endswith("/TouchArea") and path.removesuffix("/TouchArea") in shown:
+                    shown[path.removesuffix("/TouchArea")] = union(shown[path.removesuffix("/TouchArea")], item["rect"])
+            for line in lines:
+                for path, rect in shown.items():
+                    if overlap(line["rect"], rect):
+                        yield f"the ticker's \"{line['text']}\" lies over {path} in {shot}"
+
+    def uneven_sort_rows(self):
+        """The names of a row of sort buttons share one shrink: the smallest that any of them needs."""
+        for shot, items in self.shots.items():
+            rows = {}
+            for item in items:
+                if item["kind"] == "label" and (name := SORT_NAME.match(item["path"])):
+                    rows.setdefault(name[1], []).append(item)
+            for row, names in rows.items():
+                heights = [name["rect"][3] for name in names]
+                if len({name["shrink"] for name in names}) > 1 or max(heights) - min(heights) > 1:
+                    shrinks = ", ".join(f"{name['text']} {name['shrink']:.0%}" for name in names)
+                    yield f"sort names of unequal shrinks in {shot}: {shrinks}"
 
     def missed_windows(self):
         seen = {step for label in self.labels for step in label["path"].split("/")}
@@ -76,19 +131,6 @@ class Tour(Play):
             for name in re.findall(r'<(?:Window|ShopWindow|TabbedScreen) name="(\w+)"', text):
                 if name not in seen:
                     yield f"not on the tour: {name} of {scene.name}"
-
-
-def dumps_of(items):
-    """Splits the dumps of one start. A dump names each node once, so a path met again begins the next one: two dumps
-    run together only where they share no node, as the lobby's and a battle's may, never a battle's and a result's."""
-    dumps, seen = [], set()
-    for item in items:
-        if not dumps or item["path"] in seen:
-            dumps.append([])
-            seen = set()
-        dumps[-1].append(item)
-        seen.add(item["path"])
-    return dumps
 
 
 def main():
@@ -107,6 +149,7 @@ def main():
         faults = [str(failure)]
     faults += sorted(set(tour.misfits()))
     faults += sorted(set(tour.tray_under_results()))
+    faults += list(tour.ticker_over_cards()) + list(tour.uneven_sort_rows())
     if faults:
         sys.exit("\n".join(faults))
 
