@@ -6,7 +6,6 @@
 #include "core/my_strings.h"
 #include "player/new_player.h"
 #include "tables/char_table.h"
-#include "tables/common_table.h"
 #include "tables/lab_buff_table.h"
 
 namespace velmora {
@@ -144,7 +143,6 @@ std::vector<std::string> Mend(GD_UserInfo& profile, const std::vector<GD_Char>& 
     MendTeam(profile.Team2, heroes);
     std::vector<std::string> teamAsOwned = profile.Team1;
     MendTeam(profile.Team1, playable);
-    for (const auto stage : kStageNumbers) profile.*stage = std::min(profile.*stage, CommonTable::instance->MaxStage);
     for (std::string* stamp : {&profile.GiftTime, &profile.AdCashTime, &profile.AdShopTime, &profile.lastBackupDate}) {
         if (!DateTime::TryParse(*stamp)) *stamp = DateTime().ToString();
     }
