@@ -114,6 +114,7 @@ VELMORA_COMPONENT(TitleManager, loadingDescLabel, versionLabel, lodingSlider);
 
 void TitleManager::OnCreate() {
     Log::SetEnabled(false);
+    PPManager::HoldWritesUntilStarted();
     if (WhyCannotStart().empty()) PPManager::GetOptionLanguage();
 }
 
@@ -158,14 +159,14 @@ Routine TitleManager::AskConsent() {
         co_await RequireYes(
             [](CloseCallback answer) { PopupManagerForTitle::instance->ShowPopupEULA_Tarvonel(std::move(answer)); });
         PPManager::SetEULAState(true);
-        PPManager::Flush();
+        PPManager::FlushAtOnce();
     }
     if (MyUtils::IsGDPRCountry() && !PPManager::IsAgreeGDPR()) {
         co_await RequireYes([](CloseCallback answer) {
             PopupManagerForTitle::instance->ShowPopupGDPR_Tarvonel(GDPRPopupType::TitleSceneInit, std::move(answer));
         });
         PPManager::SetAgreeGDPR(true);
-        PPManager::Flush();
+        PPManager::FlushAtOnce();
     }
 }
 
@@ -218,9 +219,11 @@ Routine TitleManager::AsynchronousLoadScene(std::string scene) {
         if (!isLoaded && shown >= load->progress) timer = 0;
         load->allowActivation = isLoaded && shown >= 1 && _isStageCharPoolReady;
     }
-    // From here on the player may be saved; unless the lobby cannot be built, when this scene stays.
+    // From here on the player may be saved; unless the lobby cannot be built, when this scene stays and nothing that
+    // the start changed reaches the device.
     if (!load->hasFailed) {
         GameData::instance->isReady = true;
+        load->onDone = [] { PPManager::ReleaseWrites(); };
         co_await Until([load] { return load->isDone || load->hasFailed; });
         if (!load->hasFailed) co_return;
     }
