@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "core/names/filled_texts.h"
 #include "engine/assets/data_folder.h"
 #include "engine/audio/audio_output.h"
 #include "engine/base/log.h"
@@ -41,7 +42,7 @@ Session::Session(const SessionOptions& options)
       _world(SeedOf(options.platform)),
       _runtime(_world, WithKeptAtlases(options.runtime)) {
     Log::SetEnabled(true);
-    localization::Open(DataPath("text"));
+    localization::Open(DataPath("text"), FilledValues);
     if (options.runtime.windowed) _world.Shared<Speakers>().output = OpenAudioDevice();
     _runtime.beforeFrame = [this] { _platform.BeginFrame(); };
 

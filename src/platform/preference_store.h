@@ -33,6 +33,13 @@ public:
     /// False, with a line on stderr, if the write failed: the device keeps the old save, and the next Save tries again.
     virtual bool Save() = 0;
 
+    /// From here until ReleaseWrites, Save keeps every change in memory and writes nothing, not even a first file: a
+    /// start that is refused on the way leaves the device as it found it. The next Save after the release writes all.
+    virtual void HoldWrites() = 0;
+    virtual void ReleaseWrites() = 0;
+    /// Saves now, held or not, and holds on as before.
+    virtual bool SaveThroughHold() = 0;
+
     /// Runs `changes` with every Save inside it put off, then saves once and answers as Save does. If `changes` throws,
     /// what it changed is undone. Transactions nest; the outermost one saves.
     virtual bool Transaction(const std::function<void()>& changes) = 0;

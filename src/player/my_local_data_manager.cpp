@@ -56,12 +56,25 @@ void MyLocalDataManager::ToldOfKeptAsideFiles() {
 
 void MyLocalDataManager::KeepAside(const char* key) {
     platform::Files& files = platform::Current().files;
-    const std::string name = files.UnusedName(std::string(key) + ".damaged");
+    const std::string record = PPManager::GetRecordText(key);
+    const std::string name = CopyNameFor(std::string(key) + ".damaged", record);
     // Noted first: a crash before the copy is written finds the record still damaged, and copies it to the same name.
     NoteDamage(name);
-    if (!files.Write(name, PPManager::GetRecordText(key))) {
+    if (files.Read(name) != record && !files.Write(name, record)) {
         throw Error(std::string(key) + " is damaged, and cannot be copied to " + files.FullPath(name));
     }
+}
+
+// A start that was refused, or killed, after the copy was made left the record damaged in the store: the copy that it
+// made serves again, and none is made twice.
+std::string MyLocalDataManager::CopyNameFor(const std::string& name, const std::string& record) {
+    const platform::Files& files = platform::Current().files;
+    std::string candidate = name;
+    for (int number = 1; files.Exists(candidate); ++number) {
+        if (files.Read(candidate) == record) return candidate;
+        candidate = name + "." + std::to_string(number);
+    }
+    return candidate;
 }
 
 void MyLocalDataManager::NoteDamage(const std::string& keptAsideFile) {

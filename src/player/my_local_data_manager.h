@@ -32,6 +32,7 @@ public:
 
 private:
     void KeepAside(const char* key);
+    static std::string CopyNameFor(const std::string& name, const std::string& record);
     void NoteDamage(const std::string& keptAsideFile);
 };
 

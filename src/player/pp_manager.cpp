@@ -95,6 +95,20 @@ void PPManager::Init() {
     World::Get().Shared<FacadeState>().isInitialized = true;
 }
 
+void PPManager::HoldWritesUntilStarted() {
+    Store().HoldWrites();
+}
+
+bool PPManager::ReleaseWrites() {
+    Store().ReleaseWrites();
+    return Flush();
+}
+
+bool PPManager::FlushAtOnce() {
+    UpdateLastRuntime();
+    return Store().SaveThroughHold();
+}
+
 bool PPManager::Flush() {
     return Transaction(UpdateLastRuntime);
 }

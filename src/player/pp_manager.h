@@ -22,6 +22,12 @@ enum class UserSkillType : int;
 class PPManager {
 public:
     static void Init();
+    /// Until the start has succeeded, nothing reaches the device: a start that is refused writes nothing at all, and
+    /// the release writes, with the last-run stamp, whatever waited. False when that write failed.
+    static void HoldWritesUntilStarted();
+    static bool ReleaseWrites();
+    /// Flush, through the hold: for the player's consent, which stays on record whatever becomes of the start.
+    static bool FlushAtOnce();
     /// Stamps the last run and saves. False when the write failed.
     static bool Flush();
     /// Whatever `changes` sets or deletes reaches the device together or not at all. False when the write failed.

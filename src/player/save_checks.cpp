@@ -20,6 +20,9 @@ constexpr int GD_UserInfo::* kStageNumbers[] = {
 
 // Far above what play reaches, and low enough for the sums and products of the rules.
 constexpr int kHighestLevel = 9999;
+/// The most stages that the constants table may give: a stage past it is damage, where one past the tables' own last
+/// stage may be progress that other tables made, and is left for the start to refuse.
+constexpr int kHighestStage = 10'000;
 constexpr int kHighestCount = 1'000'000'000;
 constexpr int kHighestTranscend = 3;
 constexpr int kMostStars = 3;
@@ -144,7 +147,9 @@ std::vector<std::string> Mend(GD_UserInfo& profile, const std::vector<GD_Char>& 
     MendTeam(profile.Team2, heroes);
     std::vector<std::string> teamAsOwned = profile.Team1;
     MendTeam(profile.Team1, playable);
-    for (const auto stage : kStageNumbers) profile.*stage = std::min(profile.*stage, CommonTable::instance->MaxStage);
+    for (const auto stage : kStageNumbers) {
+        if (profile.*stage > kHighestStage) profile.*stage = CommonTable::instance->MaxStage;
+    }
     for (std::string* stamp : {&profile.GiftTime, &profile.AdCashTime, &profile.AdShopTime, &profile.lastBackupDate}) {
         if (!DateTime::TryParse(*stamp)) *stamp = DateTime().ToString();
     }

@@ -21,8 +21,9 @@ void Mend(std::vector<GD_Char>& heroes);
 /// Team slots that name no hero of the list become "Blank"; a team emptied by that gets the first heroes. The first
 /// team is the only one open, and the current one, and a hero whom the character table lacks cannot play in it: its
 /// slot becomes "Blank" too, and that team is answered as it was before, heroes and all, for the save to keep. A
-/// waiting time whose stamp does not parse is over, and a stage past the last becomes the last. Counters come into
-/// range, and a research whose copy of its row is unusable gets the table's.
+/// waiting time whose stamp does not parse is over. Counters come into range, and a research whose copy of its row is
+/// unusable gets the table's. A stage that no tables could reach becomes the last, but no other stage is compared with
+/// the tables: tables with fewer stages must not cost progress.
 std::vector<std::string> Mend(GD_UserInfo& profile, const std::vector<GD_Char>& heroes);
 
 }  // namespace velmora

@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
-"""Starts a copy of the game whose English texts are damaged, or lack a text that a scene is built with or a table's
-row is shown with, on a player's save. Each start must end in the box that says the game cannot start, in words of its
-own, naming the file and the line or the text; and the save must stay as it was. Beside a damaged store, the box says
-that the store was set aside.
+"""Starts a copy of the game whose English texts are damaged, lack a text that a scene is built with or a table's
+row is shown with, or have a place that the game does not fill, on a player's save. Each start must end in the box
+that says the game cannot start, in words of its own, naming the file and the line or the text; and the store must stay
+as it was to the byte. Beside a damaged store, the box says that the store was set aside. A translation that lacks a
+text, or has a place that the game does not fill, gives way to English for that text.
 
 Usage: damaged_texts_test.py PLAYTEST_DRIVER
 """
+import re
 import shutil
 
-from game_copies import UNTOUCHED as TOLD, box_text, copy_of_the_game, rows, run, run_checks
+from game_copies import UNTOUCHED as TOLD, box_text, copy_of_the_game, run, run_checks
 
 
 def damages(english):
@@ -19,6 +21,15 @@ def damages(english):
 
     def without(key):
         return "".join(line for line in lines if not line.startswith(key + " = "))
+
+    def with_place(key, place):
+        """The text of `key` with its {0} made `place`, and where the box must say it is."""
+        number = next(number for number, line in enumerate(lines, 1) if line.startswith(key + " = "))
+        changed = lines[:number - 1] + [lines[number - 1].replace("{0}", place)] + lines[number:]
+        return "".join(changed), f'EN.toml:{number}: \\"{key}\\" in [{sheet_of(number)}] cannot be filled with'
+
+    def sheet_of(number):
+        return next(line.strip()[1:-1] for line in reversed(lines[:number]) if line.startswith("["))
 
     return [
         ("empty", "", "EN.toml:1: "),
@@ -31,6 +42,9 @@ def damages(english):
               ("res_data_0020.txt", 'CharId \\"squire\\"', "CharName", "squire"),
               ("res_data_0099.txt", 'BuffId \\"spell_meteo_enhance\\"', "LabBuffName", "spell_meteo_enhance"),
           ]),
+        # The box that says so, and the one that tells of a damaged save, keep their English words in the code.
+        *((f"{key} with {place}", *with_place(key, place))
+          for key, place in [("STAGE_LBL_Chapter", "{5}"), ("MS_CannotStart", "{5}"), ("MS_SaveDamaged", "{3}")]),
     ]
 
 
@@ -41,15 +55,13 @@ def check_damaged_english(driver, root, player, failures):
         (game.parent.parent / "data/text/EN.toml").write_text(text, encoding="utf-8")
         folder = root / case
         shutil.copytree(player, folder)
-        before = rows(folder)
+        before = (folder / "prefs.db").read_bytes()
         # A refused table is reported as an error, as in the real game, which plays on to the box.
-        shown = run(game, folder, "wait-for MsgBox/Ok 10\nwait 0.5\ndump\nkill\n", "--ignore-errors")
-        after = rows(folder)
+        shown = run(game, folder, "wait-for MsgBox/Ok 10\nwait 0.5\ndump\nquit\n", "--ignore-errors")
         if shown.returncode != 0 or TOLD not in shown.stdout or place not in shown.stdout:
             failures.append(f"{case}: no box that names {place.strip()}\n{shown.stdout}{shown.stderr}")
-        changed = [key for key, value in before.items() if after.get(key) != value]
-        if changed:
-            failures.append(f"{case}: the start changed {changed}")
+        if (folder / "prefs.db").read_bytes() != before:
+            failures.append(f"{case}: the start wrote the store")
         if sorted(path.name for path in folder.iterdir()) != sorted(path.name for path in player.iterdir()):
             failures.append(f"{case}: the start left files behind")
 
@@ -80,6 +92,32 @@ def check_translation_without_a_text(driver, root, player, failures):
         failures.append(f"a translation without a text: no English in its place\n{played.stdout}{played.stderr}")
 
 
+def check_translation_with_a_place_that_is_not_filled(driver, root, player, failures):
+    """English stands in for the text, on the stage select and in the box that ends a refused start."""
+    game = copy_of_the_game(driver, root / "german places", ["text"])
+    german = game.parent.parent / "data/text/DE.toml"
+    lines = german.read_text(encoding="utf-8").splitlines(keepends=True)
+    for key in ("STAGE_LBL_Chapter", "MS_CannotStart"):
+        lines = [line.replace("{0}", "{5}") if line.startswith(key + " = ") else line for line in lines]
+    german.write_text("".join(lines), encoding="utf-8")
+    folder = root / "german stages"
+    script = "wait-for Lobby\nwait 2\ntap Lobby/Battle\nwait 1\nexpect StageSelect/Ribbon/Title Chapter 5\ndump\nquit\n"
+    played = run(game, folder, script, "--save", "mid", "--set", "device.language=de")
+    buttons = len(re.findall(r'"kind":"button","path":"[^"]*ChapterItem\(Clone\)\[\d+\]/Stage"', played.stdout))
+    if played.returncode != 0 or buttons != 20 or 'DE.toml:' not in played.stderr:
+        failures.append(f"a German chapter with a place that is not filled: {buttons} stage buttons, not English\n"
+                        f"{played.stdout[-2000:]}{played.stderr[-2000:]}")
+
+    tables = root / "german tables"
+    tables.mkdir()
+    (tables / "res_data_0020.csv").write_bytes(b"")
+    told = box_text(run(game, folder, "wait-for MsgBox/Ok 10\nwait 0.5\ndump\nquit\n", "--tables", str(tables),
+                        "--ignore-errors")) or ""
+    if TOLD not in told or "res_data_0020.txt" not in told:
+        failures.append(f"a German box with a place that is not filled: not told in English\n{told}")
+
+
 if __name__ == "__main__":
-    run_checks(__doc__, [check_damaged_english, check_translation_without_a_text],
+    run_checks(__doc__, [check_damaged_english, check_translation_without_a_text,
+                         check_translation_with_a_place_that_is_not_filled],
                "every damage was told, and no save was touched")

@@ -1,18 +1,33 @@
 #!/usr/bin/env python3
 """Starts the game on a player's save where something that it needs is damaged or out of reach: a hero table cut to
-nothing, a table's bundle that cannot be opened, a lobby that cannot be built, a save that is a link to a file that is
-gone. Each start must end in the box that says the game cannot start and why, in words that are true; closing the game
-then must not write the save, and once the fault is gone the player plays on as before.
+nothing, tables that end before the player's stage, a table's bundle that cannot be opened, a lobby that cannot be
+built, a save that is a link to a file that is gone. Each start must end in the box that says the game cannot start and
+why, in words that are true; the store must stay as it was to the byte, or not be made at all, however the game is
+closed; and once the fault is gone the player plays on as before.
 
 Usage: failed_starts_test.py PLAYTEST_DRIVER
 """
+import json
 import os
 import shutil
+from pathlib import Path
 
 from game_copies import CANNOT_START, box_text, copy_of_the_game, rows, run, run_checks
 
 TELL = "wait-for MsgBox/Ok 20\nwait 0.5\ndump\n"
 PLAYER = ("GD_UserInfo", "GD_CharList")
+STAGES = ("CurrStage", "CurrStage_Easy", "CurrStage_Hard", "CurrStage_Hell", "BestStage_Easy", "BestStage_Hard",
+          "BestStage_Hell")
+
+
+def store_files(folder):
+    """The bytes of the store and its journal, by name."""
+    return {path.name: path.read_bytes() for path in folder.glob("prefs.db*")}
+
+
+def stages(folder):
+    profile = json.loads(rows(folder)["GD_UserInfo"])
+    return {name: profile[name] for name in STAGES}
 
 
 def check_empty_hero_table(driver, root, player, failures):
@@ -20,17 +35,45 @@ def check_empty_hero_table(driver, root, player, failures):
     shutil.copytree(player, folder)
     tables.mkdir()
     (tables / "res_data_0020.csv").write_bytes(b"")
-    before = rows(folder)
+    before, stored = rows(folder), store_files(folder)
     shown = run(driver, folder, TELL + "quit\n", "--tables", str(tables), "--ignore-errors")
     if CANNOT_START not in (box_text(shown) or ""):
         failures.append(f"empty hero table: no box\n{shown.stdout[-2000:]}{shown.stderr[-2000:]}")
-    after = rows(folder)
-    changed = [key for key in PLAYER if after.get(key) != before[key]]
-    if changed:
-        failures.append(f"empty hero table: closing the game wrote {changed}")
+    if store_files(folder) != stored:
+        changed = [key for key, value in rows(folder).items() if before.get(key) != value]
+        failures.append(f"empty hero table: the store was written, {changed}")
+
+    # A first start that is refused makes no store at all.
+    new = root / "new player"
+    shown = run(driver, new, TELL + "quit\n", "--tables", str(tables), "--ignore-errors")
+    if CANNOT_START not in (box_text(shown) or "") or list(new.glob("prefs.db*")):
+        failures.append(f"empty hero table: a new player's refused start left {sorted(new.iterdir())}")
     again = run(driver, folder, "wait-for Lobby\nquit\n")
     if again.returncode != 0 or any(rows(folder)[key] != before[key] for key in PLAYER):
         failures.append(f"empty hero table: the good tables do not bring the player back whole\n{again.stdout}")
+
+
+def check_lowered_max_stage(driver, root, player, failures):
+    """Tables that end before the stage that the player stands at are refused, and lower no stage."""
+    folder, tables = root / "lowered", root / "fifty stages"
+    shutil.copytree(player, folder)
+    tables.mkdir()
+    shipped = (Path(__file__).parents[2] / "content/tables/res_data_0001.csv").read_text(encoding="utf-8")
+    (tables / "res_data_0001.csv").write_text(shipped.replace("\nMaxStage,600,", "\nMaxStage,50,"), encoding="utf-8")
+    reached, stored = stages(folder), store_files(folder)
+    told = box_text(run(driver, folder, TELL + "quit\n", "--tables", str(tables), "--ignore-errors")) or ""
+    expected = f"currStage is invalid: {reached['CurrStage']} (MaxStage in res_data_0001.txt is 50)"
+    if CANNOT_START not in told or expected not in told:
+        failures.append(f"lowered MaxStage: the box does not say so\n{told}")
+    if store_files(folder) != stored:
+        failures.append(f"lowered MaxStage: the store was written, stages now {stages(folder)}")
+
+    # With the shipped tables the player stands where they stood, and plays on from there.
+    script = "wait-for Lobby\nwait 2\ntap Lobby/Battle\nwait 1\nexpect StageSelect/Ribbon/Title Chapter 5\nquit\n"
+    again = run(driver, folder, script)
+    if again.returncode != 0 or stages(folder) != reached:
+        failures.append(f"lowered MaxStage: the shipped tables do not bring back {reached}: {stages(folder)}\n"
+                        f"{again.stdout[-2000:]}{again.stderr[-2000:]}")
 
 
 def check_damaged_bundle(driver, root, player, failures):
@@ -51,12 +94,12 @@ def check_damaged_scene(driver, root, player, failures):
     scene.write_text(damaged, encoding="utf-8")
     folder = root / "damaged scene"
     shutil.copytree(player, folder)
-    before = rows(folder)
+    stored = store_files(folder)
     told = box_text(run(game, folder, TELL + "quit\n", "--ignore-errors")) or ""
     if CANNOT_START not in told or 'chest_reveal.xml:6: sprite: there is no sprite \\"nonesuch\\"' not in told:
         failures.append(f"damaged scene: the title waits without a box\n{told}")
-    if any(rows(folder)[key] != before[key] for key in PLAYER):
-        failures.append("damaged scene: closing the game wrote the player")
+    if store_files(folder) != stored:
+        failures.append("damaged scene: closing the game wrote the store")
 
 
 def check_links(driver, root, player, failures):
@@ -85,5 +128,6 @@ def check_links(driver, root, player, failures):
 
 
 if __name__ == "__main__":
-    run_checks(__doc__, [check_empty_hero_table, check_damaged_bundle, check_damaged_scene, check_links],
+    run_checks(__doc__, [check_empty_hero_table, check_lowered_max_stage, check_damaged_bundle, check_damaged_scene,
+                         check_links],
                "every failed start was told, and no save was written")

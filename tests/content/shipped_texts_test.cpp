@@ -3,11 +3,14 @@
 #include <toml++/toml.h>
 
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 
+#include "core/names/filled_texts.h"
 #include "core/utils/my_utils.h"
 #include "engine/assets/data_folder.h"
+#include "engine/text/format.h"
 #include "engine/text/shaping.h"
 #include "tables/rows/buff_info.h"
 
@@ -50,7 +53,63 @@ TEST(ShippedTexts, EnglishHasEveryKeyThatTheLiveCodeSpellsOut) {
     EXPECT_GT(found, 0);
 }
 
+/// The arguments of the call whose "(" is at `open`, as they are written, or nothing if it does not close.
+std::optional<std::vector<std::string>> ArgumentsAt(std::string_view code, std::size_t open) {
+    std::vector<std::string> arguments(1);
+    int depth = 0;
+    for (std::size_t at = open; at < code.size(); ++at) {
+        const char character = code[at];
+        if (character == '"' || character == '\'') {
+            const std::size_t end = at;
+            for (++at; at < code.size() && code[at] != character; ++at) at += code[at] == '\\';
+            arguments.back() += code.substr(end, at - end + 1);
+            continue;
+        }
+        depth += character == '(' || character == '[' || character == '{';
+        depth -= character == ')' || character == ']' || character == '}';
+        if (depth == 0) return arguments;
+        if (depth == 1 && character == ',') {
+            arguments.emplace_back();
+        } else if (depth > 1 || character != '(') {
+            arguments.back() += character;
+        }
+    }
+    return std::nullopt;
+}
+
+// A text that the code fills must be listed with as many values as the code gives it, or its places go unchecked.
+// A key that the code puts together from a literal stem needs a row for the stem.
+TEST(ShippedTexts, TheListOfFilledTextsGivesEachTheValuesThatTheLiveCodeFillsItWith) {
+    const std::regex call(R"(\bTr\()");
+    const std::regex literal(R"re(^\s*(?:Format\()?"([A-Z]\w*)/(\w*)(\{|"\s*(\+)?))re");
+    int found = 0;
+    for (const std::string& path : FilesBelow(VELMORA_SOURCES, ".cpp")) {
+        if (path.find("unused") != std::string::npos) continue;
+        const std::string code = ReadWholeFile(path);
+        for (auto match = std::sregex_iterator(code.begin(), code.end(), call); match != std::sregex_iterator();
+             ++match) {
+            const auto arguments = ArgumentsAt(code, match->position() + match->length() - 1);
+            ASSERT_TRUE(arguments) << path << ": a call that does not close";
+            std::smatch key;
+            if (arguments->size() < 2 || !std::regex_search(arguments->front(), key, literal)) continue;
+            ++found;
+            const bool isStem = key[3] == "{" || key[4].matched;
+            EXPECT_EQ(FilledValues(key[2].str(), key[1].str()), std::ssize(*arguments) - 1)
+                << key[1] << "/" << key[2] << (isStem ? "…" : "") << " in " << path;
+        }
+    }
+    EXPECT_GT(found, 30);
+}
+
 class EachLanguage : public testing::TestWithParam<std::string_view> {};
+
+TEST_P(EachLanguage, FillsEveryTextWithTheValuesThatTheGameGivesIt) {
+    for (const auto& [name, text] : ReadTexts(GetParam())) {
+        const std::size_t slash = name.find('/');
+        const std::optional<int> values = FilledValues(name.substr(slash + 1), name.substr(0, slash));
+        if (values) EXPECT_EQ(WhyCannotFill(text, *values), std::nullopt) << name;
+    }
+}
 
 TEST_P(EachLanguage, HasTheKeysPlaceholdersAndColourCodesOfEnglishAndAGlyphForEveryLetter) {
     const Texts english = ReadTexts("EN"), texts = ReadTexts(GetParam());

@@ -56,6 +56,37 @@ TEST_F(Preferences, OnlySavedValuesSurviveAndEachKeepsItsKind) {
     EXPECT_FALSE(Prefs().HasKey("ticks"));
 }
 
+// A start that is refused on the way must leave the device as it found it: a new player with no store at all.
+TEST_F(Preferences, HeldWritesReachTheDeviceOnlyOnceReleasedAndANewPlayerHasNoStoreUntilThen) {
+    Stop();
+    std::filesystem::remove(folder.Path("prefs.db"));
+    Restart();
+    Prefs().HoldWrites();
+    Prefs().SetInt("volume", 3);
+    EXPECT_TRUE(Prefs().Save());
+    EXPECT_TRUE(Prefs().Transaction([] { Prefs().SetInt("speed", 2); }));
+    EXPECT_EQ(Prefs().GetInt("volume"), 3);
+    EXPECT_FALSE(Services().files.Exists("prefs.db"));
+
+    Prefs().SetInt("consent", 1);
+    EXPECT_TRUE(Prefs().SaveThroughHold());
+    Prefs().SetInt("volume", 2);
+    EXPECT_TRUE(Prefs().Save());
+    const std::string consented = ReadWholeFile(folder.Path("prefs.db"));
+    Restart();
+    EXPECT_EQ(Prefs().GetInt("consent"), 1);
+    EXPECT_EQ(Prefs().GetInt("volume"), 3);
+
+    Prefs().HoldWrites();
+    Prefs().SetInt("volume", 1);
+    Prefs().Save();
+    EXPECT_EQ(ReadWholeFile(folder.Path("prefs.db")), consented);
+    Prefs().ReleaseWrites();
+    EXPECT_TRUE(Prefs().Save());
+    Restart();
+    EXPECT_EQ(Prefs().GetInt("volume"), 1);
+}
+
 TEST_F(Preferences, TransactionThatThrowsLeavesNothingBehind) {
     Prefs().SetInt("gold", 1);
     const auto halfDone = [] {

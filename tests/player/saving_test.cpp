@@ -194,14 +194,18 @@ TEST_F(Saving, AHeroThatTheTablesLackLeavesTheTeamInPlayButNotInTheSave) {
     EXPECT_EQ(Store().GetString(PPManager::kCharListKey), heroes);
 }
 
-TEST_F(Saving, AProfileWithoutATeamOrPastTheLastStageCanStillBePlayed) {
+// Tables with fewer stages than the player has reached must not cost the player those stages: the start refuses them.
+// A stage that no tables could have is damage, and becomes the last.
+TEST_F(Saving, AProfileWithoutATeamCanStillBePlayedAndKeepsStagesPastTheLastThatOtherTablesCouldReach) {
     Data().userInfo.Team1.clear();
     Data().userInfo.CurrStage = Data().userInfo.BestStage_Hell = 9000;
+    Data().userInfo.BestStage_Hard = 10'001;
     CommonData::SaveUserInfoInLocal();
     StartAgain();
     EXPECT_EQ(Data().userInfo.Team1.at(0), "squire");
-    EXPECT_EQ(Data().userInfo.CurrStage, 600);
-    EXPECT_EQ(Data().userInfo.BestStage_Hell, 600);
+    EXPECT_EQ(Data().userInfo.CurrStage, 9000);
+    EXPECT_EQ(Data().userInfo.BestStage_Hell, 9000);
+    EXPECT_EQ(Data().userInfo.BestStage_Hard, 600);
 }
 
 TEST_F(Saving, ValuesThatNoPlayProducesAreMadeUsable) {

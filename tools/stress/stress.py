@@ -159,9 +159,16 @@ class Case:
                 path.write_bytes(mutate_json(self.dice, path.read_bytes(), 3))
         shutil.copytree(self.data, self.folder / "data-as-mutated")
         battle = self.dice.choice([STAGE_BATTLE, STAGE_BATTLE, PVP_BATTLE])
-        self.play(["home", *battle, self.monkey(40), "home", self.monkey(300), "home"],
-                  "--now", self.dice.choice(["2026-03-01 10:00:00", "2026-03-02 10:00:00"]))
-        self.counts["with a file set aside" if list(self.data.rglob("*.damaged*")) else "loaded whole"] += 1
+        status, _ = self.play(["home", *battle, self.monkey(40), "home", self.monkey(300), "home"],
+                              "--now", self.dice.choice(["2026-03-01 10:00:00", "2026-03-02 10:00:00"]),
+                              statuses=(0, 1))
+        # A stage to play past the tables' last may be progress that other tables made: it is refused, not lowered.
+        if status and "error: currStage is invalid: " not in (self.folder / "log.txt").read_text(errors="replace"):
+            raise Failure(f"status {status}: {(self.folder / 'log.txt').read_text(errors='replace')[-300:]}")
+        if status:
+            self.counts["refused past the last stage"] += 1
+        else:
+            self.counts["with a file set aside" if list(self.data.rglob("*.damaged*")) else "loaded whole"] += 1
 
     def mutate_preferences(self):
         with contextlib.closing(sqlite3.connect(self.data / "prefs.db")) as database, database:

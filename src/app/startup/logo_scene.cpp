@@ -20,7 +20,8 @@ class PreTitleManager : public Component {
 
     Routine StartUp() {
         // Without its English texts or its save the game goes no further than the title's word that it cannot start,
-        // and so neither starts a service nor writes a thing.
+        // and so neither starts a service nor writes a thing. Whatever else ends the start, nothing has been written.
+        PPManager::HoldWritesUntilStarted();
         const bool canStart = WhyCannotStart().empty();
         if (canStart) {
             MyAnalytics::Instance()->Init();

@@ -4,6 +4,7 @@
 
 #include "app/game_master.h"
 #include "battle/flow/battle_manager.h"
+#include "battle/flow/stage_progress.h"
 #include "core/my_strings.h"
 #include "core/popups/popup_manager.h"
 #include "core/popups/popup_manager_for_title.h"
@@ -23,6 +24,7 @@
 #include "player/my_local_data_manager.h"
 #include "player/pp_manager.h"
 #include "tables/all_tables.h"
+#include "tables/common_table.h"
 
 namespace velmora {
 namespace {
@@ -82,10 +84,12 @@ std::string ReasonOf(const std::exception_ptr& failure, std::string_view step) {
     return fmt::format("{} failed, for a fault that the log describes", step);
 }
 
+/// Tables that end before the player's stage are refused here, before anything could save the player.
 std::optional<std::string> LoadPlayer() {
     try {
         MyLocalDataManager::Instance()->LoadCharList();
         MyLocalDataManager::Instance()->LoadUserInfo();
+        CheckCurrStage(GameData::instance->userInfo, CommonTable::instance->MaxStage);
         return std::nullopt;
     } catch (const std::exception&) {
         return ReasonOf(std::current_exception(), "loading the player");
@@ -110,6 +114,7 @@ VELMORA_COMPONENT(TitleManager, loadingDescLabel, versionLabel, lodingSlider);
 
 void TitleManager::OnCreate() {
     Log::SetEnabled(false);
+    PPManager::HoldWritesUntilStarted();
     if (WhyCannotStart().empty()) PPManager::GetOptionLanguage();
 }
 
@@ -154,14 +159,14 @@ Routine TitleManager::AskConsent() {
         co_await RequireYes(
             [](CloseCallback answer) { PopupManagerForTitle::instance->ShowPopupEULA_Tarvonel(std::move(answer)); });
         PPManager::SetEULAState(true);
-        PPManager::Flush();
+        PPManager::FlushAtOnce();
     }
     if (MyUtils::IsGDPRCountry() && !PPManager::IsAgreeGDPR()) {
         co_await RequireYes([](CloseCallback answer) {
             PopupManagerForTitle::instance->ShowPopupGDPR_Tarvonel(GDPRPopupType::TitleSceneInit, std::move(answer));
         });
         PPManager::SetAgreeGDPR(true);
-        PPManager::Flush();
+        PPManager::FlushAtOnce();
     }
 }
 
@@ -214,9 +219,11 @@ Routine TitleManager::AsynchronousLoadScene(std::string scene) {
         if (!isLoaded && shown >= load->progress) timer = 0;
         load->allowActivation = isLoaded && shown >= 1 && _isStageCharPoolReady;
     }
-    // From here on the player may be saved; unless the lobby cannot be built, when this scene stays.
+    // From here on the player may be saved; unless the lobby cannot be built, when this scene stays and nothing that
+    // the start changed reaches the device.
     if (!load->hasFailed) {
         GameData::instance->isReady = true;
+        load->onDone = [] { PPManager::ReleaseWrites(); };
         co_await Until([load] { return load->isDone || load->hasFailed; });
         if (!load->hasFailed) co_return;
     }

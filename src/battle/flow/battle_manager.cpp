@@ -7,6 +7,7 @@
 #include "battle/flow/battle_spawner.h"
 #include "battle/flow/mini_map_manager.h"
 #include "battle/flow/stage_castle.h"
+#include "battle/flow/stage_progress.h"
 #include "battle/units/char_base.h"
 #include "battle/units/pool_char.h"
 #include "battle/units/skill_utils.h"
@@ -43,8 +44,7 @@ Routine BattleManager::StartUp() {
     co_await Until([] { return GameData::instance && GameData::instance->isReady; });
     co_await Until([] { return static_cast<bool>(PopupManager::instance); });
 
-    const int stage = GameData::instance->userInfo.CurrStage;
-    if (stage > CommonTable::instance->MaxStage) throw Error("currStage is invalid: " + std::to_string(stage));
+    CheckCurrStage(GameData::instance->userInfo, CommonTable::instance->MaxStage);
 
     battleFollowCamera = BattleFollowCamera::instance;
     unitStageCastle = FindCastle("UnitStageCastlePivot");

@@ -1,9 +1,12 @@
 #include "battle/flow/stage_progress.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 
 #include "core/list_helper.h"
 #include "core/my_strings.h"
+#include "engine/base/error.h"
 #include "tables/rows/common_constants.h"
 
 namespace velmora {
@@ -18,8 +21,15 @@ bool RecordClear(GD_UserInfo& profile, const ClearStageInfo& clear) {
     return false;
 }
 
+void CheckCurrStage(const GD_UserInfo& profile, int maxStage) {
+    if (profile.CurrStage <= maxStage) return;
+    throw Error(fmt::format("currStage is invalid: {} (MaxStage in {} is {})", profile.CurrStage,
+                            MyStrings::CommonTableFileName, maxStage));
+}
+
 bool AdvanceStage(GD_UserInfo& profile, DifficultyType difficulty, bool isLastStage, int maxStage) {
-    profile.CurrStage = std::min(profile.CurrStage + (isLastStage ? 0 : 1), maxStage);
+    const int next = std::min(profile.CurrStage + (isLastStage ? 0 : 1), maxStage);
+    profile.CurrStage = std::max(profile.CurrStage, next);
     const auto reach = [stage = profile.CurrStage](int& current, int& best) {
         current = stage;
         return std::exchange(best, std::max(best, stage)) < stage;

@@ -180,6 +180,7 @@ void World::AdvanceSceneLoad() {
     load->progress = 1;
     load->isDone = true;
     builder->Plant(*_root);
+    if (load->onDone) load->onDone();
 }
 
 void World::Broadcast(const std::function<void(Component&)>& notify) {

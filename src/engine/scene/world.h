@@ -24,6 +24,8 @@ struct SceneLoad {
     /// The scene could not be built, and the old one runs on. Why, naming file and line.
     bool hasFailed = false;
     std::string failure;
+    /// Runs in the frame that the scene stands in, once it does.
+    std::function<void()> onDone;
 };
 
 class World {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/base/strings.h"
 
@@ -95,11 +96,14 @@ std::string Plain(const FormatArgument& value) {
     return fmt::format("{:.{}G}", value.real, value.kind == Kind::Float ? 7 : 15);
 }
 
-[[noreturn]] void Reject(std::string_view pattern, std::string_view reason) {
-    throw std::invalid_argument(fmt::format("cannot format \"{}\": {}", pattern, reason));
+[[noreturn]] void Reject(std::string_view pattern, std::string reason) {
+    throw FormatError(pattern, std::move(reason));
 }
 
 }  // namespace
+
+FormatError::FormatError(std::string_view pattern, std::string reason)
+    : std::invalid_argument(fmt::format("cannot format \"{}\": {}", pattern, reason)), reason(std::move(reason)) {}
 
 std::string ToText(FormatArgument value, std::string_view style) {
     if (value.kind == Kind::Text) return std::string(value.text);
@@ -123,7 +127,7 @@ std::string ToText(FormatArgument value, std::string_view style) {
     return style.front() == 'X' ? ToUpper(hex) : hex;
 }
 
-std::string FormatList(std::string_view pattern, std::initializer_list<FormatArgument> arguments) {
+std::string FormatList(std::string_view pattern, std::span<const FormatArgument> arguments) {
     std::string result;
     for (std::size_t at = 0; at < pattern.size(); ++at) {
         const char character = pattern[at];
@@ -144,10 +148,24 @@ std::string FormatList(std::string_view pattern, std::initializer_list<FormatArg
         if (!index || *index < 0 || *index >= std::ssize(arguments)) {
             Reject(pattern, fmt::format("no argument for {{{}}}", place));
         }
-        result += ToText(arguments.begin()[*index], colon == std::string_view::npos ? "" : place.substr(colon + 1));
+        try {
+            result += ToText(arguments[*index], colon == std::string_view::npos ? "" : place.substr(colon + 1));
+        } catch (const FormatError& error) {
+            Reject(pattern, fmt::format("{{{}}}: {}", place, error.reason));
+        }
         at = close;
     }
     return result;
+}
+
+std::optional<std::string> WhyCannotFill(std::string_view pattern, int argumentCount) {
+    const std::vector<FormatArgument> numbers(std::max(argumentCount, 0), FormatArgument(0));
+    try {
+        FormatList(pattern, numbers);
+        return std::nullopt;
+    } catch (const FormatError& error) {
+        return error.reason;
+    }
 }
 
 }  // namespace velmora

@@ -11,6 +11,9 @@
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
+#include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -34,8 +37,21 @@ struct FormatArgument {
     double real = 0;
 };
 
-/// Throws std::invalid_argument for a malformed pattern or a place that has no argument.
-std::string FormatList(std::string_view pattern, std::initializer_list<FormatArgument> arguments);
+/// What Format throws for a malformed pattern or a place that has no argument. `reason` leaves out the pattern.
+struct FormatError : std::invalid_argument {
+    FormatError(std::string_view pattern, std::string reason);
+
+    std::string reason;
+};
+
+std::string FormatList(std::string_view pattern, std::span<const FormatArgument> arguments);
+inline std::string FormatList(std::string_view pattern, std::initializer_list<FormatArgument> arguments) {
+    return FormatList(pattern, std::span(arguments.begin(), arguments.size()));
+}
+
+/// Why the pattern cannot be filled with that many whole numbers; nothing if it can. A place past the last, a brace
+/// that closes nothing and a style that no number has are found; a style that only some kinds take is not.
+std::optional<std::string> WhyCannotFill(std::string_view pattern, int argumentCount);
 
 template <typename... Arguments>
 std::string Format(std::string_view pattern, const Arguments&... arguments) {

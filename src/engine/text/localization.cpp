@@ -11,6 +11,7 @@
 
 #include "engine/assets/data_folder.h"
 #include "engine/base/error.h"
+#include "engine/text/format.h"
 
 namespace velmora::localization {
 namespace {
@@ -20,6 +21,7 @@ using Sheets = std::map<std::string, Sheet, std::less<>>;
 
 struct Texts {
     std::string folder;
+    FilledValues filled;
     Sheets english;
     std::string language{kEnglish};
     Sheets translated;
@@ -28,15 +30,19 @@ struct Texts {
 
 std::optional<Texts> opened;
 
-/// All that the box which says the game cannot start needs, for when English itself is what is wrong.
-const Sheets& CannotStartTexts() {
+/// The words of the boxes that a start can end in, as the last fallback: English may be damaged, or lack them, and the
+/// box that says so must still show.
+const Sheets& StartBoxTexts() {
     static const Sheets texts{
-        {"UICommon", {{"BTN_Ok", "OK"}, {"MS_TITLE_Error", "Error"}}},
+        {"UICommon", {{"BTN_Ok", "OK"}, {"MS_TITLE_Error", "Error"}, {"MS_TITLE_Alert", "Warning"}}},
         {"UITitle",
          {{"MS_CannotStart", "The game cannot start. Your save has not been touched.\n{0}"},
           {"MS_CannotStartKeptAside",
            "The game cannot start. Part of your save could not be read, and a copy of it is "
-           "kept in the game's data folder: {1}\n{0}"}}},
+           "kept in the game's data folder: {1}\n{0}"},
+          {"MS_SaveDamaged",
+           "Part of your save could not be read, so that part starts afresh. A copy is kept in the game's data "
+           "folder:\n{0}"}}},
     };
     return texts;
 }
@@ -46,8 +52,19 @@ std::size_t LineCount(std::string_view text) {
     return text.empty() ? 0 : std::ranges::count(text, '\n') + 1;
 }
 
+/// Why the game could not fill the text, or nothing.
+std::optional<std::string> WhyCannotBeFilled(const FilledValues& filled, std::string_view key, std::string_view sheet,
+                                             std::string_view text) {
+    const std::optional<int> count = filled ? filled(key, sheet) : std::nullopt;
+    if (!count) return std::nullopt;
+    const std::optional<std::string> reason = WhyCannotFill(text, *count);
+    if (!reason) return std::nullopt;
+    return fmt::format("\"{}\" in [{}] cannot be filled with the {} {} that the game gives it: {}", key, sheet, *count,
+                       *count == 1 ? "value" : "values", *reason);
+}
+
 /// English is the fallback of every language, so it must be there, and whole.
-Sheets ReadLanguage(const std::string& folder, std::string_view code) {
+Sheets ReadLanguage(const std::string& folder, std::string_view code, const FilledValues& filled) {
     const std::string path = fmt::format("{}/{}.toml", folder, code);
     const std::string fileName = fmt::format("{}.toml", code);
     const auto errorAt = [&fileName](std::size_t line, std::string_view message) {
@@ -86,7 +103,14 @@ Sheets ReadLanguage(const std::string& folder, std::string_view code) {
             if (!text.is_string()) {
                 throw errorAt(text.source().begin.line, fmt::format("\"{}\" is not a text", key.str()));
             }
-            sheet.emplace(key.str(), text.as_string()->get());
+            const std::string& value = text.as_string()->get();
+            if (const auto fault = WhyCannotBeFilled(filled, key.str(), name.str(), value)) {
+                if (isEnglish) throw errorAt(text.source().begin.line, *fault);
+                fmt::print(stderr, "{}:{}: {}; the English text stands in for it\n", fileName, text.source().begin.line,
+                           *fault);
+                continue;
+            }
+            sheet.emplace(key.str(), value);
         }
     }
     return sheets;
@@ -100,8 +124,9 @@ Texts& Opened() {
 const std::string* Find(std::string_view key, std::string_view sheetName) {
     static const std::string none;
     const bool isEnglishDamaged = !Opened().englishDamage.empty();
-    const Sheets* english = isEnglishDamaged ? &CannotStartTexts() : &Opened().english;
-    for (const Sheets* sheets : {static_cast<const Sheets*>(&Opened().translated), english}) {
+    const Sheets* english = isEnglishDamaged ? nullptr : &Opened().english;
+    for (const Sheets* sheets : {static_cast<const Sheets*>(&Opened().translated), english, &StartBoxTexts()}) {
+        if (!sheets) continue;
         const auto sheet = sheets->find(sheetName);
         if (sheet == sheets->end()) continue;
         if (const auto text = sheet->second.find(key); text != sheet->second.end()) return &text->second;
@@ -112,10 +137,10 @@ const std::string* Find(std::string_view key, std::string_view sheetName) {
 
 }  // namespace
 
-void Open(const std::string& folder) {
-    opened = Texts{.folder = folder};
+void Open(const std::string& folder, FilledValues filled) {
+    opened = Texts{.folder = folder, .filled = std::move(filled)};
     try {
-        opened->english = ReadLanguage(folder, kEnglish);
+        opened->english = ReadLanguage(folder, kEnglish, opened->filled);
     } catch (const Error& error) {
         opened->englishDamage = error.what();
     }
@@ -144,7 +169,7 @@ bool HasSheet(std::string_view sheet) {
 void SetLanguage(std::string_view code) {
     Texts& texts = Opened();
     if (code == texts.language) return;
-    texts.translated = code == kEnglish ? Sheets() : ReadLanguage(texts.folder, code);
+    texts.translated = code == kEnglish ? Sheets() : ReadLanguage(texts.folder, code, texts.filled);
     texts.language = code;
 }
 

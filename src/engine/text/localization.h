@@ -2,6 +2,8 @@
 // language lacks is taken from English.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,8 +13,13 @@ inline constexpr std::string_view kEnglish = "EN";
 /// The last line of the English file, which a file cut short lacks.
 inline constexpr std::string_view kEndOfEnglish = "# The end of the English texts.";
 
-/// Reads the texts from this folder, instead of text/ in the data folder, and starts in English.
-void Open(const std::string& folder);
+/// How many values the game fills a text with, by key and sheet; nothing for a text that it shows as it stands.
+using FilledValues = std::function<std::optional<int>(std::string_view key, std::string_view sheet)>;
+
+/// Reads the texts from this folder, instead of text/ in the data folder, and starts in English. A text that cannot be
+/// filled with as many values as `filled` says, such as one with a place {5} that is given one value, is damage in
+/// English. In another language it is left out, said on stderr, and English stands in for it.
+void Open(const std::string& folder, FilledValues filled = {});
 
 /// Why English cannot serve, naming the file and the line; empty if it can. English is the fallback of every other
 /// language, so the game must not start without it. Every text then reads as empty, but for the few in English that

@@ -88,7 +88,7 @@ void SqlitePreferences::Closer::operator()(sqlite3* database) const {
 }
 
 SqlitePreferences::SqlitePreferences(const Files& files, const Settings& settings)
-    : _settings(settings), _path(files.FullPath(kFileName)) {
+    : _settings(settings), _path(files.FullPath(kFileName)), _firstStorePath(files.FullPath(kFirstStoreName)) {
     if (std::error_code error; std::filesystem::is_symlink(_path, error) && !std::filesystem::exists(_path, error)) {
         const std::string target = std::filesystem::read_symlink(_path, error).string();
         _whyUnreachable = fmt::format("{} leads to \"{}\", which cannot be reached.", kFileName, target);
@@ -98,8 +98,7 @@ SqlitePreferences::SqlitePreferences(const Files& files, const Settings& setting
     try {
         FinishReplacement(files);
         try {
-            if (!files.Exists(kFileName)) CreateFirstStore(files);
-            Load();
+            if (files.Exists(kFileName)) Load();
         } catch (const SqliteError& error) {
             if (!error.MeansDamage()) throw;
             const std::string aside = SetAsideAndRebuild(files);
@@ -153,11 +152,21 @@ void SqlitePreferences::WriteWholeStore(const std::string& path) {
     std::remove((path + kJournalSuffix).c_str());
 }
 
-void SqlitePreferences::CreateFirstStore(const Files& files) {
-    const std::string draft = files.FullPath(kFirstStoreName);
-    WriteWholeStore(draft);
-    if (std::rename(draft.c_str(), _path.c_str()) != 0) throw SqliteError(SQLITE_IOERR, "the file cannot be made");
+// Until this succeeds there is no store but the one in memory, all of which the next try writes again.
+void SqlitePreferences::CreateFirstStore() {
+    try {
+        WriteWholeStore(_firstStorePath);
+        if (std::rename(_firstStorePath.c_str(), _path.c_str()) != 0) {
+            throw SqliteError(SQLITE_IOERR, "the file cannot be made");
+        }
+    } catch (const SqliteError&) {
+        _database.reset();
+        Discard(_firstStorePath);
+        for (const auto& [key, value] : _values) _changedKeys.insert(key);
+        throw;
+    }
     SyncFolder();
+    Open(_path);
 }
 
 std::string SqlitePreferences::SetAsideAndRebuild(const Files& files) {
@@ -265,19 +274,30 @@ void SqlitePreferences::DeleteAll() {
 }
 
 bool SqlitePreferences::Save() {
-    if (_transactionDepth > 0 || _changedKeys.empty()) return true;
+    if (_transactionDepth > 0 || _isHeld || _changedKeys.empty()) return true;
     if (!_whyUnreachable.empty()) return false;
     try {
         if (_settings.Flag("failures.preferences")) throw SqliteError(SQLITE_IOERR, "failures.preferences is set");
         TellWatcher(false);
-        WriteChanges();
+        if (_database) {
+            WriteChanges();
+        } else {
+            CreateFirstStore();
+        }
         TellWatcher(true);
         return true;
     } catch (const SqliteError& error) {
         fmt::print(stderr, "{}: could not save, the previous save is kept ({})\n", _path, error.what());
-        sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        if (_database) sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     }
+}
+
+bool SqlitePreferences::SaveThroughHold() {
+    const bool wasHeld = std::exchange(_isHeld, false);
+    const bool isSaved = Save();
+    _isHeld = wasHeld;
+    return isSaved;
 }
 
 void SqlitePreferences::WriteChanges() {

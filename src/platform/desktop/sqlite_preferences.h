@@ -1,5 +1,5 @@
 // The preference store as the SQLite file prefs.db, with the one table prefs(key, value). All of it is held in memory,
-// and a save writes the keys that changed in one synced transaction.
+// and a save writes the keys that changed in one synced transaction. A new player's file is made at the first save.
 #pragma once
 
 #include <map>
@@ -38,6 +38,9 @@ public:
     void DeleteAll() override;
 
     bool Save() override;
+    void HoldWrites() override { _isHeld = true; }
+    void ReleaseWrites() override { _isHeld = false; }
+    bool SaveThroughHold() override;
     bool Transaction(const std::function<void()>& changes) override;
     std::vector<std::string> TakeDamagedFileNames() override;
     std::vector<std::string> DamagedFileNames() const override;
@@ -52,7 +55,7 @@ private:
     void Load();
     void Open(const std::string& path);
     void WriteWholeStore(const std::string& path);
-    void CreateFirstStore(const Files& files);
+    void CreateFirstStore();
     /// Answers the name the file is kept under.
     std::string SetAsideAndRebuild(const Files& files);
     void FinishReplacement(const Files& files);
@@ -66,10 +69,13 @@ private:
 
     const Settings& _settings;
     std::string _path;
+    /// Where the first store is made, for a player who has none yet.
+    std::string _firstStorePath;
     std::unique_ptr<sqlite3, Closer> _database;
     std::map<std::string, Value, std::less<>> _values;
     std::set<std::string> _changedKeys;
     int _transactionDepth = 0;
+    bool _isHeld = false;
     std::string _whyUnreachable;
 };
 

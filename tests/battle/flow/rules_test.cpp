@@ -80,9 +80,9 @@ TEST(StageProgress, AWinAdvancesOnlyItsOwnDifficulty) {
         bool isLast;
         int next, newBest;
     };
-    for (const Case& c :
-         {Case{"first clear", 205, 205, false, 206, 206}, Case{"replay", 203, 206, false, 204, 206},
-          Case{"last stage", 400, 400, true, 400, 400}, Case{"at the cap", 450, 450, false, 450, 450}}) {
+    for (const Case& c : {Case{"first clear", 205, 205, false, 206, 206}, Case{"replay", 203, 206, false, 204, 206},
+                          Case{"last stage", 400, 400, true, 400, 400}, Case{"at the cap", 450, 450, false, 450, 450},
+                          Case{"past the cap", 460, 470, false, 460, 470}}) {
         SCOPED_TRACE(c.name);
         GD_UserInfo profile;
         profile.CurrStage = c.stage;
@@ -93,6 +93,15 @@ TEST(StageProgress, AWinAdvancesOnlyItsOwnDifficulty) {
         EXPECT_EQ(profile.BestStage_Hard, c.newBest);
         EXPECT_EQ(profile.BestStage_Easy + profile.BestStage_Hell, 0);
     }
+}
+
+TEST(StageProgress, AStageToPlayPastTheLastIsRefused) {
+    GD_UserInfo profile;
+    profile.CurrStage = 50;
+    EXPECT_NO_THROW(CheckCurrStage(profile, 50));
+    profile.CurrStage = 81;
+    EXPECT_THAT([&] { CheckCurrStage(profile, 50); },
+                testing::ThrowsMessage<Error>("currStage is invalid: 81 (MaxStage in res_data_0001.txt is 50)"));
 }
 
 TEST(StageProgress, AFirstClearBringsTheOpenSpellsThatAreNotOwned) {

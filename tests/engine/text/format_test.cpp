@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
+#include <tuple>
 
 namespace velmora {
 namespace {
@@ -53,6 +55,20 @@ TEST(Format, RejectsMalformedPatterns) {
     for (const char* pattern : {"{1}", "{-1}", "{}", "{0", "0}", "{0:q}", "{0:D2}", "{0:f999999}"}) {
         EXPECT_THROW(Format(pattern, 1.5), std::invalid_argument) << pattern;
     }
+}
+
+TEST(Format, TellsWhyAPatternCannotBeFilledWithSoManyNumbers) {
+    const std::tuple<const char*, int, std::optional<std::string>> cases[] = {
+        {"Chapter {0}", 1, std::nullopt},
+        {"{1} of {0:D2}, {{5}}", 2, std::nullopt},
+        {"No places", 0, std::nullopt},
+        {"Chapter {5}", 1, "no argument for {5}"},
+        {"Chapter {0}", 0, "no argument for {0}"},
+        {"Chapter {0", 1, "unmatched brace"},
+        {"50% off}", 1, "unmatched brace"},
+        {"{0:q}", 1, "{0:q}: unknown style"},
+    };
+    for (const auto& [pattern, count, reason] : cases) EXPECT_EQ(WhyCannotFill(pattern, count), reason) << pattern;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/text/localization.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -75,6 +76,42 @@ TEST_F(Localization, DamagedEnglishNamesItsLineAndLeavesOnlyTheWordsThatSaySo) {
     folder.Write("EN.toml", kEnglish);
     localization::Open(folder.Path());
     EXPECT_EQ(localization::EnglishDamage(), "");
+}
+
+// A text with a place that its users do not fill would fail wherever it is shown. English, which the others fall back
+// on, must not have one; a translation that has one gives way to English for that text alone.
+TEST_F(Localization, ATextWithAPlaceThatTheGameDoesNotFillIsDamageInEnglishAndGivesWayInATranslation) {
+    const localization::FilledValues filled = [](std::string_view key, std::string_view) {
+        return key == "Chapter" ? std::optional(1) : std::nullopt;
+    };
+    const auto english = [](std::string_view chapter) {
+        return fmt::format("[UI]\nChapter = '{}'\nBraces = '{{5}}'\n{}\n", chapter, localization::kEndOfEnglish);
+    };
+    folder.Write("EN.toml", english("Chapter {5}"));
+    localization::Open(folder.Path(), filled);
+    EXPECT_EQ(localization::EnglishDamage(),
+              "EN.toml:2: \"Chapter\" in [UI] cannot be filled with the 1 value that the game gives it: no argument "
+              "for {5}");
+    EXPECT_THAT(localization::Get("MS_CannotStart", "UITitle"), HasSubstr("cannot start"));
+
+    folder.Write("EN.toml", english("Chapter {0}"));
+    folder.Write("DE.toml", "[UI]\nChapter = 'Kapitel {0'\nBraces = 'Klammern {5}'\n");
+    localization::Open(folder.Path(), filled);
+    EXPECT_EQ(localization::EnglishDamage(), "");
+    localization::SetLanguage("DE");
+    EXPECT_EQ(localization::Get("Chapter", "UI"), "Chapter {0}");
+    EXPECT_EQ(localization::Get("Braces", "UI"), "Klammern {5}");
+}
+
+// The boxes that a start ends in have their English in the code, should the file lack it.
+TEST_F(Localization, TheWordsOfTheStartBoxesOutlastAnEnglishThatLacksThem) {
+    for (const auto& [key, sheet] : {std::pair{"MS_CannotStart", "UITitle"},
+                                     {"MS_CannotStartKeptAside", "UITitle"},
+                                     {"MS_SaveDamaged", "UITitle"},
+                                     {"MS_TITLE_Alert", "UICommon"}}) {
+        EXPECT_TRUE(localization::Has(key, sheet)) << key;
+    }
+    EXPECT_FALSE(HasErrors());
 }
 
 // A scene could not be built without its texts, so English that lacks one is as damaged as a file cut short.
