@@ -58,10 +58,10 @@ public:
         switch (to) {
             case Referent::Character:
                 if (_characters.contains(id)) return std::nullopt;
-                return fmt::format("\"{}\" is the id of no row of {}", id, MyStrings::CharTableFileName);
+                return fmt::format("{} is the id of no row of {}", QuoteCell(id), MyStrings::CharTableFileName);
             case Referent::Hero:
                 if (_heroes.contains(id)) return std::nullopt;
-                return fmt::format("\"{}\" is the id of none of the {} heroes of {}", id, CharTable::kHeroCount,
+                return fmt::format("{} is the id of none of the {} heroes of {}", QuoteCell(id), CharTable::kHeroCount,
                                    MyStrings::CharTableFileName);
             case Referent::Stage:
                 if (const auto stage = TryParseInt(id); stage && *stage >= 1 && *stage <= _stageCount)

@@ -33,7 +33,7 @@ AchieveInfo ReadAchieve(const TableRow& row) {
 std::vector<AchieveGroup> ReadAchieveGroups(const TableSheet& sheet) {
     std::vector<AchieveGroup> groups;
     sheet.Bound(kRanges);
-    for (const AchieveInfo& goal : sheet.MapRows(ReadAchieve)) {
+    for (const AchieveInfo& goal : sheet.MapRows(ReadAchieve, "AchieveId")) {
         auto group = std::ranges::find(groups, goal.Group, &AchieveGroup::Group);
         if (group == groups.end()) group = groups.insert(group, {.Group = goal.Group, .AchieveType = goal.AchieveType});
         group->AchieveInfoList.push_back(goal);
