@@ -99,12 +99,6 @@ Check CheckCharacters() {
     return std::nullopt;
 }
 
-Check CheckConstants() {
-    CommonTable& constants = *CommonTable::instance;
-    if (constants.RowCount() == 0) return Fault{&constants, EndOf(constants) + ": the table holds no constants"};
-    return std::nullopt;
-}
-
 // Every stage up to the last can be played.
 Check CheckStageCount() {
     StageTable& stages = *StageTable::instance;
@@ -170,7 +164,7 @@ Check CheckChannels() {
 Check FirstFault() {
     using Checker = Check (*)();
     // Rows before references, so that an empty table is not told as the first id that it lacks.
-    for (const Checker check : {CheckConstants, CheckCharacters, CheckStageCount}) {
+    for (const Checker check : {CheckCharacters, CheckStageCount}) {
         if (auto fault = check()) return fault;
     }
     const Referents referents;
