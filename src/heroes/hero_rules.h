@@ -1,12 +1,14 @@
 // The arithmetic of heroes: caps, prices, what refuses an upgrade, and power.
-// Grades run from 1 to 6; a list of the constants that is too short for one throws.
+// Grades run from 1 to 6. A list of the constants too short for one throws here, but the table refuses it at start.
 #pragma once
 
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "player/gd_char.h"
 #include "tables/rows/char_info.h"
+#include "tables/rows/common_constants.h"
 
 namespace velmora {
 
@@ -73,9 +75,8 @@ int MeanPower(std::span<const int> powers);
 /// The last band that holds the speed, from 0 (very slow) to 4; -1 for none.
 template <class Bound>
 int SpeedBand(float speed, const std::vector<Bound>& min, const std::vector<Bound>& max) {
-    constexpr std::size_t kBands = 5;
     int band = -1;
-    for (std::size_t i = 0; i < kBands && i < min.size() && i < max.size(); ++i) {
+    for (std::size_t i = 0; std::cmp_less(i, kSpeedClasses) && i < min.size() && i < max.size(); ++i) {
         if (static_cast<float>(min[i]) <= speed && speed <= static_cast<float>(max[i])) band = static_cast<int>(i);
     }
     return band;

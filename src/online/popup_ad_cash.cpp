@@ -23,6 +23,7 @@ namespace velmora {
 namespace {
 
 constexpr std::array kMilestoneGems{30, 80, 150, 250};
+static_assert(kMilestoneGems.size() == kAdCashBonuses);
 constexpr int kHighestCountShown = 30;
 constexpr int kSecondsPerMinute = 60;
 

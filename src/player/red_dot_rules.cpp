@@ -46,10 +46,9 @@ bool HasFreeDailyOffer() {
 }
 
 bool HasAdBonusWaiting() {
-    constexpr int kBonusSteps = 4;
     const int watched = PPManager::GetUserGotAdRewardCount();
     const std::vector<int> collected = PPManager::GetUserGotAdCashRewardList();
-    for (int step = 0; step < kBonusSteps; ++step) {
+    for (int step = 0; step < kAdCashBonuses; ++step) {
         if (watched >= CommonTable::instance->AdCashBonusCount.at(step) && !Contains(collected, step)) return true;
     }
     return false;

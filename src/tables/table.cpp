@@ -16,6 +16,12 @@ namespace {
 
 std::string overlayFolder;
 
+/// A library's words mean nothing to a player; they go to the log alone, and the player is told `told`.
+TableError Unexplained(const char* fileName, const std::exception& error, std::string_view told) {
+    fmt::print(stderr, "{}: {}\n", fileName, error.what());
+    return TableError(fmt::format("{}: {}", fileName, told));
+}
+
 }  // namespace
 
 void SetTableOverlay(std::string folder) {
@@ -48,10 +54,9 @@ Routine TableBase::Load() {
         _loadError = fmt::format("{}: {}", _fileName, error.what());
         throw TableError(_loadError);
     } catch (const std::exception& error) {
-        // A library's words mean nothing to a player; they go to the log alone.
-        fmt::print(stderr, "{}: {}\n", _fileName, error.what());
-        _loadError = fmt::format("{}: the game cannot use what the file holds", _fileName);
-        throw TableError(_loadError);
+        const TableError told = Unexplained(_fileName, error, "the game cannot use what the file holds");
+        _loadError = told.what();
+        throw told;
     }
 }
 
@@ -67,7 +72,8 @@ void TableBase::ApplyEnciphered(std::string_view text) {
     try {
         plain = AES(settings.Text("tables.key"), settings.Text("tables.iv")).Decrypt(text);
     } catch (const std::invalid_argument& error) {
-        throw TableError(fmt::format("{}: {}", _fileName, error.what()));
+        // Whether a byte was lost or the file was made with another key, the cipher cannot tell.
+        throw Unexplained(_fileName, error, "the file is damaged, or is not one of the game's own");
     }
     ApplyContents(plain);
 }

@@ -12,6 +12,7 @@
 #include "tables/char_table.h"
 #include "tables/chest_shop_table.h"
 #include "tables/daily_mission_table_p.h"
+#include "tables/file/table_sheet.h"
 #include "tables/gold_shop_table.h"
 #include "tables/lab_buff_table.h"
 #include "tables/package_shop_table.h"
@@ -29,8 +30,8 @@ public:
     /// False once the table has been refused.
     bool Text(std::string_view column, std::string_view id, std::string_view sheet, std::string_view key) {
         if (!_table || localization::HasEnglish(key, sheet)) return true;
-        _table->Refuse(fmt::format("{}, the row of {} \"{}\": there is no text \"{}\" in [{}] of {}.toml", _fileName,
-                                   column, id, key, sheet, localization::kEnglish));
+        _table->Refuse(fmt::format("{}, the row of {} {}: there is no text {} in [{}] of {}.toml", _fileName, column,
+                                   QuoteCell(id), QuoteCell(key), sheet, localization::kEnglish));
         _table = nullptr;
         return false;
     }

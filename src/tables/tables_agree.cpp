@@ -58,10 +58,10 @@ public:
         switch (to) {
             case Referent::Character:
                 if (_characters.contains(id)) return std::nullopt;
-                return fmt::format("\"{}\" is the id of no row of {}", id, MyStrings::CharTableFileName);
+                return fmt::format("{} is the id of no row of {}", QuoteCell(id), MyStrings::CharTableFileName);
             case Referent::Hero:
                 if (_heroes.contains(id)) return std::nullopt;
-                return fmt::format("\"{}\" is the id of none of the {} heroes of {}", id, CharTable::kHeroCount,
+                return fmt::format("{} is the id of none of the {} heroes of {}", QuoteCell(id), CharTable::kHeroCount,
                                    MyStrings::CharTableFileName);
             case Referent::Stage:
                 if (const auto stage = TryParseInt(id); stage && *stage >= 1 && *stage <= _stageCount)
@@ -96,12 +96,6 @@ Check CheckCharacters() {
     }
     const std::size_t unlockLevels = CommonTable::instance->LvSkillTriggerCharLv.size();
     if (auto fault = chars.LevelSkillPastItsUnlockLevels(unlockLevels)) return Fault{&chars, std::move(*fault)};
-    return std::nullopt;
-}
-
-Check CheckConstants() {
-    CommonTable& constants = *CommonTable::instance;
-    if (constants.RowCount() == 0) return Fault{&constants, EndOf(constants) + ": the table holds no constants"};
     return std::nullopt;
 }
 
@@ -170,7 +164,7 @@ Check CheckChannels() {
 Check FirstFault() {
     using Checker = Check (*)();
     // Rows before references, so that an empty table is not told as the first id that it lacks.
-    for (const Checker check : {CheckConstants, CheckCharacters, CheckStageCount}) {
+    for (const Checker check : {CheckCharacters, CheckStageCount}) {
         if (auto fault = check()) return fault;
     }
     const Referents referents;

@@ -1,7 +1,10 @@
 // How each table turns its cells into records.
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <map>
+#include <span>
 
 #include "core/my_strings.h"
 #include "engine/base/strings.h"
@@ -103,31 +106,54 @@ TEST(Rows, AbsentEnemyGroupsAreSkippedButAnAbsentBossIsRead) {
                  TableError);
 }
 
+/// The shipped constants with the columns in the order Value, Name, and these rows, in that order too, in place of
+/// those of the same names, spaces aside.
+std::string ShippedConstantsWith(std::string_view rows) {
+    const auto nameOf = [](std::string_view line, std::size_t column) {
+        const auto cells = CSVReader::SplitCsvLine(line);
+        return std::string(cells.size() > column ? cells[column] : "");
+    };
+    std::vector<std::string> replaced;
+    for (const std::string& row : Split(rows, '\n')) replaced.push_back(Trim(nameOf(row, 1)));
+    const std::vector<std::string> lines = Split(test::ShippedTableText(MyStrings::CommonTableFileName), '\n');
+    std::string text = "Value,Name";
+    for (const std::string& line : std::span(lines).subspan(1)) {
+        if (std::ranges::find(replaced, nameOf(line, 0)) != replaced.end()) continue;
+        const auto cells = CSVReader::SplitCsvLine(line);
+        text += fmt::format("\n\"{}\",{}", cells[1], cells[0]);
+    }
+    return text + "\n" + std::string(rows);
+}
+
 TEST(Rows, ConstantsBindByExactName) {
-    const CommonConstants constants = ReadConstants(TableSheet("t", R"(Value,Name
-1,MaxStage
-600,MaxStage
+    const CommonConstants constants = ReadConstants(TableSheet("t", ShippedConstantsWith(R"(600,MaxStage
 junk,maxstage
-7,InitMP 
 10,MaxCharMp
-"0.5 , 2",AtkSpeedTypeMin
+"0.5 , 2,3,4,5",AtkSpeedTypeMin
 """a"", b",DefaultCharId
 """a"", b",StartChar
 """Bronze"", 7",PvPSeasonStartGroupSilver
 "2,2",DungeonBossRewardGetRateLv2
-1,DungeonBossRewardGetRateLv1
-)"));
+1,DungeonBossRewardGetRateLv1)")));
     EXPECT_EQ(constants.MaxStage, 600);
-    EXPECT_EQ(constants.InitMP, 0);
     EXPECT_EQ(constants.MaxCharMp, 10.0f);
-    EXPECT_THAT(constants.AtkSpeedTypeMin, ElementsAre(0.5f, 2.0f));
+    EXPECT_THAT(constants.AtkSpeedTypeMin, ElementsAre(0.5f, 2.0f, 3.0f, 4.0f, 5.0f));
     EXPECT_THAT(constants.DefaultCharId, ElementsAre("a", "b"));
     EXPECT_THAT(constants.StartChar, ElementsAre("\"a\"", "b"));
     EXPECT_THAT(constants.PvPSeasonStartGroupSilver, ElementsAre(PvPGroup::Bronze, PvPGroup::Legend));
-    EXPECT_THAT(constants.DungeonBossRewardGetRateLvList, ElementsAre(ElementsAre(2, 2), ElementsAre(1)));
+    const auto& rates = constants.DungeonBossRewardGetRateLvList;
+    EXPECT_THAT(std::vector(rates.end() - 2, rates.end()), ElementsAre(ElementsAre(2, 2), ElementsAre(1)));
 
-    for (std::string row : {"MaxStage,10.5", "PvPSeasonStartGroupSilver,bronze", "RaidOpenUserLv,x"}) {
-        EXPECT_THROW(ReadConstants(TableSheet("t", "Name,Value\n" + row)), TableError) << row;
+    const std::pair<const char*, const char*> refused[] = {
+        {"10.5,MaxStage", R"(column "Value": "10.5")"},
+        {"bronze,PvPSeasonStartGroupSilver", R"(column "Value": "bronze")"},
+        {"x,RaidOpenUserLv", R"(column "Value": "x")"},
+        {"7,InitMP ", R"(there is no row for the constant "InitMP")"},
+    };
+    for (const auto& [row, message] : refused) {
+        EXPECT_THAT([&] { ReadConstants(TableSheet("t", ShippedConstantsWith(row))); },
+                    ThrowsMessage<TableError>(HasSubstr(message)))
+            << row;
     }
 }
 
@@ -140,16 +166,19 @@ TEST(Rows, BuffRewardsAreReadByPositionAndSkippedRowsStillCount) {
 }
 
 TEST(Rows, AchievementsJoinTheirGroupWhereverTheyStand) {
-    const auto groups = ReadAchieveGroups(TableSheet("t",
-                                                     "AchieveId,Group,SubIndex,IconId,AchieveType,AchieveClearValue,"
-                                                     "RewardType,RewardValue,GooglePlayAchieveId,GameCenterAchieveId\n"
-                                                     "1,20000,1,0,CharAccu,5,Cash,1,None,x\n"
-                                                     "2,10000,1,0,StageClearAccu,5,Cash,1,None,x\n"
-                                                     "3,20000,2,0,AdAccu,9,Cash,1,none,x"));
+    const std::string rows =
+        "AchieveId,Group,SubIndex,IconId,AchieveType,AchieveClearValue,"
+        "RewardType,RewardValue,GooglePlayAchieveId,GameCenterAchieveId\n"
+        "1,20000,1,0,CharAccu,5,Cash,1,None,x\n"
+        "2,10000,1,0,StageClearAccu,5,Cash,1,None,x\n"
+        "3,20000,2,0,AdAccu,9,Cash,1,none,x";
+    const auto groups = ReadAchieveGroups(TableSheet("t", rows));
     const auto goal = [](int id) { return Field(&AchieveInfo::AchieveId, id); };
     EXPECT_THAT(groups, ElementsAre(FieldsAre(20000, AchieveType::CharAccu, ElementsAre(goal(1), goal(3)),
                                               ElementsAre(goal(3))),
                                     FieldsAre(10000, AchieveType::StageClearAccu, ElementsAre(goal(2)), IsEmpty())));
+    EXPECT_THAT([&] { ReadAchieveGroups(TableSheet("t", rows + "\n4,20000,2,0,AdAccu,9,Cash,1,None,x")); },
+                ThrowsMessage<TableError>(HasSubstr(R"(row 5, column "SubIndex": "2" is also the SubIndex of row 4)")));
 }
 
 }  // namespace

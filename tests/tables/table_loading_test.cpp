@@ -60,7 +60,8 @@ TEST_F(TableLoading, AFailedLoadLeavesNoRowsAndSaysWhy) {
     const std::pair<std::optional<Archive::Entries>, const char*> cases[] = {
         {std::nullopt, "Failed to load AssetBundle!"},
         {Archive::Entries{{"other.txt", "text"}}, "missing from its bundle"},
-        {Archive::Entries{{"res_data_0108.txt", "plain, text"}}, "not Base64"},
+        {Archive::Entries{{"res_data_0108.txt", "plain, text"}},
+         "the file is damaged, or is not one of the game's own"},
         {Archive::Entries{{"res_data_0108.txt", cipher.Encrypt("GiftId,RewardType,RewardValue\na,Gold,1\nb,Gold,x")}},
          "row 3, column \"RewardValue\""},
     };

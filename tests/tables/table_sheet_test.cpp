@@ -71,8 +71,8 @@ TEST(TableSheet, AnErrorNamesFileRowAndColumn) {
     const std::pair<const char*, const char*> cases[] = {
         {"a,Gold,1\nb,Gold,ten", R"(gifts.txt, row 3, column "RewardValue": "ten")"},
         {"a,Silver,1", R"(gifts.txt, row 2, column "RewardType": "Silver")"},
-        {"a,Gold,1\na,Cash,2", R"(gifts.txt, row 3, column "GiftId": "a" is the id of an earlier row)"},
-        {"a,Gold,1\n", R"(gifts.txt, row 3, column "RewardType")"},
+        {"a,Gold,1\nb,Cash,2\na,Cash,2", R"(gifts.txt, row 4, column "GiftId": "a" is also the GiftId of row 2)"},
+        {"a,Gold,1\n,,\nb,Gold,2", "gifts.txt, row 3: the row is empty"},
     };
     for (const auto& [rows, message] : cases) {
         const TableSheet sheet("gifts.txt", std::string("GiftId,RewardType,RewardValue\n") + rows);
@@ -88,8 +88,7 @@ void CheckSource(std::string_view fileName, const std::string& source) {
 TEST(TableSource, WhatTheGameWouldMisreadIsRefused) {
     const std::pair<const char*, const char*> cases[] = {
         {"Name,Value,Note\nMaxStage,1,a|b", R"(row 2, column "Note": a cell cannot hold "|")"},
-        {"Name,Value\n\nMaxStage,1", "row 2, column \"Name\": the line is empty"},
-        {"Name,Value\nMaxStage,1\n\n", "row 3, column \"Name\": the line is empty"},
+        {"Name,Value\n\nMaxStage,1", "row 2: the row is empty"},
         {"Name,Worth\nStartChar,a", "the column \"Value\" is missing"},
         {"Name,Value,Value\nMaxStage,1,2", "named twice"},
         {"Name,Value\nStarTime,1,2", "longer than the header"},
@@ -100,8 +99,8 @@ TEST(TableSource, WhatTheGameWouldMisreadIsRefused) {
         EXPECT_THAT([&] { CheckSource(MyStrings::CommonTableFileName, source); },
                     ThrowsMessage<TableError>(HasSubstr(message)));
     }
-    EXPECT_NO_THROW(
-        CheckSource(MyStrings::GiftTableFileName, "\xEF\xBB\xBFGiftId,RewardType,RewardValue,Note\r\na,Gold,1,\r\n"));
+    EXPECT_NO_THROW(CheckSource(MyStrings::GiftTableFileName,
+                                "\xEF\xBB\xBFGiftId,RewardType,RewardValue,Note\r\na,Gold,1,\r\n\r\n,,\n"));
 }
 
 void Mutate(std::string& text, RandomGenerator& random) {

@@ -1,6 +1,7 @@
 // The shipped tables with one thing damaged, as a content author might leave them: each must be refused at the load,
 // naming the table, the row and the column, before anything can use it.
 #include <fstream>
+#include <functional>
 
 #include "engine/base/strings.h"
 #include "support/tables_test.h"
@@ -48,11 +49,22 @@ std::string FirstRows(std::string_view stem, std::size_t count) {
     return Join(std::vector(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(count + 1)), "\n");
 }
 
+/// The source with its lines, the header being line 0, changed by `edit`.
+std::string WithLines(std::string_view stem, const std::function<void(std::vector<std::string>&)>& edit) {
+    std::vector<std::string> lines = Split(Shipped(stem), '\n');
+    edit(lines);
+    return Join(lines, "\n");
+}
+
+void Erase(std::vector<std::string>& lines, std::string_view start) {
+    std::erase_if(lines, [&](const std::string& line) { return line.starts_with(start); });
+}
+
 struct Damage {
     const char* name;
     const char* stem;
     std::string source;
-    const char* told;
+    std::string told;
 };
 
 void PrintTo(const Damage& damage, std::ostream* out) {
@@ -158,6 +170,50 @@ INSTANTIATE_TEST_SUITE_P(
             WithCell(Shipped("res_data_0001"), "TranscendMaxLvGrade3,", "Value", "200,200,200,200,200,2147483647"),
             R"(res_data_0001.txt, row 98, column "Value": "2147483647" is outside the range of TranscendMaxLvGrade3, from 1 to 10000)"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Slips, DamagedTables,
+    Values(
+        Damage{"AMissingConstant", "res_data_0001",
+               WithLines("res_data_0001", [](auto& lines) { Erase(lines, "MaxStage,"); }),
+               R"(res_data_0001.txt, row 514: there is no row for the constant "MaxStage")"},
+        Damage{"AConstantSetTwice", "res_data_0001",
+               WithLines("res_data_0001", [](auto& lines) { lines.push_back("MaxStage,5"); }),
+               R"(res_data_0001.txt, row 515, column "Name": "MaxStage" is also the Name of row 2)"},
+        Damage{
+            "AListShorterThanItsReaders", "res_data_0001",
+            WithCell(Shipped("res_data_0001"), "CharMaxLvGrade,", "Value", "60,60,60,60,60"),
+            R"(res_data_0001.txt, row 94, column "Value": "60,60,60,60,60" holds 5 elements, and CharMaxLvGrade needs 6, one for each hero grade)"},
+        Damage{"ARepeatedStage", "res_data_0012", WithLines("res_data_0012", [](auto& lines) { lines[2] = lines[1]; }),
+               R"(res_data_0012.txt, row 3, column "StageId": "Easy_1_1" is also the StageId of row 2)"},
+        Damage{"ARepeatedWaveId", "res_data_0110",
+               WithCell(Shipped("res_data_0110"), "Easy_1_2_1,", "WaveId", "Easy_1_1_1"),
+               R"(res_data_0110.txt, row 3, column "WaveId": "Easy_1_1_1" is also the WaveId of row 2)"},
+        Damage{"AHugeCell", "res_data_0108",
+               WithCell(Shipped("res_data_0108"), "gift1,", "RewardValue", std::string(10 << 20, 'x')),
+               R"(res_data_0108.txt, row 2, column "RewardValue": ")" + std::string(30, 'x') +
+                   R"(…" (10485760 characters) is not a 32-bit whole number)"},
+        Damage{"ANulInACell", "res_data_0108",
+               WithCell(Shipped("res_data_0108"), "gift1,", "RewardValue", std::string("30\0x\x1B", 5)),
+               R"(res_data_0108.txt, row 2, column "RewardValue": "30\0x\x1B" is not a 32-bit whole number)"},
+        Damage{"AnEmptyRowInside", "res_data_0108",
+               WithLines("res_data_0108", [](auto& lines) { lines.insert(lines.begin() + 2, ",,"); }),
+               "res_data_0108.txt, row 3: the row is empty"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+using EditedTables = test::PlatformTest;
+
+// As editors leave them.
+TEST_F(EditedTables, BlankLinesAtTheEndEndTheTable) {
+    const test::TempFolder tables;
+    std::ofstream(tables.Path() + "/res_data_0020.csv") << Shipped("res_data_0020") << "\n\n\n";
+    std::ofstream(tables.Path() + "/res_data_0108.csv") << Shipped("res_data_0108") << "\r\n\r\n,,\r\n";
+    SetTableOverlay(tables.Path());
+    CreateAllTables();
+    SetTableOverlay({});
+
+    EXPECT_EQ(TableLoadError(), std::nullopt);
+}
 
 }  // namespace
 }  // namespace velmora

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "engine/base/strings.h"
 #include "tables/file/csv_reader.h"
@@ -16,6 +16,34 @@ std::size_t FilledLength(const std::vector<std::string>& cells) {
     std::size_t length = cells.size();
     while (length > 0 && cells[length - 1].empty()) --length;
     return length;
+}
+
+bool IsEmptyLine(const std::vector<std::string_view>& cells) {
+    return std::ranges::all_of(cells, &std::string_view::empty);
+}
+
+/// How much of a cell a message quotes; beyond it, only the length is told. A box still shows that many letters, which
+/// no line break can part, at a size that can be read.
+constexpr std::size_t kQuotedCharacters = 30;
+
+/// The first byte of a character in UTF-8.
+bool StartsCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+}
+
+void AppendEscaped(std::string& to, char byte) {
+    switch (byte) {
+        case '\0': to += "\\0"; break;
+        case '\n': to += "\\n"; break;
+        case '\r': to += "\\r"; break;
+        case '\t': to += "\\t"; break;
+        default:
+            if (static_cast<unsigned char>(byte) < 0x20 || byte == 0x7F) {
+                to += fmt::format("\\x{:02X}", static_cast<unsigned char>(byte));
+            } else {
+                to += byte;
+            }
+    }
 }
 
 std::string OutsideRange(const ColumnRange& range, std::string_view whose) {
@@ -68,7 +96,20 @@ std::vector<std::string> TableCell::ListElements() const {
 }
 
 std::string TablePlace(std::string_view fileName, std::size_t line, std::string_view column) {
-    return fmt::format("{}, row {}, column \"{}\"", fileName, line + 1, column);
+    return fmt::format("{}, row {}, column {}", fileName, line + 1, QuoteCell(column));
+}
+
+std::string QuoteCell(std::string_view text) {
+    std::string quoted = "\"";
+    std::size_t characters = 0;
+    std::size_t cut = text.size();
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (!StartsCharacter(text[at])) continue;
+        if (characters++ == kQuotedCharacters) cut = at;
+    }
+    for (const char byte : text.substr(0, cut)) AppendEscaped(quoted, byte);
+    if (cut == text.size()) return quoted + "\"";
+    return fmt::format("{}…\" ({} characters)", quoted, characters);
 }
 
 std::string TableCell::Names(Referent to) const {
@@ -83,7 +124,12 @@ void TableCell::Refers(Referent to, std::string_view id) const {
 }
 
 void TableCell::Fail(std::string_view problem) const {
-    _sheet->Fail(_line, _column, fmt::format("\"{}\" {}", _text, problem));
+    _sheet->Fail(_line, _column, fmt::format("{} {}", QuoteCell(_text), problem));
+}
+
+void TableCell::FailAsRepeatOf(std::size_t earlierLine) const {
+    // Only a column that the game reads is one of ids, so the header names it.
+    Fail(fmt::format("is also the {} of row {}", _sheet->_cells[0].at(_column), earlierLine + 1));
 }
 
 void TableCell::Doubt(std::string_view problem) const {
@@ -115,7 +161,8 @@ TableRow TableRow::Suffixed(std::string_view suffix) const {
 
 TableSheet::TableSheet(std::string fileName, std::string_view text, Reading reading)
     : _fileName(std::move(fileName)), _reading(reading) {
-    const CSVReader::Grid grid = CSVReader::SplitCsvGrid(text);
+    CSVReader::Grid grid = CSVReader::SplitCsvGrid(text);
+    while (grid.size() > 1 && FilledLength(grid.back()) == 0) grid.pop_back();
     _rowTexts = CSVReader::GetStringArray(grid);
     for (const std::string& row : _rowTexts) _cells.push_back(CSVReader::SplitAt(row, CSVReader::kCellEnd));
     for (std::size_t position = 0; position < _cells[0].size(); ++position) _positions[_cells[0][position]] = position;
@@ -138,19 +185,27 @@ std::vector<TableRow> TableSheet::Rows() const {
     return rows;
 }
 
+void TableSheet::RequireFilled(std::size_t line) const {
+    if (IsEmptyLine(_cells[line])) FailRow(line, "the row is empty");
+}
+
 void TableSheet::RequireUnique(std::string_view column) const {
-    std::unordered_set<std::string_view> ids;
+    std::unordered_map<std::string_view, std::size_t> lineOf;
     for (const TableRow& row : Rows()) {
         const TableCell id = row[column];
-        if (!ids.insert(id.Text()).second) id.Fail("is the id of an earlier row");
+        if (const auto [first, isNew] = lineOf.emplace(id.Text(), row.Line()); !isNew) id.FailAsRepeatOf(first->second);
     }
+}
+
+void TableSheet::FailAfterRows(std::string_view problem) const {
+    FailRow(_cells.size(), problem);
 }
 
 void TableSheet::RefuseMisreadings(const CSVReader::Grid& grid) const {
     const std::size_t width = FilledLength(grid[0]);
     for (std::size_t line = 0; line < grid.size(); ++line) {
         const auto& cells = grid[line];
-        if (FilledLength(cells) == 0) Fail(line, 0, "the line is empty");
+        if (FilledLength(cells) == 0) FailRow(line, "the row is empty");
         for (std::size_t position = 0; position < cells.size(); ++position) {
             if (cells[position].find(CSVReader::kCellEnd) != std::string::npos) {
                 Fail(line, position, "a cell cannot hold \"|\"");
@@ -177,6 +232,10 @@ void TableSheet::Fail(std::size_t line, std::size_t position, std::string_view p
         throw TableError(fmt::format("{}: {}", TablePlace(_fileName, line, header[position]), problem));
     }
     throw TableError(fmt::format("{}, row {}, column {}: {}", _fileName, line + 1, position + 1, problem));
+}
+
+void TableSheet::FailRow(std::size_t line, std::string_view problem) const {
+    throw TableError(fmt::format("{}, row {}: {}", _fileName, line + 1, problem));
 }
 
 }  // namespace velmora

@@ -27,6 +27,10 @@ public:
 /// "res_data_0020.txt, row 2, column "Atk"": a place as every table error names it. The header is line 0.
 std::string TablePlace(std::string_view fileName, std::size_t line, std::string_view column);
 
+/// A cell's text as a message quotes it: in quotation marks, with control characters escaped, and a long one cut short
+/// and followed by its length, so that a box can show it at once.
+std::string QuoteCell(std::string_view text);
+
 /// The numbers that a column can take. In the name, "*" stands for any text: "E*_Lv", "*BuffValue*".
 struct ColumnRange {
     std::string_view column;
@@ -74,6 +78,8 @@ public:
     void RequireWithin(const ColumnRange& range, std::string_view whose) const;
 
     [[noreturn]] void Fail(std::string_view problem) const;
+    /// Fails a cell whose text is that of the same column in an earlier line, which is named too.
+    [[noreturn]] void FailAsRepeatOf(std::size_t earlierLine) const;
     /// For what the game lets pass but cannot have been meant: fails only on a strict sheet.
     void Doubt(std::string_view problem) const;
 
@@ -122,7 +128,7 @@ class TableSheet {
 public:
     /// The game reads leniently. The bake reads strictly, and so refuses whatever the game would misread: a "|" in
     /// a cell, an empty line, a row longer or shorter than the header, a column named twice. Both refuse a column that
-    /// is read but missing.
+    /// is read but missing. Empty lines at the end, which editors leave, end the table in both.
     enum class Reading { Lenient, Strict };
 
     TableSheet(std::string fileName, std::string_view text, Reading reading = Reading::Lenient);
@@ -137,24 +143,32 @@ public:
     /// From now on a number read from a column that one of the ranges matches must lie within the first such. The
     /// ranges must outlive the sheet.
     void Bound(std::span<const ColumnRange> ranges) const;
-    /// What `read` makes of each row. The cells of `idColumn`, when one is given, must all differ.
-    template <class Read>
-    auto MapRows(Read read, std::string_view idColumn = {}) const {
+    /// What `read` makes of each row, none of which may be empty. In each of the columns of ids, the game finds a row
+    /// by its cell, so their cells must all differ.
+    template <class Read, class... Ids>
+    auto MapRows(Read read, const Ids&... idColumns) const {
         std::vector<std::invoke_result_t<Read, const TableRow&>> records;
         records.reserve(_cells.size());
-        for (const TableRow& row : Rows()) records.push_back(read(row));
-        if (!idColumn.empty()) RequireUnique(idColumn);
+        for (const TableRow& row : Rows()) {
+            RequireFilled(row.Line());
+            records.push_back(read(row));
+        }
+        (RequireUnique(idColumns), ...);
         return records;
     }
+    /// Fails the table for what it lacks, naming the line after its last row, where a row would be.
+    [[noreturn]] void FailAfterRows(std::string_view problem) const;
 
 private:
     friend class TableCell;
     friend class TableRow;
 
+    void RequireFilled(std::size_t line) const;
     void RequireUnique(std::string_view column) const;
     void RefuseMisreadings(const std::vector<std::vector<std::string>>& grid) const;
     std::size_t PositionOf(std::string_view column) const;
     [[noreturn]] void Fail(std::size_t line, std::size_t position, std::string_view problem) const;
+    [[noreturn]] void FailRow(std::size_t line, std::string_view problem) const;
 
     std::string _fileName;
     Reading _reading;

@@ -1,6 +1,7 @@
 #include "tables/rows/achieve_info.h"
 
 #include <algorithm>
+#include <map>
 
 #include "tables/file/table_sheet.h"
 
@@ -30,10 +31,19 @@ AchieveInfo ReadAchieve(const TableRow& row) {
 
 }  // namespace
 
+// A ladder's steps are found by their SubIndex, so a group holds each once.
 std::vector<AchieveGroup> ReadAchieveGroups(const TableSheet& sheet) {
     std::vector<AchieveGroup> groups;
     sheet.Bound(kRanges);
-    for (const AchieveInfo& goal : sheet.MapRows(ReadAchieve)) {
+    const std::vector<AchieveInfo> goals = sheet.MapRows(ReadAchieve, "AchieveId");
+    const std::vector<TableRow> rows = sheet.Rows();
+    std::map<std::pair<int, int>, std::size_t> lineOfStep;
+    for (std::size_t index = 0; index < goals.size(); ++index) {
+        const AchieveInfo& goal = goals[index];
+        if (const auto [first, isNew] = lineOfStep.emplace(std::pair(goal.Group, goal.SubIndex), rows[index].Line());
+            !isNew) {
+            rows[index]["SubIndex"].FailAsRepeatOf(first->second);
+        }
         auto group = std::ranges::find(groups, goal.Group, &AchieveGroup::Group);
         if (group == groups.end()) group = groups.insert(group, {.Group = goal.Group, .AchieveType = goal.AchieveType});
         group->AchieveInfoList.push_back(goal);

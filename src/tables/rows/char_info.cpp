@@ -2,6 +2,7 @@
 
 #include "engine/base/strings.h"
 #include "tables/file/table_sheet.h"
+#include "tables/rows/common_constants.h"
 #include "tables/rows/slots.h"
 
 namespace velmora {
@@ -14,7 +15,7 @@ constexpr int kBuffsPerTranscendStage = 2;
 
 // Six grades, as the per-grade constants have; five lanes; chapter 0 for soldiers. Buff values are percents.
 constexpr ColumnRange kRanges[] = {
-    {"Grade", 1, 6},
+    {"Grade", 1, kHeroGrades},
     {"Chapter", 0, 10},
     {"Line", 1, 5},
     {"MP", 0, 100'000},

@@ -1,5 +1,7 @@
 #include "tables/rows/common_constants.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
@@ -12,6 +14,10 @@ namespace velmora {
 namespace {
 
 constexpr int kBossRewardRateLevels = 20;
+constexpr std::string_view kBossRewardRate = "DungeonBossRewardGetRateLv";
+constexpr int kTopTranscend = 3;
+constexpr int kCapsuleGrades = 4;  // Normal, Rare, SRare and URare.
+constexpr int kDifficulties = 3;
 
 using Setter = void (*)(CommonConstants&, const TableCell&);
 
@@ -47,7 +53,7 @@ std::unordered_map<std::string, Setter> MakeSetters() {
         Store(cell.WithText(WithoutQuotes(cell)), to.DefaultCharId);
     };
     for (int level = 1; level <= kBossRewardRateLevels; ++level) {
-        setters["DungeonBossRewardGetRateLv" + std::to_string(level)] = [](CommonConstants& to, const TableCell& cell) {
+        setters[std::string(kBossRewardRate) + std::to_string(level)] = [](CommonConstants& to, const TableCell& cell) {
             Store(cell, to.DungeonBossRewardGetRateLvList.emplace_back());
         };
     }
@@ -72,7 +78,7 @@ constexpr ColumnRange kRanges[] = {
     {"StageClearMaxLvUp", 0, 100},
     {"*MaxLvGrade*", 1, 10'000},
     {"LvSkillTriggerCharLv", 1, 10'000},
-    {"CharMaxTranscendGrade", 0, 3},
+    {"CharMaxTranscendGrade", 0, kTopTranscend},
     {"PieceMaxLvAddCount", 1, 1'000},
     {"Piece*", 0, 1'000},
     {"*CharGrade", 0, 100},
@@ -127,14 +133,142 @@ const std::unordered_map<std::string_view, Referent> kNamings{
     {"HealOpenStage", Referent::Stage},  {"StageDifficultyOpen", Referent::Stage},
 };
 
+/// Every key but the boss reward rates, which no reader needs.
+constexpr std::string_view kKeys[] = {
+#define VELMORA_CONSTANT(Kind, name) #name,
+#include "tables/rows/constants.inc"
+#include "tables/rows/constants_unread.inc"
+#undef VELMORA_CONSTANT
+};
+
+/// A list that play reads by position, and how far its readers reach.
+struct Reach {
+    std::string_view key;
+    std::size_t (*length)(const CommonConstants&);
+    int least;
+    std::string_view each;
+};
+
+#define VELMORA_REACH(name, least, each)                                           \
+    Reach {                                                                        \
+        #name, [](const CommonConstants& c) { return c.name.size(); }, least, each \
+    }
+
+#define VELMORA_EACH_GRADE(name) VELMORA_REACH(name, kHeroGrades, "one for each hero grade")
+#define VELMORA_EACH_CAPSULE(name) VELMORA_REACH(name, kCapsuleGrades, "one for each capsule grade")
+#define VELMORA_EACH_TRANSCEND(name) VELMORA_REACH(name, kTopTranscend, "one for each transcendence")
+#define VELMORA_EACH_SPEED(name) VELMORA_REACH(name, kSpeedClasses, "one for each speed class")
+#define VELMORA_PRICES(name) VELMORA_REACH(name, 1, "at least one price")
+
+constexpr Reach kReaches[] = {
+    VELMORA_REACH(StageDifficultyOpen, kDifficulties - 1, "one for each difficulty after Easy"),
+    VELMORA_REACH(StageClearMaxLvUp, kDifficulties, "one for each difficulty"),
+    VELMORA_PRICES(MeteoCash),
+    VELMORA_PRICES(InvincibleCash),
+    VELMORA_PRICES(HealCash),
+    VELMORA_PRICES(FearCash),
+    VELMORA_EACH_SPEED(MoveSpeedTypeMin),
+    VELMORA_EACH_SPEED(MoveSpeedTypeMax),
+    VELMORA_EACH_SPEED(AtkSpeedTypeMin),
+    VELMORA_EACH_SPEED(AtkSpeedTypeMax),
+    VELMORA_REACH(AdCashBonusCount, kAdCashBonuses, "one for each bonus of the ad-gem popup"),
+    VELMORA_EACH_GRADE(CharMaxLvGrade),
+    VELMORA_EACH_GRADE(MaxLvGrade),
+    VELMORA_EACH_GRADE(EvolveMaxLvGrade),
+    VELMORA_EACH_GRADE(TranscendMaxLvGrade1),
+    VELMORA_EACH_GRADE(TranscendMaxLvGrade2),
+    VELMORA_EACH_GRADE(TranscendMaxLvGrade3),
+    VELMORA_EACH_GRADE(InitCharLvUpGoldGrade),
+    VELMORA_EACH_GRADE(IncCharLvUpGold),
+    VELMORA_EACH_GRADE(CharAtkLvUp),
+    VELMORA_EACH_GRADE(CharHpLvUp),
+    VELMORA_EACH_GRADE(CharPhyDefLvUp),
+    VELMORA_EACH_GRADE(CharMagDefLvUp),
+    VELMORA_EACH_GRADE(CharAtkEnhanceUp),
+    VELMORA_EACH_GRADE(CharHpEnhanceUp),
+    VELMORA_EACH_GRADE(CharPhyDefEnhanceUp),
+    VELMORA_EACH_GRADE(CharMagDefEnhanceUp),
+    VELMORA_EACH_GRADE(CharExploreGradeUp),
+    VELMORA_EACH_GRADE(CharMaxEnhanceGrade),
+    VELMORA_EACH_GRADE(InitCharCountEnhance),
+    VELMORA_EACH_GRADE(IncCharCountEnhance),
+    VELMORA_EACH_GRADE(CharCountEnhanceUp),
+    VELMORA_EACH_GRADE(EvolveEnhanceGrade),
+    VELMORA_EACH_GRADE(EnhanceUpCashGrade),
+    VELMORA_EACH_GRADE(CharMaxTranscendGrade),
+    VELMORA_EACH_GRADE(TranscendEnhanceGrade1),
+    VELMORA_EACH_GRADE(TranscendEnhanceGrade2),
+    VELMORA_EACH_GRADE(TranscendEnhanceGrade3),
+    VELMORA_EACH_TRANSCEND(TranscendCashGrade1),
+    VELMORA_EACH_TRANSCEND(TranscendCashGrade2),
+    VELMORA_EACH_TRANSCEND(TranscendCashGrade3),
+    VELMORA_EACH_TRANSCEND(TranscendCashGrade4),
+    VELMORA_EACH_TRANSCEND(TranscendCashGrade5),
+    VELMORA_EACH_TRANSCEND(TranscendCashGrade6),
+    VELMORA_EACH_GRADE(PieceAtkUpGrade),
+    VELMORA_EACH_GRADE(PieceHpUpGrade),
+    VELMORA_EACH_GRADE(PiecePhyDefUpGrade),
+    VELMORA_EACH_GRADE(PieceMagDefUpGrade),
+    VELMORA_EACH_GRADE(PieceExploreUpGrade),
+    VELMORA_EACH_GRADE(PieceMaxLvAddGrade),
+    VELMORA_EACH_GRADE(StageEasyCapsuleGetCharCountGrade),
+    VELMORA_EACH_GRADE(StageHardCapsuleGetCharCountGrade),
+    VELMORA_EACH_GRADE(StageHellCapsuleGetCharCountGrade),
+    VELMORA_EACH_CAPSULE(MinStageEasyCapsuleGetGlod),
+    VELMORA_EACH_CAPSULE(MaxStageEasyCapsuleGetGlod),
+    VELMORA_EACH_CAPSULE(MinStageHardCapsuleGetGlod),
+    VELMORA_EACH_CAPSULE(MaxStageHardCapsuleGetGlod),
+    VELMORA_EACH_CAPSULE(MinStageHellCapsuleGetGlod),
+    VELMORA_EACH_CAPSULE(MaxStageHellCapsuleGetGlod),
+    VELMORA_EACH_CAPSULE(MinStageEasyCapsuleGetCash),
+    VELMORA_EACH_CAPSULE(MaxStageEasyCapsuleGetCash),
+    VELMORA_EACH_CAPSULE(MinStageHardCapsuleGetCash),
+    VELMORA_EACH_CAPSULE(MaxStageHardCapsuleGetCash),
+    VELMORA_EACH_CAPSULE(MinStageHellCapsuleGetCash),
+    VELMORA_EACH_CAPSULE(MaxStageHellCapsuleGetCash),
+};
+
+#undef VELMORA_PRICES
+#undef VELMORA_EACH_SPEED
+#undef VELMORA_EACH_TRANSCEND
+#undef VELMORA_EACH_CAPSULE
+#undef VELMORA_EACH_GRADE
+#undef VELMORA_REACH
+
+/// The line of each key's row, for the keys that have one.
+using LinesOfKeys = std::unordered_map<std::string_view, std::size_t>;
+
+void RequireEveryKey(const TableSheet& sheet, const LinesOfKeys& lineOf) {
+    std::vector<std::string_view> missing;
+    for (const std::string_view key : kKeys) {
+        if (!lineOf.contains(key)) missing.push_back(key);
+    }
+    if (missing.empty()) return;
+    if (missing.size() == std::size(kKeys)) sheet.FailAfterRows("the table holds no constants");
+    const std::string others = missing.size() > 1 ? fmt::format(", nor for {} more", missing.size() - 1) : "";
+    sheet.FailAfterRows(fmt::format("there is no row for the constant \"{}\"{}", missing.front(), others));
+}
+
+void RequireReaches(const TableSheet& sheet, const LinesOfKeys& lineOf, const CommonConstants& constants) {
+    for (const Reach& reach : kReaches) {
+        const std::size_t length = reach.length(constants);
+        if (std::cmp_greater_equal(length, reach.least)) continue;
+        TableRow(sheet, lineOf.at(reach.key))["Value"].Fail(
+            fmt::format("holds {} elements, and {} needs {}, {}", length, reach.key, reach.least, reach.each));
+    }
+}
+
 }  // namespace
 
 CommonConstants ReadConstants(const TableSheet& sheet) {
     static const auto setters = MakeSetters();
     CommonConstants constants;
+    LinesOfKeys lineOf;
     for (const TableRow& row : sheet.Rows()) {
         const TableCell name = row["Name"];
         if (const auto setter = setters.find(name.As<std::string>()); setter != setters.end()) {
+            const auto [first, isNew] = lineOf.emplace(setter->first, row.Line());
+            if (!isNew && !name.Text().starts_with(kBossRewardRate)) name.FailAsRepeatOf(first->second);
             const TableCell value = row["Value"];
             setter->second(constants, value);
             if (const ColumnRange* range = RangeOf(name.Text())) value.RequireWithin(*range, name.Text());
@@ -146,6 +280,8 @@ CommonConstants ReadConstants(const TableSheet& sheet) {
             name.Doubt("is not the name of a constant");
         }
     }
+    RequireEveryKey(sheet, lineOf);
+    RequireReaches(sheet, lineOf, constants);
     return constants;
 }
 

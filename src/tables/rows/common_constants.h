@@ -12,6 +12,11 @@ class TableSheet;
 
 VELMORA_ENUM(PvPGroup, None, Bronze, Silver, Gold, Platinum, Challenger, Master, Legend);
 
+/// What some lists hold one element for, which play reads by position.
+inline constexpr int kHeroGrades = 6;
+inline constexpr int kSpeedClasses = 5;
+inline constexpr int kAdCashBonuses = 4;  ///< The rows of the ad-gem popup.
+
 struct CommonConstants {
 #define VELMORA_CONSTANT(Kind, name) Kind name{};
 #include "tables/rows/constants.inc"
@@ -22,7 +27,8 @@ struct CommonConstants {
     std::vector<std::vector<int>> DungeonBossRewardGetRateLvList;
 };
 
-/// A key without a row stays 0 or empty, a later row wins, and a row with an unknown name is skipped.
+/// Every key must have one row, but the boss reward rates, which append. A row with an unknown name is skipped. A list
+/// that play reads by position must reach as far as its readers do.
 CommonConstants ReadConstants(const TableSheet& sheet);
 
 }  // namespace velmora

@@ -55,7 +55,7 @@ GiftInfo ReadGift(const TableRow& row) {
 
 std::vector<DailyRewardInfo> ReadDailyRewardRows(const TableSheet& sheet) {
     sheet.Bound(kRewardRanges);
-    return sheet.MapRows(ReadDailyReward);
+    return sheet.MapRows(ReadDailyReward, "DailyRewardId");
 }
 
 std::vector<DailyMissionInfo_P> ReadDailyMissionRows(const TableSheet& sheet) {

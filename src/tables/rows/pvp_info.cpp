@@ -59,7 +59,7 @@ PvPAutoPlayInfo ReadPvPAutoPlay(const TableRow& row) {
 
 std::vector<PvPChannelInfo> ReadPvPChannelRows(const TableSheet& sheet) {
     sheet.Bound(kChannelRanges);
-    return sheet.MapRows(ReadPvPChannel);
+    return sheet.MapRows(ReadPvPChannel, "PvPChannelId");
 }
 
 std::vector<PvPAutoPlayInfo> ReadPvPAutoPlayRows(const TableSheet& sheet) {

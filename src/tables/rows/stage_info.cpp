@@ -115,12 +115,12 @@ ChapterRewardInfo ReadChapterReward(const TableRow& row) {
 
 std::vector<StageInfo> ReadStageRows(const TableSheet& sheet) {
     sheet.Bound(kEncounterRanges);
-    return sheet.MapRows(ReadStage);
+    return sheet.MapRows(ReadStage, "StageId", "StageNum");
 }
 
 std::vector<WaveInfo> ReadWaveRows(const TableSheet& sheet) {
     sheet.Bound(kEncounterRanges);
-    return sheet.MapRows(ReadWave);
+    return sheet.MapRows(ReadWave, "WaveId");
 }
 
 std::vector<ChapterRewardInfo> ReadChapterRewardRows(const TableSheet& sheet) {
