@@ -26,6 +26,7 @@ Each part starts the server on a free loopback port with a scratch data folder a
   the same folder; then it counts the uploads that were answered with success and are not in the store.
 """
 import argparse
+import asyncio
 import collections
 import hashlib
 import http.client
@@ -512,6 +513,18 @@ def gather(processes, results):
     return counts
 
 
+def real_requests_until(port, body, until):
+    """Real opponent requests from 127.0.0.1 every quarter of a second: their times, and how many were refused."""
+    times, refused = [], 0
+    while time.monotonic() < until:
+        start = time.monotonic()
+        status, _ = post_from("127.0.0.1", port, body)
+        times.append(time.monotonic() - start)
+        refused += status != 200
+        time.sleep(0.25)
+    return times, refused
+
+
 def uploads_part(binary, suffix, seconds, clients, profile):
     with tempfile.TemporaryDirectory() as data:
         server = Server(binary, data)
@@ -520,14 +533,7 @@ def uploads_part(binary, suffix, seconds, clients, profile):
             until = time.monotonic() + seconds
             processes, results = start_flood(port, clients, profile, suffix, until, multiprocessing.Event())
             time.sleep(1)
-            times, refused = [], 0
-            body = opponent_form(suffix)
-            while time.monotonic() < until - 1:
-                start = time.monotonic()
-                status, _ = post_from("127.0.0.1", server.port, body)
-                times.append(time.monotonic() - start)
-                refused += status != 200
-                time.sleep(0.25)
+            times, refused = real_requests_until(server.port, opponent_form(suffix), until - 1)
             counts = gather(processes, results)
         finally:
             server.stop()
@@ -566,11 +572,75 @@ def kills_part(binary, suffix, profile, kills=20):
           f"{len(acknowledged - stored)} of them lost; {len(stored)} stored; {counts.get('status 0', 0)} unanswered")
 
 
+async def offer_loop(source, port, body, until, counts):
+    """Sends opponent requests from the source, one after another on a new connection each, until `until`."""
+    request = (f"POST {PATH} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+               f"Content-Length: {len(body)}\r\n\r\n").encode() + body
+    while time.monotonic() < until:
+        writer = None
+        try:
+            reader, writer = await asyncio.wait_for(
+                asyncio.open_connection("127.0.0.1", port, local_addr=(source, 0)), TIMEOUT)
+            writer.transport.get_extra_info("socket").setsockopt(socket.SOL_SOCKET, socket.SO_LINGER,
+                                                                 b"\x01\x00\x00\x00\x00\x00\x00\x00")
+            writer.write(request)
+            reply = await asyncio.wait_for(reader.read(), TIMEOUT)
+            counts["served" if reply.startswith(b"HTTP/1.1 200") else "refused"] += 1
+        except (OSError, asyncio.TimeoutError):
+            counts["failed"] += 1
+            await asyncio.sleep(0.01)
+        finally:
+            if writer:
+                writer.close()
+
+
+def flood_offers(port, loops, body, until, results):
+    """A loop of opponent requests for each source of `loops`, in one process at a lower priority."""
+    os.nice(10)  # clients elsewhere would not take the server's processors
+    counts = collections.Counter()
+
+    async def run():
+        await asyncio.gather(*(offer_loop(source, port, body, until, counts) for source in loops))
+
+    asyncio.run(run())
+    results.put(dict(counts))
+
+
+def busy_part(binary, suffix, seconds, addresses, connections, processes=10):
+    """Beside `addresses` addresses that each keep `connections` opponent requests coming, another address's requests
+    every quarter of a second: how many of them were refused, and their median."""
+    with tempfile.TemporaryDirectory() as data:
+        server = Server(binary, data)
+        try:
+            body = opponent_form(suffix).encode()
+            until = time.monotonic() + seconds
+            loops = [f"127.0.4.{1 + n}" for n in range(addresses) for _ in range(connections)]
+            results = multiprocessing.Queue()
+            flooders = [multiprocessing.Process(target=flood_offers,
+                                                args=(server.port, loops[n::processes], body, until, results))
+                        for n in range(processes)]
+            for flooder in flooders:
+                flooder.start()
+            time.sleep(1)
+            times, refused = real_requests_until(server.port, body, until - 1)
+            counts = collections.Counter()
+            for _ in flooders:
+                counts.update(results.get())
+            for flooder in flooders:
+                flooder.join()
+        finally:
+            server.stop()
+    print(f"busy: beside {addresses} address{'es' if addresses > 1 else ''} of {connections} connections of opponent "
+          f"requests, {refused} of {len(times)} of another address's were refused; median "
+          f"{statistics.median(times) * 1000:.1f} ms, worst {max(times) * 1000:.0f} ms; the flood's: "
+          f"{counts['served']:,} served, {counts['refused']:,} refused, {counts['failed']:,} failed")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--server", default=str(ROOT / "build/bin/velmora-server"))
     parser.add_argument("--seconds", type=float, default=12)
-    parser.add_argument("--parts", default="slow,memory,offers,heads,eviction,uploads,kills")
+    parser.add_argument("--parts", default="slow,memory,offers,heads,eviction,uploads,busy,kills")
     options = parser.parse_args()
     suffix = tomllib.loads((ROOT / "config/settings.toml").read_text())["server"]["certificate_suffix"]
     _, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
@@ -592,6 +662,9 @@ def main():
             profile = sample_profile(options.server, suffix)
             for clients in (32, 320, 640):
                 uploads_part(options.server, suffix, options.seconds, clients, profile)
+        elif part == "busy":
+            busy_part(options.server, suffix, options.seconds, 1, 500)
+            busy_part(options.server, suffix, options.seconds, 50, 40)
         elif part == "kills":
             kills_part(options.server, suffix, sample_profile(options.server, suffix))
 
