@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The game server under hostile load over loopback: slow and idle connections, floods of big heads and of ranges,
-a channel of many stored profiles, heads that hold much while they arrive, one address flooding idle connections, and
-floods of uploads with kills among them.
+a channel of many stored profiles, heads that hold much while they arrive, one address flooding idle connections,
+floods of uploads with kills among them, and floods of opponent requests from one address or many.
 
     tools/bench/hostile_clients.py [--server build/bin/velmora-server] [--seconds 12]
 
@@ -24,6 +24,9 @@ Each part starts the server on a free loopback port with a scratch data folder a
   median and worst, how many were refused and how many took over 1 s, and what became of the uploads.
 - kills: 640 such clients while the server is killed with SIGKILL 20 times, at random moments, and started again on
   the same folder; then it counts the uploads that were answered with success and are not in the store.
+- busy: 500 connections from one address, then 40 from each of 50 addresses, that each send an opponent request again
+  as soon as the last is answered; real opponent requests from another address every quarter of a second, as in slow.
+  It prints how many of them were refused, their median and worst, and what became of the flood's.
 """
 import argparse
 import asyncio
