@@ -224,18 +224,23 @@ def memory_part(binary, suffix, seconds):
           f"{most:.0f} MB at most, {after:.0f} MB 3 s after they stopped")
 
 
+def store_profiles(binary, suffix, data, count):
+    """Fills the store of that folder with `count` sound profiles in channel 1."""
+    profile = sample_profile(binary, suffix, data)
+    database = sqlite3.connect(pathlib.Path(data) / "server.db")
+    with database:
+        database.execute("DELETE FROM profiles")
+        rows = []
+        for number in range(count):
+            profile["platformUserId"] = f"stored-{number}"
+            rows.append((profile["platformUserId"], 1, json.dumps(profile)))
+        database.executemany("INSERT INTO profiles(user_id, channel, json) VALUES(?, ?, ?)", rows)
+    database.close()
+
+
 def offers_part(binary, suffix):
     with tempfile.TemporaryDirectory() as data:
-        profile = sample_profile(binary, suffix, data)
-        database = sqlite3.connect(pathlib.Path(data) / "server.db")
-        with database:
-            database.execute("DELETE FROM profiles")
-            rows = []
-            for number in range(100_000):
-                profile["platformUserId"] = f"stored-{number}"
-                rows.append((profile["platformUserId"], 1, json.dumps(profile)))
-            database.executemany("INSERT INTO profiles(user_id, channel, json) VALUES(?, ?, ?)", rows)
-        database.close()
+        store_profiles(binary, suffix, data, 100_000)
         server = Server(binary, data)
         try:
             times, offered = [], 0
@@ -609,10 +614,11 @@ def flood_offers(port, loops, body, until, results):
     results.put(dict(counts))
 
 
-def busy_part(binary, suffix, seconds, addresses, connections, processes=10):
-    """Beside `addresses` addresses that each keep `connections` opponent requests coming, another address's requests
-    every quarter of a second: how many of them were refused, and their median."""
+def busy_part(binary, suffix, seconds, addresses, connections, stored=10_000, processes=10):
+    """Beside `addresses` addresses that each keep `connections` opponent requests coming, in a channel of `stored`
+    profiles, another address's requests every quarter of a second: how many of them were refused, and their median."""
     with tempfile.TemporaryDirectory() as data:
+        store_profiles(binary, suffix, data, stored)
         server = Server(binary, data)
         try:
             body = opponent_form(suffix).encode()
@@ -634,7 +640,8 @@ def busy_part(binary, suffix, seconds, addresses, connections, processes=10):
         finally:
             server.stop()
     print(f"busy: beside {addresses} address{'es' if addresses > 1 else ''} of {connections} connections of opponent "
-          f"requests, {refused} of {len(times)} of another address's were refused; median "
+          f"requests in a channel of {stored:,} profiles, {refused} of {len(times)} of another address's were refused; "
+          f"median "
           f"{statistics.median(times) * 1000:.1f} ms, worst {max(times) * 1000:.0f} ms; the flood's: "
           f"{counts['served']:,} served, {counts['refused']:,} refused, {counts['failed']:,} failed")
 
