@@ -36,7 +36,8 @@ public:
         std::optional<Item> refused;
         if (_size >= _places) {
             const Place heaviest = _heaviest.begin()->line;
-            // Which leaves the heaviest at least one.
+            // Unless the heaviest holds at least two more than the arriving item's source, that item goes; so no line
+            // empties here.
             if (own + 1 >= heaviest->second.items.size()) return item;
             refused = std::move(heaviest->second.items.back());
             Reweigh(heaviest, [](auto& items) { items.pop_back(); });
@@ -90,7 +91,7 @@ public:
 private:
     struct Line {
         std::deque<Item> items;
-        std::uint64_t since = 0;  ///< so that of lines as long, the one that began waiting first goes first
+        std::uint64_t since = 0;  ///< of lines as long, the one that began waiting first loses its newest first
     };
     using Lines = std::map<std::string, Line>;
     using Place = typename Lines::iterator;
