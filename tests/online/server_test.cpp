@@ -759,7 +759,11 @@ TEST_F(Server, GivesAnotherAddressAPlaceInAQueueThatOneAddressFills) {
     auto upload = std::async(std::launch::async, [url, form = Form("SaveUserInfo", "ben", ToJson(NewProfile("ben")))] {
         return PostFrom("127.0.0.4", url, form);
     });
-    std::this_thread::sleep_for(200ms);
+    // Well within the writer's patience for the lock.
+    for (const auto end = std::chrono::steady_clock::now() + 1s;
+         answered() == answeredBefore && std::chrono::steady_clock::now() < end;) {
+        std::this_thread::sleep_for(10ms);
+    }
     const auto answeredAfter = answered();
     other.Release();
 
