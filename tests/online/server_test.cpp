@@ -661,15 +661,37 @@ std::pair<int, std::string> PostFrom(const std::string& source, const std::strin
     return {std::stoi(reply.substr(9, 3)), reply.substr(bodyStart + 4)};
 }
 
+/// Another holder of the store's write lock, which keeps the server's writer waiting until it is let go.
+class WriteLock {
+public:
+    explicit WriteLock(const std::string& path) {
+        _isHeld = sqlite3_open(path.c_str(), &_database) == SQLITE_OK &&
+                  sqlite3_exec(_database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~WriteLock() { Release(); }
+
+    bool IsHeld() const { return _isHeld; }
+
+    void Release() {
+        if (!_database) return;
+        sqlite3_exec(_database, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(_database);
+        _database = nullptr;
+    }
+
+private:
+    sqlite3* _database = nullptr;
+    bool _isHeld = false;
+};
+
 // Writes wait for their commit, which another holder of the store's lock keeps back here: offers are answered all the
 // while, writes beyond their own queue are refused as busy without refusing offers, and a write is answered with
 // success only once it is on the disk.
 TEST_F(Server, AnswersOffersWhileWritesWaitForTheirCommit) {
     server.emplace(Services(), server::ServerOptions{.service{.waitingWrites = 2}});
     const std::string url = server->Url(), path = Services().files.FullPath("server.db");
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    WriteLock other(path);
+    ASSERT_TRUE(other.IsHeld());
 
     std::vector<std::future<std::pair<int, std::string>>> uploads;
     for (int upload = 0; upload < 5; ++upload) {
@@ -688,8 +710,7 @@ TEST_F(Server, AnswersOffersWhileWritesWaitForTheirCommit) {
         return upload.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
     };
     const auto waiting = std::ranges::count_if(uploads, isWaiting);
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    other.Release();
 
     EXPECT_EQ(offerStatus, 200);
     EXPECT_TRUE(TryFromJson<ServerUserInfo_DB>(offer)) << offer;
@@ -714,16 +735,54 @@ TEST_F(Server, AnswersOffersWhileWritesWaitForTheirCommit) {
     EXPECT_GE(busy, 1);
 }
 
+// While the writer is held, one address's writes fill their queue and meet busy beyond it; another address's write
+// then takes the place of the first one's newest, and is stored once the writer goes on.
+TEST_F(Server, GivesAnotherAddressAPlaceInAQueueThatOneAddressFills) {
+    using namespace std::chrono_literals;
+    server.emplace(Services(), server::ServerOptions{.service{.waitingWrites = 4}});
+    const std::string url = server->Url(), path = Services().files.FullPath("server.db");
+    WriteLock other(path);
+    ASSERT_TRUE(other.IsHeld());
+
+    std::vector<std::future<std::pair<int, std::string>>> flood;
+    for (int write = 0; write < 8; ++write) {
+        flood.push_back(std::async(
+            std::launch::async, [url, form = Form("DeleteUser", "dee")] { return PostFrom("127.0.0.3", url, form); }));
+        std::this_thread::sleep_for(30ms);
+    }
+    const auto answered = [&flood] {
+        return std::ranges::count_if(flood,
+                                     [](auto& write) { return write.wait_for(0s) == std::future_status::ready; });
+    };
+    std::this_thread::sleep_for(200ms);
+    const auto answeredBefore = answered();
+    auto upload = std::async(std::launch::async, [url, form = Form("SaveUserInfo", "ben", ToJson(NewProfile("ben")))] {
+        return PostFrom("127.0.0.4", url, form);
+    });
+    // Well within the writer's patience for the lock.
+    for (const auto end = std::chrono::steady_clock::now() + 1s;
+         answered() == answeredBefore && std::chrono::steady_clock::now() < end;) {
+        std::this_thread::sleep_for(10ms);
+    }
+    const auto answeredAfter = answered();
+    other.Release();
+
+    const std::pair<int, std::string> ok{200, "{}"}, busy{400, R"({"error":"server busy"})"};
+    EXPECT_EQ(upload.get(), ok);
+    EXPECT_TRUE(server::ServerStore(path, server::ServerStore::Access::read).HasProfile("ben"));
+    EXPECT_GE(answeredBefore, 1) << "the flood beyond the queue is refused at once";
+    EXPECT_EQ(answeredAfter, answeredBefore + 1) << "the flood's newest makes room for the other address";
+    EXPECT_EQ(std::ranges::count_if(flood, [&](auto& write) { return write.get() == busy; }), answeredAfter);
+}
+
 // A write whose commit cannot be made within the store's patience is answered as a failure, and nothing of it stays.
 TEST_F(Server, AnswersAWriteWhoseCommitFailsAsAFailure) {
     server.emplace(Services(), server::ServerOptions{});
     const std::string path = Services().files.FullPath("server.db");
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    WriteLock other(path);
+    ASSERT_TRUE(other.IsHeld());
     const auto reply = PostFrom("127.0.0.1", server->Url(), Form("SaveUserInfo", "ada", ToJson(NewProfile("ada"))));
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    other.Release();
     EXPECT_EQ(reply, std::pair(500, std::string(R"({"error":"internal error"})")));
     EXPECT_FALSE(server::ServerStore(path, server::ServerStore::Access::read).HasProfile("ada"));
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The game server under hostile load over loopback: slow and idle connections, floods of big heads and of ranges,
-a channel of many stored profiles, heads that hold much while they arrive, one address flooding idle connections, and
-floods of uploads with kills among them.
+a channel of many stored profiles, heads that hold much while they arrive, one address flooding idle connections,
+floods of uploads with kills among them, and floods of opponent requests from one address or many.
 
     tools/bench/hostile_clients.py [--server build/bin/velmora-server] [--seconds 12]
 
@@ -24,8 +24,12 @@ Each part starts the server on a free loopback port with a scratch data folder a
   median and worst, how many were refused and how many took over 1 s, and what became of the uploads.
 - kills: 640 such clients while the server is killed with SIGKILL 20 times, at random moments, and started again on
   the same folder; then it counts the uploads that were answered with success and are not in the store.
+- busy: 500 connections from one address, then 40 from each of 50 addresses, that each send an opponent request again
+  as soon as the last is answered; real opponent requests from another address every quarter of a second, as in slow.
+  It prints how many of them were refused, their median and worst, and what became of the flood's.
 """
 import argparse
+import asyncio
 import collections
 import hashlib
 import http.client
@@ -220,18 +224,23 @@ def memory_part(binary, suffix, seconds):
           f"{most:.0f} MB at most, {after:.0f} MB 3 s after they stopped")
 
 
+def store_profiles(binary, suffix, data, count):
+    """Fills the store of that folder with `count` sound profiles in channel 1."""
+    profile = sample_profile(binary, suffix, data)
+    database = sqlite3.connect(pathlib.Path(data) / "server.db")
+    with database:
+        database.execute("DELETE FROM profiles")
+        rows = []
+        for number in range(count):
+            profile["platformUserId"] = f"stored-{number}"
+            rows.append((profile["platformUserId"], 1, json.dumps(profile)))
+        database.executemany("INSERT INTO profiles(user_id, channel, json) VALUES(?, ?, ?)", rows)
+    database.close()
+
+
 def offers_part(binary, suffix):
     with tempfile.TemporaryDirectory() as data:
-        profile = sample_profile(binary, suffix, data)
-        database = sqlite3.connect(pathlib.Path(data) / "server.db")
-        with database:
-            database.execute("DELETE FROM profiles")
-            rows = []
-            for number in range(100_000):
-                profile["platformUserId"] = f"stored-{number}"
-                rows.append((profile["platformUserId"], 1, json.dumps(profile)))
-            database.executemany("INSERT INTO profiles(user_id, channel, json) VALUES(?, ?, ?)", rows)
-        database.close()
+        store_profiles(binary, suffix, data, 100_000)
         server = Server(binary, data)
         try:
             times, offered = [], 0
@@ -512,6 +521,18 @@ def gather(processes, results):
     return counts
 
 
+def real_requests_until(port, body, until):
+    """Real opponent requests from 127.0.0.1 every quarter of a second: their times, and how many were refused."""
+    times, refused = [], 0
+    while time.monotonic() < until:
+        start = time.monotonic()
+        status, _ = post_from("127.0.0.1", port, body)
+        times.append(time.monotonic() - start)
+        refused += status != 200
+        time.sleep(0.25)
+    return times, refused
+
+
 def uploads_part(binary, suffix, seconds, clients, profile):
     with tempfile.TemporaryDirectory() as data:
         server = Server(binary, data)
@@ -520,14 +541,7 @@ def uploads_part(binary, suffix, seconds, clients, profile):
             until = time.monotonic() + seconds
             processes, results = start_flood(port, clients, profile, suffix, until, multiprocessing.Event())
             time.sleep(1)
-            times, refused = [], 0
-            body = opponent_form(suffix)
-            while time.monotonic() < until - 1:
-                start = time.monotonic()
-                status, _ = post_from("127.0.0.1", server.port, body)
-                times.append(time.monotonic() - start)
-                refused += status != 200
-                time.sleep(0.25)
+            times, refused = real_requests_until(server.port, opponent_form(suffix), until - 1)
             counts = gather(processes, results)
         finally:
             server.stop()
@@ -566,11 +580,77 @@ def kills_part(binary, suffix, profile, kills=20):
           f"{len(acknowledged - stored)} of them lost; {len(stored)} stored; {counts.get('status 0', 0)} unanswered")
 
 
+async def offer_loop(source, port, body, until, counts):
+    """Sends opponent requests from the source, one after another on a new connection each, until `until`."""
+    request = (f"POST {PATH} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+               f"Content-Length: {len(body)}\r\n\r\n").encode() + body
+    while time.monotonic() < until:
+        writer = None
+        try:
+            reader, writer = await asyncio.wait_for(
+                asyncio.open_connection("127.0.0.1", port, local_addr=(source, 0)), TIMEOUT)
+            writer.transport.get_extra_info("socket").setsockopt(socket.SOL_SOCKET, socket.SO_LINGER,
+                                                                 b"\x01\x00\x00\x00\x00\x00\x00\x00")
+            writer.write(request)
+            reply = await asyncio.wait_for(reader.read(), TIMEOUT)
+            counts["served" if reply.startswith(b"HTTP/1.1 200") else "refused"] += 1
+        except (OSError, asyncio.TimeoutError):
+            counts["failed"] += 1
+            await asyncio.sleep(0.01)
+        finally:
+            if writer:
+                writer.close()
+
+
+def flood_offers(port, loops, body, until, results):
+    """A loop of opponent requests for each source of `loops`, in one process at a lower priority."""
+    os.nice(10)  # clients elsewhere would not take the server's processors
+    counts = collections.Counter()
+
+    async def run():
+        await asyncio.gather(*(offer_loop(source, port, body, until, counts) for source in loops))
+
+    asyncio.run(run())
+    results.put(dict(counts))
+
+
+def busy_part(binary, suffix, seconds, addresses, connections, stored=10_000, processes=10):
+    """Beside `addresses` addresses that each keep `connections` opponent requests coming, in a channel of `stored`
+    profiles, another address's requests every quarter of a second: how many of them were refused, and their median."""
+    with tempfile.TemporaryDirectory() as data:
+        store_profiles(binary, suffix, data, stored)
+        server = Server(binary, data)
+        try:
+            body = opponent_form(suffix).encode()
+            until = time.monotonic() + seconds
+            loops = [f"127.0.4.{1 + n}" for n in range(addresses) for _ in range(connections)]
+            results = multiprocessing.Queue()
+            flooders = [multiprocessing.Process(target=flood_offers,
+                                                args=(server.port, loops[n::processes], body, until, results))
+                        for n in range(processes)]
+            for flooder in flooders:
+                flooder.start()
+            time.sleep(1)
+            times, refused = real_requests_until(server.port, body, until - 1)
+            counts = collections.Counter()
+            for _ in flooders:
+                counts.update(results.get())
+            for flooder in flooders:
+                flooder.join()
+        finally:
+            server.stop()
+    print(f"busy: beside {addresses} address{'es' if addresses > 1 else ''} of {connections} connections of opponent "
+          f"requests in a channel of {stored:,} profiles, {refused} of {len(times)} of another address's were refused; "
+          f"median "
+          f"{statistics.median(times) * 1000:.1f} ms, worst {max(times) * 1000:.0f} ms; the flood's: "
+          f"{counts['served']:,} served, {counts['refused']:,} refused, {counts['failed']:,} failed")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--server", default=str(ROOT / "build/bin/velmora-server"))
     parser.add_argument("--seconds", type=float, default=12)
-    parser.add_argument("--parts", default="slow,memory,offers,heads,eviction,uploads,kills")
+    parser.add_argument("--parts", default="slow,memory,offers,heads,eviction,uploads,busy,kills")
     options = parser.parse_args()
     suffix = tomllib.loads((ROOT / "config/settings.toml").read_text())["server"]["certificate_suffix"]
     _, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
@@ -592,6 +672,9 @@ def main():
             profile = sample_profile(options.server, suffix)
             for clients in (32, 320, 640):
                 uploads_part(options.server, suffix, options.seconds, clients, profile)
+        elif part == "busy":
+            busy_part(options.server, suffix, options.seconds, 1, 500)
+            busy_part(options.server, suffix, options.seconds, 50, 40)
         elif part == "kills":
             kills_part(options.server, suffix, sample_profile(options.server, suffix))
 

@@ -93,9 +93,9 @@ BatchService::BatchService(const platform::Services& services, const ServiceOpti
       _matchesUploads(options.matchesUploads),
       _store(services.files.FullPath("server.db")),
       _writes(options.writes),
-      _newProfiles(options.newProfiles) {
-    _reads.most = options.waitingReads;
-    _writeQueue.most = options.waitingWrites;
+      _newProfiles(options.newProfiles),
+      _reads(options.waitingReads),
+      _writeQueue(options.waitingWrites) {
     const int readers = std::max(options.readers, 1);
     _rivals.reserve(readers);
     for (int reader = 0; reader < readers; ++reader) {
@@ -118,14 +118,8 @@ BatchService::~BatchService() {
 }
 
 void BatchService::Stop() {
-    std::deque<Job> unanswered;
-    for (Queue* queue : {&_reads, &_writeQueue}) {
-        const std::scoped_lock lock(queue->mutex);
-        queue->isStopped = true;
-        queue->hasJobs.notify_all();
-        std::ranges::move(queue->jobs, std::back_inserter(unanswered));
-        queue->jobs.clear();
-    }
+    std::vector<Job> unanswered = _reads.Stop();
+    std::ranges::move(_writeQueue.Stop(), std::back_inserter(unanswered));
     for (std::thread& thread : _threads) {
         if (thread.joinable()) thread.join();
     }
@@ -145,7 +139,7 @@ void BatchService::Handle(const std::string& source, std::string_view formBody, 
     if (!isRead && !_writes.Take(source)) {
         return job.respond(Failure(kBadRequest, "too many writes from this address"));
     }
-    if (!Enqueue(isRead ? _reads : _writeQueue, job)) job.respond(Failure(kBadRequest, "server busy"));
+    Enqueue(isRead ? _reads : _writeQueue, std::move(job));
 }
 
 Reply BatchService::Handle(std::string_view formBody) {
@@ -154,27 +148,15 @@ Reply BatchService::Handle(std::string_view formBody) {
     return reply.get_future().get();
 }
 
-bool BatchService::Enqueue(Queue& queue, Job& job) {
-    const std::scoped_lock lock(queue.mutex);
-    if (queue.isStopped || queue.jobs.size() >= queue.most) return false;
-    queue.jobs.push_back(std::move(job));
-    queue.hasJobs.notify_one();
-    return true;
-}
-
-std::vector<BatchService::Job> BatchService::Take(Queue& queue, std::size_t most) {
-    std::unique_lock lock(queue.mutex);
-    queue.hasJobs.wait(lock, [&queue] { return queue.isStopped || !queue.jobs.empty(); });
-    std::vector<Job> jobs;
-    while (!queue.isStopped && !queue.jobs.empty() && jobs.size() < most) {
-        jobs.push_back(std::move(queue.jobs.front()));
-        queue.jobs.pop_front();
+void BatchService::Enqueue(FairQueue<Job>& queue, Job job) {
+    const std::string source = job.source;
+    if (std::optional<Job> refused = queue.Put(source, std::move(job))) {
+        refused->respond(Failure(kBadRequest, "server busy"));
     }
-    return jobs;
 }
 
 void BatchService::Read(ServerStore* reader, RivalMaker& rivals) {
-    for (std::vector<Job> jobs; !(jobs = Take(_reads, 1)).empty();) {
+    for (std::vector<Job> jobs; !(jobs = _reads.Take(1)).empty();) {
         Job& job = jobs.front();
         try {
             job.respond({kOk, Dispatch(job.source, job.form, reader, &rivals)});
@@ -191,7 +173,7 @@ void BatchService::Read(ServerStore* reader, RivalMaker& rivals) {
 // takes. Each is answered once its group's commit has been synced, or has failed.
 void BatchService::Write() {
     constexpr std::size_t kLargestGroup = 256;
-    for (std::vector<Job> jobs; !(jobs = Take(_writeQueue, kLargestGroup)).empty();) {
+    for (std::vector<Job> jobs; !(jobs = _writeQueue.Take(kLargestGroup)).empty();) {
         std::vector<Reply> replies(jobs.size());
         std::vector<std::function<void()>> steps;
         for (std::size_t i = 0; i < jobs.size(); ++i) {

@@ -1,17 +1,17 @@
 // The server's one endpoint, apart from HTTP: it checks a form and carries out the operation that it names.
 //
 // Opponent requests and writes go separate ways, each with a queue of its own, so that a flood of one kind refuses no
-// request of the other. Opponent requests are read on threads of their own, each with its own reader of the store,
-// and never wait for a write. Writes go to one thread that takes whatever has queued, carries it out in one
-// transaction with one sync, and only then answers each: a write that was answered with success is on the disk. Each
-// source address may write, and make new profiles, at a bounded rate.
+// request of the other; each queue is shared fairly by the sources (`FairQueue`), so that a flood from one refuses
+// nobody else's. Opponent requests are read on threads of their own, each with its own reader of the store, and never
+// wait for a write. Writes go to one thread that takes whatever has queued, carries it out in one transaction with one
+// sync, and only then answers each: a write that was answered with success is on the disk. Each source may write, and
+// make new profiles, at a bounded rate.
 #pragma once
 
-#include <condition_variable>
-#include <deque>
 #include <map>
 #include <thread>
 
+#include "server/fair_queue.h"
 #include "server/rival_maker.h"
 #include "server/server_store.h"
 #include "server/token_buckets.h"
@@ -29,9 +29,10 @@ struct ServiceOptions {
     bool matchesUploads = true;
     /// The threads that answer opponent requests.
     int readers = 4;
-    /// Beyond these, a request of that kind is refused as "server busy".
+    /// The places of each kind's queue. At the bound, a request of the source that holds the most is refused as
+    /// "server busy".
     std::size_t waitingReads = 256, waitingWrites = 256;
-    /// For each source address. A game writes a few times in a battle, and a player makes a profile once.
+    /// For each source. A game writes a few times in a battle, and a player makes a profile once.
     Rate writes{.burst = 60, .perSecond = 10}, newProfiles{.burst = 20, .perSecond = 0.2};
 };
 
@@ -48,9 +49,9 @@ public:
     BatchService(const platform::Services& services, const ServiceOptions& options);
     ~BatchService();
 
-    /// Answers a form from the source address, at once or later from a thread of its own. 400 for a form that is
-    /// malformed or wrongly certified, for a profile that no player could have made, or for a source beyond its rate;
-    /// 500 when the store fails. Any thread may call it.
+    /// Answers a form from the source, an IPv4 address or an IPv6 /64 network, at once or later from a thread of its
+    /// own. 400 for a form that is malformed or wrongly certified, for a profile that no player could have made, for a
+    /// source beyond its rate or its share of a queue; 500 when the store fails. Any thread may call it.
     void Handle(const std::string& source, std::string_view formBody, Respond respond);
     /// The same, waiting for the answer.
     Reply Handle(std::string_view formBody);
@@ -67,17 +68,8 @@ private:
         Form form;
         Respond respond;
     };
-    struct Queue {
-        std::mutex mutex;
-        std::condition_variable hasJobs;
-        std::deque<Job> jobs;
-        std::size_t most = 0;
-        bool isStopped = false;
-    };
 
-    static bool Enqueue(Queue& queue, Job& job);
-    /// Waits for jobs and takes up to `most` of them; none once the queue has stopped.
-    static std::vector<Job> Take(Queue& queue, std::size_t most);
+    static void Enqueue(FairQueue<Job>& queue, Job job);
 
     void Read(ServerStore* reader, RivalMaker& rivals);
     void Write();
@@ -101,7 +93,7 @@ private:
     std::vector<std::unique_ptr<ServerStore>> _readers;
     std::vector<RivalMaker> _rivals;
     TokenBuckets _writes, _newProfiles;
-    Queue _reads, _writeQueue;
+    FairQueue<Job> _reads, _writeQueue;
     std::vector<std::thread> _threads;
 };
 
