@@ -16,8 +16,14 @@ using server::ArrivalBook;
 using server::Progress;
 using namespace std::chrono_literals;
 
+/// Goes as a connection does, once the book has let it go: what it held goes with it.
 struct Caller final : server::Arriving {
-    void Go() override { isGone = true; }
+    void Go() override {
+        isGone = true;
+        book->Depart(id);
+    }
+    ArrivalBook* book = nullptr;
+    ArrivalBook::Id id = 0;
     bool isGone = false;
 };
 
@@ -30,6 +36,8 @@ protected:
         auto& [caller, id] = callers[name];
         caller = std::make_shared<Caller>();
         id = book.Arrive(source, caller, now, leaving);
+        caller->book = &book;
+        caller->id = id;
         return *caller;
     }
     bool Count(const std::string& name, Progress progress) {
@@ -118,20 +126,21 @@ TEST_F(Arrivals, LetGoTheirOwnFirstFromTheSourceThatHasTheMost) {
     EXPECT_EQ(book.ArrivalsOf("other"), 1u);
 }
 
-// What the arrivals hold is counted as it changes; past the budget, arrivals go until it holds, the one that grew
-// among them when it is the one furthest behind.
+// What the arrivals hold counts as it changes, and what those let go hold counts until they have gone. Past the budget,
+// arrivals go until it holds, the one furthest from finishing first, but none that holds next to nothing.
 TEST_F(Arrivals, KeepWhatTheyHoldWithinTheBudget) {
     Arrive("near", "a");
-    EXPECT_TRUE(Count("near", {.held = 4000, .received = 400, .owed = 20}));
+    EXPECT_TRUE(Count("near", {.held = 4500, .received = 400, .owed = 20}));
     Arrive("far", "b");
-    EXPECT_TRUE(Count("far", {.held = 4000, .received = 200, .owed = 65'000}));
-    EXPECT_EQ(book.Held(), 8000u);
-    Arrive("growing", "c");
-    EXPECT_TRUE(Count("growing", {.held = 1000, .received = 3000, .owed = 10}));
+    EXPECT_TRUE(Count("far", {.held = 4500, .received = 200, .owed = 65'000}));
+    Arrive("small", "c");
+    EXPECT_TRUE(Count("small", {.held = 500, .received = 100, .owed = 65'000}));
+    EXPECT_EQ(book.Held(), 9500u);
     now += 1s;
-    EXPECT_TRUE(Count("growing", {.held = 2500, .received = 4500, .owed = 10}));
+    EXPECT_TRUE(Count("near", {.held = 5500, .received = 1400, .owed = 20}));
+    EXPECT_EQ(book.Held(), 10'500u) << "until the one let go has gone";
     EXPECT_EQ(Gone(), std::vector<std::string>{"far"});
-    EXPECT_EQ(book.Held(), 6500u);
+    EXPECT_EQ(book.Held(), 6000u);
     EXPECT_FALSE(Count("far", kFar)) << "gone before";
 
     Arrive("huge", "d");
@@ -139,8 +148,8 @@ TEST_F(Arrivals, KeepWhatTheyHoldWithinTheBudget) {
     EXPECT_FALSE(Count("huge", {.held = 9000, .received = 100, .owed = 60'000}));
     EXPECT_EQ(Gone(), (std::vector<std::string>{"far", "huge"}));
     book.Depart(callers.at("near").second);
-    book.Depart(callers.at("huge").second);
-    EXPECT_EQ(book.Held(), 2500u);
+    EXPECT_EQ(book.Held(), 500u);
+    EXPECT_EQ(book.Arrivals(), 1u);
 }
 
 // Far more arrivals than are weighed at each turn: the few that are nearly whole still outlast every other.

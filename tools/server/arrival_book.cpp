@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace velmora::server {
 namespace {
@@ -25,8 +26,9 @@ ArrivalBook::Id ArrivalBook::Arrive(const std::string& source, std::weak_ptr<Arr
     Source& taker = found->second;
     if (isNew) taker.name = source;
     const Id id = _next++;
-    _arrivals.emplace(id, Arrival{std::move(who), &taker, taker.arrivals.size(), now, {}});
-    taker.arrivals.push_back(id);
+    Arrival& arrival =
+        _arrivals.emplace(id, Arrival{id, std::move(who), &taker, taker.arrivals.size(), now, {}}).first->second;
+    taker.arrivals.push_back(&arrival);
     Recount(taker, taker.arrivals.size() - 1);
     return id;
 }
@@ -34,11 +36,11 @@ ArrivalBook::Id ArrivalBook::Arrive(const std::string& source, std::weak_ptr<Arr
 bool ArrivalBook::Count(Id id, const Progress& progress, Clock::time_point now, Leaving& leaving) {
     const std::scoped_lock lock(_mutex);
     const auto found = _arrivals.find(id);
-    if (found == _arrivals.end()) return false;
+    if (found == _arrivals.end() || !found->second.source) return false;
     _held = _held - found->second.progress.held + progress.held;
     found->second.progress = progress;
     KeepWithinBudget(now, leaving);
-    return _arrivals.contains(id);
+    return found->second.source != nullptr;
 }
 
 void ArrivalBook::Depart(Id id) {
@@ -60,7 +62,7 @@ std::size_t ArrivalBook::Held() const {
 
 std::size_t ArrivalBook::Arrivals() const {
     const std::scoped_lock lock(_mutex);
-    return _arrivals.size();
+    return _arrivals.size() - _leaving;
 }
 
 std::size_t ArrivalBook::ArrivalsOf(const std::string& source) const {
@@ -78,48 +80,62 @@ double ArrivalBook::Lateness(const Arrival& arrival, Clock::time_point now) cons
     return Seconds(age) * static_cast<double>(progress.owed) / static_cast<double>(progress.received) - left;
 }
 
-ArrivalBook::Id ArrivalBook::FirstToGo(std::span<Source* const> sources, Clock::time_point now) {
-    std::size_t count = 0;
-    for (const Source* source : sources) count += source->arrivals.size();
-    bool isFirst = true;
-    double latest = 0;
-    Id chosen = 0;
+ArrivalBook::Id ArrivalBook::FirstToGo(std::span<Source* const> sources, Clock::time_point now, std::size_t least) {
+    // They have as many each.
+    const std::size_t count = sources.size() * sources.front()->arrivals.size();
     // Of as late, the one taken first, which is nearer to its deadline.
-    const auto weigh = [&](Id id) {
-        const double lateness = Lateness(_arrivals.at(id), now);
-        if (isFirst || lateness > latest || (lateness == latest && id < chosen)) {
-            isFirst = false;
-            latest = lateness;
-            chosen = id;
+    struct Latest {
+        const Arrival* arrival = nullptr;
+        double lateness = 0;
+    } latest, latestHolding;
+    const auto weigh = [&](const Arrival* arrival) {
+        const double lateness = Lateness(*arrival, now);
+        for (Latest* kept : {&latest, &latestHolding}) {
+            if (kept == &latestHolding && arrival->progress.held < least) continue;
+            if (!kept->arrival || lateness > kept->lateness ||
+                (lateness == kept->lateness && arrival->id < kept->arrival->id)) {
+                *kept = {arrival, lateness};
+            }
         }
     };
     if (count <= kWeighed) {
         for (const Source* source : sources) std::ranges::for_each(source->arrivals, weigh);
-        return chosen;
+    } else {
+        // Too many to weigh them all at every turn: a sample of them, as a cache picks what it evicts.
+        for (std::size_t turn = 0; turn < kWeighed; ++turn) {
+            const Source& source = *sources[std::uniform_int_distribution<std::size_t>(0, sources.size() - 1)(_random)];
+            weigh(source.arrivals[std::uniform_int_distribution<std::size_t>(0, source.arrivals.size() - 1)(_random)]);
+        }
     }
-    // Too many to weigh them all at every turn: a sample of them, as a cache picks what it evicts.
-    for (std::size_t turn = 0; turn < kWeighed; ++turn) {
-        const Source& source = *sources[std::uniform_int_distribution<std::size_t>(0, sources.size() - 1)(_random)];
-        weigh(source.arrivals[std::uniform_int_distribution<std::size_t>(0, source.arrivals.size() - 1)(_random)]);
-    }
-    return chosen;
+    return (latestHolding.arrival ? latestHolding : latest).arrival->id;
 }
 
 void ArrivalBook::LetGo(Id id, Leaving& leaving) {
     const auto found = _arrivals.find(id);
-    if (std::shared_ptr<Arriving> who = found->second.who.lock()) leaving.push_back(std::move(who));
-    Remove(found);
+    std::shared_ptr<Arriving> who = found->second.who.lock();
+    if (!who) return Remove(found);
+    // What it holds is held until it has gone.
+    Detach(found->second);
+    ++_leaving;
+    leaving.push_back(std::move(who));
 }
 
 void ArrivalBook::Remove(std::unordered_map<Id, Arrival>::iterator found) {
-    const Arrival& arrival = found->second;
-    Source& source = *arrival.source;
-    _held -= arrival.progress.held;
-    const Id last = source.arrivals.back();
-    source.arrivals[arrival.place] = last;
-    _arrivals.at(last).place = arrival.place;
-    source.arrivals.pop_back();
+    if (found->second.source) {
+        Detach(found->second);
+    } else {
+        --_leaving;
+    }
+    _held -= found->second.progress.held;
     _arrivals.erase(found);
+}
+
+void ArrivalBook::Detach(Arrival& arrival) {
+    Source& source = *std::exchange(arrival.source, nullptr);
+    Arrival* const last = source.arrivals.back();
+    source.arrivals[arrival.place] = last;
+    last->place = arrival.place;
+    source.arrivals.pop_back();
     Recount(source, source.arrivals.size() + 1);
     if (source.arrivals.empty()) _sources.erase(source.name);
 }
@@ -142,7 +158,13 @@ void ArrivalBook::Recount(Source& source, std::size_t from) {
 }
 
 void ArrivalBook::KeepWithinBudget(Clock::time_point now, Leaving& leaving) {
-    while (_held > _limits.memory && _most > 0) LetGo(FirstToGo(_byCount[_most], now), leaving);
+    for (std::size_t freeing = 0; _held > _limits.memory + freeing && _most > 0;) {
+        const Id id = FirstToGo(_byCount[_most], now, kLittle);
+        const std::size_t held = _arrivals.at(id).progress.held;
+        if (held < kLittle) return;  // what is left holds next to nothing
+        freeing += held;
+        LetGo(id, leaving);
+    }
 }
 
 }  // namespace velmora::server

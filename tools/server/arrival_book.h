@@ -5,7 +5,9 @@
 // source has at most `fromOneSource` arrivals. When room is needed, the arrival that goes is one of the source that
 // has the most, so that a flood from a few sources ends its own; of those, the one furthest from finishing in time: at
 // the pace it has kept so far, what it still owes would take it furthest past its deadline. A request that is nearly
-// whole goes last, and one that has sent nothing yet is judged neither early nor late until it has had a moment.
+// whole goes last, and one that has sent nothing yet is judged neither early nor late until it has had a moment. For
+// the budget, only one that holds more than next to nothing goes, and what one that was let go holds counts until it
+// has gone.
 #pragma once
 
 #include <chrono>
@@ -49,7 +51,9 @@ public:
     using Leaving = std::vector<std::shared_ptr<Arriving>>;
 
     /// How many arrivals of the source that has the most are weighed when one must go; fewer are all weighed.
-    static constexpr std::size_t kWeighed = 64;
+    static constexpr std::size_t kWeighed = 32;
+    /// What an arrival holds that is too little to let it go for the budget: about a first read and a short head.
+    static constexpr std::size_t kLittle = 4096;
     /// How long an arrival that has sent nothing is given before it is judged as one that will never finish.
     static constexpr Clock::duration kFirstBytes = std::chrono::milliseconds(250);
 
@@ -60,7 +64,7 @@ public:
     /// Counts how far the arrival has come, and lets go whoever must for the budget. False when the arrival itself is
     /// no longer in the book, then or before.
     bool Count(Id id, const Progress& progress, Clock::time_point now, Leaving& leaving);
-    /// Its request has come, or it has ended; nothing for one that the book has let go.
+    /// Its request has come, or it has ended, and what it held is let go.
     void Depart(Id id);
     /// Lets go the one that goes first, for the room of another connection. False when there are no arrivals.
     bool MakeRoom(Clock::time_point now, Leaving& leaving);
@@ -72,24 +76,28 @@ public:
 private:
     struct Source;
     struct Arrival {
+        Id id;
         std::weak_ptr<Arriving> who;
-        Source* source;
+        Source* source;     ///< none once it has been let go
         std::size_t place;  ///< in its source's list
         Clock::time_point taken;
         Progress progress;
     };
     struct Source {
         std::string name;
-        std::vector<Id> arrivals;
+        std::vector<Arrival*> arrivals;
         std::size_t place = 0;  ///< among the sources with as many arrivals
     };
 
     /// How far past its deadline the arrival would finish at its pace, in seconds; less than 0 is in time.
     double Lateness(const Arrival& arrival, Clock::time_point now) const;
-    /// Of the arrivals of the sources that have the most, the one furthest from finishing in time.
-    Id FirstToGo(std::span<Source* const> sources, Clock::time_point now);
+    /// Of the arrivals of the sources, which have as many each, the one furthest from finishing in time; of those that
+    /// hold at least `least`, if any does.
+    Id FirstToGo(std::span<Source* const> sources, Clock::time_point now, std::size_t least = 0);
     void LetGo(Id id, Leaving& leaving);
     void Remove(std::unordered_map<Id, Arrival>::iterator found);
+    /// It no longer counts among its source's arrivals.
+    void Detach(Arrival& arrival);
     void Recount(Source& source, std::size_t from);
     void KeepWithinBudget(Clock::time_point now, Leaving& leaving);
 
@@ -101,6 +109,7 @@ private:
     std::vector<std::vector<Source*>> _byCount{1};
     std::size_t _most = 0;
     std::size_t _held = 0;
+    std::size_t _leaving = 0;  ///< let go, and not gone yet
     Id _next = 0;
     std::minstd_rand _random;
 };

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <boost/asio.hpp>
@@ -9,6 +10,7 @@
 #include <boost/beast/http.hpp>
 #include <cerrno>
 #include <fstream>
+#include <span>
 #include <thread>
 
 #include "engine/base/json.h"
@@ -159,8 +161,9 @@ public:
                 .fromOneSource = limits.arrivingFromOneAddress},
                static_cast<std::uint32_t>(std::random_device()())),
           handlers(static_cast<std::size_t>(std::max(limits.handlerThreads, 1))) {
-        for (int n = 0; n < std::max(limits.networkThreads, 1); ++n)
-            contexts.push_back(std::make_unique<asio::io_context>(1));
+        // With several threads the connections are taken on one of its own, so that taking them waits for none.
+        const int threads = std::max(limits.networkThreads, 1);
+        for (int n = 0; n < threads + (threads > 1 ? 1 : 0); ++n) loops.push_back(std::make_unique<Loop>());
     }
 
     ~Network() { Stop(); }
@@ -183,8 +186,12 @@ public:
     /// Before the event loops, so that the connections that they still hold can leave it as they go.
     ArrivalBook book;
     std::atomic<std::size_t> open = 0, mostOpen = 0, waitingForHandler = 0;
-    /// One event loop a thread; the first also takes the connections, and hands them to each in turn.
-    std::vector<std::unique_ptr<asio::io_context>> contexts;
+    /// An event loop for each thread. The first takes the connections, and hands each to the next of the others in
+    /// turn, if there are others, which runs it to its end.
+    struct Loop {
+        asio::io_context context{1};
+    };
+    std::vector<std::unique_ptr<Loop>> loops;
     std::optional<tcp::acceptor> acceptor;
     std::optional<asio::steady_timer> retry, trim;
     asio::thread_pool handlers;
@@ -193,7 +200,10 @@ public:
 private:
     void Accept();
     void WatchMemory();
-    std::size_t nextContext = 0;
+    /// A connection that the first loop has taken, on the loop that is to run it.
+    void Run(tcp::socket socket);
+    Loop& NextLoop() { return *loops[loops.size() == 1 ? 0 : 1 + nextLoop++ % (loops.size() - 1)]; }
+    std::size_t nextLoop = 0;
 };
 
 class BoundedHttpServer::Network::Connection final : public Arriving, public std::enable_shared_from_this<Connection> {
@@ -203,12 +213,7 @@ public:
           _source(SourceOf(socket)),
           _stream(std::move(socket)),
           _buffer(network.limits.largestHead),
-          _parser(network.limits) {
-        const std::size_t open = ++_network.open;
-        for (std::size_t most = _network.mostOpen;
-             most < open && !_network.mostOpen.compare_exchange_weak(most, open);) {
-        }
-    }
+          _parser(network.limits) {}
     ~Connection() override {
         Leave();
         if (_isOpen) --_network.open;
@@ -231,6 +236,7 @@ public:
 
     /// From then on the connection no longer counts as open, though its last handlers may still be due.
     void Drop() {
+        _parser.get() = {};
         Leave();
         if (std::exchange(_isOpen, false)) --_network.open;
         beast::error_code ignored;
@@ -397,7 +403,7 @@ private:
 };
 
 void BoundedHttpServer::Network::Stop() {
-    for (const auto& context : contexts) context->stop();
+    for (const auto& loop : loops) loop->context.stop();
     for (std::thread& thread : threads) thread.join();
     threads.clear();
     handlers.join();
@@ -411,7 +417,7 @@ void BoundedHttpServer::Network::Stop() {
 }
 
 std::optional<int> BoundedHttpServer::Network::Start(const std::string& host, int port) {
-    asio::io_context& first = *contexts.front();
+    asio::io_context& first = loops.front()->context;
     beast::error_code error;
     const auto found = tcp::resolver(first).resolve(host, std::to_string(port), error);
     if (error || found.empty()) return std::nullopt;
@@ -427,9 +433,10 @@ std::optional<int> BoundedHttpServer::Network::Start(const std::string& host, in
     trim.emplace(first);
     Accept();
     WatchMemory();
-    for (const auto& context : contexts) {
+    for (const auto& loop : loops) {
         // A loop that has no connection yet waits for one.
-        threads.emplace_back([&context = *context, idle = asio::make_work_guard(*context)] { context.run(); });
+        threads.emplace_back(
+            [&context = loop->context, idle = asio::make_work_guard(loop->context)] { context.run(); });
     }
     return acceptor->local_endpoint().port();
 }
@@ -448,8 +455,7 @@ void BoundedHttpServer::Network::WatchMemory() {
 }
 
 void BoundedHttpServer::Network::Accept() {
-    asio::io_context& next = *contexts[nextContext++ % contexts.size()];
-    acceptor->async_accept(next, [this](beast::error_code error, tcp::socket socket) {
+    acceptor->async_accept(NextLoop().context, [this](beast::error_code error, tcp::socket socket) {
         if (!acceptor->is_open()) return;
         ArrivalBook::Leaving leaving;
         if (error == asio::error::no_descriptors || error.value() == ENFILE) {
@@ -464,14 +470,22 @@ void BoundedHttpServer::Network::Accept() {
                 if (!stopped) Accept();
             });
         }
-        if (!error) {
-            if (open >= limits.connections && book.MakeRoom(Clock::now(), leaving)) LetGo(leaving);
-            // It starts on its own thread, as everything that it does.
-            const auto connection = std::make_shared<Connection>(*this, std::move(socket));
-            asio::post(connection->Executor(), [connection] { connection->Start(); });
-        }
+        if (!error) Run(std::move(socket));
         Accept();
     });
+}
+
+void BoundedHttpServer::Network::Run(tcp::socket socket) {
+    if (open >= limits.connections) {
+        ArrivalBook::Leaving leaving;
+        if (book.MakeRoom(Clock::now(), leaving)) LetGo(leaving);
+    }
+    // Counted from its taking, so that the cap holds for those on their way to their loops.
+    for (std::size_t now = ++open, most = mostOpen; most < now && !mostOpen.compare_exchange_weak(most, now);) {
+    }
+    const auto connection = std::make_shared<Connection>(*this, std::move(socket));
+    if (loops.size() == 1) return connection->Start();
+    asio::post(connection->Executor(), [connection] { connection->Start(); });
 }
 
 BoundedHttpServer::BoundedHttpServer(const HttpLimits& limits, std::string path, Handler handler)
