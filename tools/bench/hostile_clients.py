@@ -24,6 +24,15 @@ Each part starts the server on a free loopback port with a scratch data folder a
   median and worst, how many were refused and how many took over 1 s, and what became of the uploads.
 - kills: 640 such clients while the server is killed with SIGKILL 20 times, at random moments, and started again on
   the same folder; then it counts the uploads that were answered with success and are not in the store.
+- bodies: 2,500 and 8,000 addresses of 127.1.0.0/16, then 8,000 of fd00:0:0:7::/64 (which needs a local route, see
+  docs/performance.md), each keeping one request arriving, a head that declares a body of 65,536 bytes and then a
+  byte of it every half second. A real client on an address of its own sends its request in two halves, the second
+  1.5 s and then 0.3 s after the first, ten times each; it prints how many were answered.
+- twoheads: 8,000 addresses each holding two 64 KB heads of long lines that wait for their bodies, reopened as soon as
+  they are answered or dropped; the real client's requests as in heads, then in two halves as in bodies.
+- longheads: 16,000 connections from 100 addresses sending 64 KB heads of long lines, from processes of their own;
+  the median, worst and failures of the real client's requests.
+- connects: one address opening 60,000 idle connections a second from 28 processes; the real client as in twoheads.
 """
 import argparse
 import collections
@@ -420,18 +429,23 @@ def post_from(source, port, body):
         connection.close()
 
 
+def start_idle_flood(port, rate, flooders, until):
+    """flood_idle in processes of their own, which keep the newest 16,500 between them; and what they have opened."""
+    opened = multiprocessing.Array("q", flooders, lock=False)
+    ports = range(1024, 65536)
+    processes = [multiprocessing.Process(target=flood_idle, args=(port, rate // flooders, 16_500 // flooders,
+                                                                  ports[n::flooders], until, opened, n))
+                 for n in range(flooders)]
+    for process in processes:
+        process.start()
+    return processes, opened
+
+
 def eviction_part(binary, suffix, tries, rate=25_000, flooders=12):
     with tempfile.TemporaryDirectory() as data:
         server = Server(binary, data)
         try:
-            opened = multiprocessing.Array("q", flooders, lock=False)
-            until = time.monotonic() + 2 + tries * 1.6
-            ports = range(1024, 65536)
-            processes = [multiprocessing.Process(target=flood_idle,
-                                                 args=(server.port, rate // flooders, 16_500 // flooders,
-                                                       ports[n::flooders], until, opened, n)) for n in range(flooders)]
-            for process in processes:
-                process.start()
+            processes, opened = start_idle_flood(server.port, rate, flooders, time.monotonic() + 2 + tries * 1.6)
             time.sleep(2)
             began, before = time.monotonic(), sum(opened)
             served = sum(slow_request(server.port, suffix, 1.5) for _ in range(tries))
@@ -752,14 +766,8 @@ def connects_part(binary, suffix, seconds, rate=60_000, flooders=28, tries=10):
     with tempfile.TemporaryDirectory() as data:
         server = Server(binary, data)
         try:
-            opened = multiprocessing.Array("q", flooders, lock=False)
-            until = time.monotonic() + 600  # they are stopped once the real client is done
-            ports = range(1024, 65536)
-            processes = [multiprocessing.Process(target=flood_idle,
-                                                 args=(server.port, rate // flooders, 16_500 // flooders,
-                                                       ports[n::flooders], until, opened, n)) for n in range(flooders)]
-            for process in processes:
-                process.start()
+            # They are stopped once the real client is done.
+            processes, opened = start_idle_flood(server.port, rate, flooders, time.monotonic() + 600)
             time.sleep(2)
             began, before = time.monotonic(), sum(opened)
             times, failures = [], 0
