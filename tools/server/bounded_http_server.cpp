@@ -163,7 +163,8 @@ public:
           handlers(static_cast<std::size_t>(std::max(limits.handlerThreads, 1))) {
         // With several threads the connections are taken on one of its own, so that taking them waits for none.
         const int threads = std::max(limits.networkThreads, 1);
-        for (int n = 0; n < threads + (threads > 1 ? 1 : 0); ++n) loops.push_back(std::make_unique<Loop>());
+        for (int n = 0; n < threads + (threads > 1 ? 1 : 0); ++n)
+            loops.push_back(std::make_unique<asio::io_context>(1));
     }
 
     ~Network() { Stop(); }
@@ -188,10 +189,7 @@ public:
     std::atomic<std::size_t> open = 0, mostOpen = 0, waitingForHandler = 0;
     /// An event loop for each thread. The first takes the connections, and hands each to the next of the others in
     /// turn, if there are others, which runs it to its end.
-    struct Loop {
-        asio::io_context context{1};
-    };
-    std::vector<std::unique_ptr<Loop>> loops;
+    std::vector<std::unique_ptr<asio::io_context>> loops;
     std::optional<tcp::acceptor> acceptor;
     std::optional<asio::steady_timer> retry, trim;
     asio::thread_pool handlers;
@@ -202,7 +200,7 @@ private:
     void WatchMemory();
     /// A connection that the first loop has taken, on the loop that is to run it.
     void Run(tcp::socket socket);
-    Loop& NextLoop() { return *loops[loops.size() == 1 ? 0 : 1 + nextLoop++ % (loops.size() - 1)]; }
+    asio::io_context& NextLoop() { return *loops[loops.size() == 1 ? 0 : 1 + nextLoop++ % (loops.size() - 1)]; }
     std::size_t nextLoop = 0;
 };
 
@@ -403,7 +401,7 @@ private:
 };
 
 void BoundedHttpServer::Network::Stop() {
-    for (const auto& loop : loops) loop->context.stop();
+    for (const auto& loop : loops) loop->stop();
     for (std::thread& thread : threads) thread.join();
     threads.clear();
     handlers.join();
@@ -417,7 +415,7 @@ void BoundedHttpServer::Network::Stop() {
 }
 
 std::optional<int> BoundedHttpServer::Network::Start(const std::string& host, int port) {
-    asio::io_context& first = loops.front()->context;
+    asio::io_context& first = *loops.front();
     beast::error_code error;
     const auto found = tcp::resolver(first).resolve(host, std::to_string(port), error);
     if (error || found.empty()) return std::nullopt;
@@ -435,8 +433,7 @@ std::optional<int> BoundedHttpServer::Network::Start(const std::string& host, in
     WatchMemory();
     for (const auto& loop : loops) {
         // A loop that has no connection yet waits for one.
-        threads.emplace_back(
-            [&context = loop->context, idle = asio::make_work_guard(loop->context)] { context.run(); });
+        threads.emplace_back([&context = *loop, idle = asio::make_work_guard(*loop)] { context.run(); });
     }
     return acceptor->local_endpoint().port();
 }
@@ -455,7 +452,7 @@ void BoundedHttpServer::Network::WatchMemory() {
 }
 
 void BoundedHttpServer::Network::Accept() {
-    acceptor->async_accept(NextLoop().context, [this](beast::error_code error, tcp::socket socket) {
+    acceptor->async_accept(NextLoop(), [this](beast::error_code error, tcp::socket socket) {
         if (!acceptor->is_open()) return;
         ArrivalBook::Leaving leaving;
         if (error == asio::error::no_descriptors || error.value() == ENFILE) {

@@ -1,6 +1,7 @@
 // An HTTP server for one endpoint, whose network side runs on threads that never block: a connection that waits for
 // its request costs a socket and a small buffer, not a thread. Each of `networkThreads` runs an event loop of its own,
-// and a connection lives on one of them from its taking to its end.
+// and a connection lives on one of them from its first byte to its end; with more than one, one more thread takes the
+// connections and hands them to each in turn.
 //
 // Each connection carries one request. All of it must have arrived within `arrival` of the connection being taken,
 // whatever its pace, with no more than `largestHead` bytes of head in `headFields` fields and `largestBody` of body;
@@ -38,6 +39,7 @@ struct HttpLimits {
     std::size_t arrivingFromOneAddress = 500;
     std::size_t arrivingMemory = std::size_t{128} << 20;
     int handlerThreads = 4;
+    /// Threads that run the connections; beyond one, another takes them.
     int networkThreads = 1;
     /// So that whatever the pace of requests the handler's queue stays short, and so does the memory of their bodies.
     std::size_t waitingForHandler = 256;
