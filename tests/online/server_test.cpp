@@ -565,9 +565,65 @@ TEST(BoundedHttpServer, KeepsWhatArrivingRequestsHoldWithinItsBudget) {
     const std::ptrdiff_t open = StillOpenOnceAtMost(heavy, kBudget / 60'000);
     EXPECT_LE(open, kBudget / 60'000);
     EXPECT_GE(open, 4);
-    EXPECT_EQ(StillOpen(std::span(heavy).last(open)), open) << "the newest stay";
     real.Send("{}");
     EXPECT_TRUE(real.Reply().ends_with("{}"));
+}
+
+// A body's declared length holds nothing until it comes, so requests that declare much and send little crowd out none;
+// what they hold counts as it grows.
+TEST(BoundedHttpServer, CountsWhatABodyHoldsNotWhatItDeclares) {
+    constexpr std::size_t kBudget = 1 << 20;
+    constexpr int kDeclaring = 100;
+    const EchoServer echo({.arrivingMemory = kBudget});
+    std::vector<std::unique_ptr<SlowClient>> declaring;
+    for (int i = 0; i < kDeclaring; ++i) {
+        declaring.push_back(
+            std::make_unique<SlowClient>(echo.port, SlowClient::silent, Format("127.0.2.{0}", 1 + i).c_str()));
+        declaring.back()->Send("POST / HTTP/1.1\r\nContent-Length: 65536\r\n\r\nx");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(StillOpen(declaring), kDeclaring);
+    for (const auto& client : std::span(declaring).first(kDeclaring / 2)) client->Send(std::string(30'000, 'x'));
+    EXPECT_LE(StillOpenOnceAtMost(declaring, kDeclaring - 10), kDeclaring - 10);
+}
+
+// At the cap, the connections of many addresses that would take far longer than they may to send their bodies go,
+// and a request that is nearly whole stays, though it is the oldest, whichever thread each is on.
+TEST(BoundedHttpServer, KeepsARequestThatIsNearlyWholeBesideManyAddressesFarFromIt) {
+    constexpr int kCap = 40, kFar = 60;
+    const EchoServer echo({.connections = kCap, .networkThreads = 3});
+    SlowClient nearlyWhole(echo.port, SlowClient::silent, "127.0.3.250");
+    nearlyWhole.Send(HeadOf(200, 100, 7) + "{\"a\":");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    std::vector<std::unique_ptr<SlowClient>> far;
+    for (int i = 0; i < kFar; ++i) {
+        far.push_back(
+            std::make_unique<SlowClient>(echo.port, SlowClient::silent, Format("127.0.3.{0}", 1 + i).c_str()));
+        far.back()->Send("POST / HTTP/1.1\r\nContent-Length: 65536\r\n\r\nx");
+    }
+    EXPECT_EQ(StillOpenOnceAtMost(far, kCap - 1), kCap - 1);
+    nearlyWhole.Send("1}");
+    EXPECT_TRUE(nearlyWhole.Reply().ends_with(R"({"a":1})"));
+}
+
+// Requests on several threads at once are each answered with their own.
+TEST(BoundedHttpServer, AnswersEachRequestOnSeveralThreads) {
+    constexpr int kClients = 8, kEach = 25;
+    const EchoServer echo({.networkThreads = 4});
+    std::vector<std::future<int>> clients;
+    for (int client = 0; client < kClients; ++client) {
+        clients.push_back(std::async(std::launch::async, [&echo, client] {
+            httplib::Client http("127.0.0.1", echo.port);
+            int answered = 0;
+            for (int request = 0; request < kEach; ++request) {
+                const std::string body = Format("{{\"client\":{0},\"request\":{1}}}", client, request);
+                const auto reply = http.Post("/", body, "application/json");
+                answered += reply && reply->status == 200 && reply->body == body;
+            }
+            return answered;
+        }));
+    }
+    for (auto& client : clients) EXPECT_EQ(client.get(), kEach);
 }
 
 // One address that floods the server with idle connections ends its own, not those of players who share another

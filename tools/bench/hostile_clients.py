@@ -27,6 +27,15 @@ Each part starts the server on a free loopback port with a scratch data folder a
 - busy: 500 connections from one address, then 40 from each of 50 addresses, that each send an opponent request again
   as soon as the last is answered; real opponent requests from another address every quarter of a second, as in slow.
   It prints how many of them were refused, their median and worst, and what became of the flood's.
+- bodies: 2,500 and 8,000 addresses of 127.1.0.0/16, then 8,000 of fd00:0:0:7::/64 (which needs a local route, see
+  docs/performance.md), each keeping one request arriving, a head that declares a body of 65,536 bytes and then a
+  byte of it every half second. A real client on an address of its own sends its request in two halves, the second
+  1.5 s and then 0.3 s after the first, ten times each; it prints how many were answered.
+- twoheads: 8,000 addresses each holding two 64 KB heads of long lines that wait for their bodies, reopened as soon as
+  they are answered or dropped; the real client's requests as in heads, then in two halves as in bodies.
+- longheads: 16,000 connections from 100 addresses sending 64 KB heads of long lines, from processes of their own;
+  the median, worst and failures of the real client's requests.
+- connects: one address opening 60,000 idle connections a second from 28 processes; the real client as in twoheads.
 """
 import argparse
 import asyncio
@@ -91,8 +100,9 @@ def resident_mb(pid):
 
 
 class Server:
-    def __init__(self, binary, data):
-        self.process = subprocess.Popen([binary, "--port", "0", "--data-dir", data], stdout=subprocess.PIPE, text=True)
+    def __init__(self, binary, data, host=None):
+        self.process = subprocess.Popen([binary, "--port", "0", "--data-dir", data, *(["--host", host] if host else [])],
+                                        stdout=subprocess.PIPE, text=True)
         self.port = int(self.process.stdout.readline().strip().rsplit(":", 1)[1])
 
     def stop(self):
@@ -290,8 +300,13 @@ def head_of(lines):
 
 def keep_heads(port, count, addresses, lines, until, stats):
     """Keeps `count` connections sending the head, each reopened as soon as the server answers or drops it."""
+    keep_heads_from(port, count, [f"127.0.{3 + n // 250}.{1 + n % 250}" for n in range(addresses)], lines, until, stats)
+
+
+def keep_heads_from(port, count, sources, lines, until, stats):
+    """The same from the sources in turn."""
     head = head_of(lines)
-    sources = [f"127.0.{3 + n // 250}.{1 + n % 250}" for n in range(addresses)]
+    addresses = len(sources)
     selector = selectors.DefaultSelector()
 
     def reopen(slot):
@@ -382,16 +397,16 @@ def flood_idle(port, rate, held, ports, until, opened, index):
         connection.close()
 
 
-def slow_request(port, suffix, seconds):
+def slow_request(port, suffix, seconds, source="127.0.0.3", host="127.0.0.1"):
     """A real opponent request from an address of its own, its head and half its body at once, the rest later."""
     body = opponent_form(suffix).encode()
     head = (f"POST {PATH} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
             f"Content-Length: {len(body)}\r\n\r\n").encode()
-    connection = socket.socket()
-    connection.bind(("127.0.0.3", 0))
+    connection = socket.socket(socket.AF_INET6 if ":" in host else socket.AF_INET)
+    connection.bind((source, 0))
     connection.settimeout(TIMEOUT)
     try:
-        connection.connect(("127.0.0.1", port))
+        connection.connect((host, port))
         connection.sendall(head + body[:len(body) // 2])
         time.sleep(seconds)
         connection.sendall(body[len(body) // 2:])
@@ -423,18 +438,23 @@ def post_from(source, port, body):
         connection.close()
 
 
+def start_idle_flood(port, rate, flooders, until):
+    """flood_idle in processes of their own, which keep the newest 16,500 between them; and what they have opened."""
+    opened = multiprocessing.Array("q", flooders, lock=False)
+    ports = range(1024, 65536)
+    processes = [multiprocessing.Process(target=flood_idle, args=(port, rate // flooders, 16_500 // flooders,
+                                                                  ports[n::flooders], until, opened, n))
+                 for n in range(flooders)]
+    for process in processes:
+        process.start()
+    return processes, opened
+
+
 def eviction_part(binary, suffix, tries, rate=25_000, flooders=12):
     with tempfile.TemporaryDirectory() as data:
         server = Server(binary, data)
         try:
-            opened = multiprocessing.Array("q", flooders, lock=False)
-            until = time.monotonic() + 2 + tries * 1.6
-            ports = range(1024, 65536)
-            processes = [multiprocessing.Process(target=flood_idle,
-                                                 args=(server.port, rate // flooders, 16_500 // flooders,
-                                                       ports[n::flooders], until, opened, n)) for n in range(flooders)]
-            for process in processes:
-                process.start()
+            processes, opened = start_idle_flood(server.port, rate, flooders, time.monotonic() + 2 + tries * 1.6)
             time.sleep(2)
             began, before = time.monotonic(), sum(opened)
             served = sum(slow_request(server.port, suffix, 1.5) for _ in range(tries))
@@ -646,11 +666,216 @@ def busy_part(binary, suffix, seconds, addresses, connections, stored=10_000, pr
           f"{counts['served']:,} served, {counts['refused']:,} refused, {counts['failed']:,} failed")
 
 
+IPV6_FREEBIND = 78
+MANY_ADDRESSES_NETWORK = "fd00:0:0:7"
+
+
+def many_sources(count, network=None):
+    """As many loopback addresses: IPv4 ones of 127.1.0.0/16, or those of an IPv6 /64 that a local route leads to."""
+    if network:
+        return [f"{network}::{n + 1:x}" for n in range(count)]
+    return [f"127.1.{n // 250}.{1 + n % 250}" for n in range(count)]
+
+
+def has_local_route(network):
+    """Whether the /64 is routed to this machine, so that nothing sent from it leaves."""
+    routes = subprocess.run(["ip", "-6", "route", "show", "table", "local"], capture_output=True, text=True).stdout
+    return any(line.startswith(f"local {network}::/64 ") for line in routes.splitlines())
+
+
+def connect_from(source, host, port):
+    family = socket.AF_INET6 if ":" in source else socket.AF_INET
+    connection = socket.socket(family)
+    connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, b"\x01\x00\x00\x00\x00\x00\x00\x00")
+    if family == socket.AF_INET6:
+        connection.setsockopt(socket.IPPROTO_IPV6, IPV6_FREEBIND, 1)
+    try:
+        connection.bind((source, 0))
+    except OSError:
+        connection.close()
+        raise
+    connection.setblocking(False)
+    connection.connect_ex((host, port))
+    return connection
+
+
+def hold_slow_bodies(host, port, sources, stop, reopened, index):
+    """Keeps one request arriving from each source, a head that declares a body of 65,536 bytes and then a byte of it
+    every half second, reopened as soon as the server drops it."""
+    os.nice(10)
+    head = (f"POST {PATH} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+            f"Content-Length: 65536\r\n\r\nx").encode()
+    live = {}
+    while not stop.is_set():
+        turn = time.monotonic()
+        for source in sources:
+            entry = live.get(source)
+            if entry is None:
+                try:
+                    live[source] = [connect_from(source, host, port), False]
+                except OSError:
+                    pass
+                continue
+            connection, started = entry
+            try:
+                connection.recv(1, socket.MSG_PEEK)
+            except (BlockingIOError, InterruptedError):
+                try:
+                    connection.send(b"x" if started else head)
+                    entry[1] = True
+                except (BlockingIOError, InterruptedError):
+                    pass
+                except OSError:
+                    entry[1] = None
+                if entry[1] is not None:
+                    continue
+            except OSError:
+                pass
+            connection.close()  # answered, dropped or refused
+            del live[source]
+            reopened[index] += 1
+        time.sleep(max(0.0, 0.5 - (time.monotonic() - turn)))
+    for connection, _ in live.values():
+        connection.close()
+
+
+def real_clients(port, suffix, tries, source="127.0.0.3", host="127.0.0.1"):
+    """How many of the real requests sent in two halves, the second 1.5 s or 0.3 s after the first, are answered."""
+    return {seconds: sum(slow_request(port, suffix, seconds, source, host) for _ in range(tries)) for seconds in (1.5, 0.3)}
+
+
+def served_text(served, tries):
+    return ", ".join(f"{count} of {tries} at {seconds} s" for seconds, count in served.items())
+
+
+def slow_bodies_part(binary, suffix, addresses, network=None, tries=10, holders=4):
+    if network and not has_local_route(network):
+        print(f"bodies: no local route for {network}::/64; as root: ip -6 route add local {network}::/64 dev lo")
+        return
+    host = "::1" if network else "127.0.0.1"
+    sources = many_sources(addresses, network)
+    with tempfile.TemporaryDirectory() as data:
+        server = Server(binary, data, host if network else None)
+        try:
+            reopened, stop = multiprocessing.Array("q", holders, lock=False), multiprocessing.Event()
+            processes = [multiprocessing.Process(target=hold_slow_bodies,
+                                                 args=(host, server.port, sources[n::holders], stop, reopened, n))
+                         for n in range(holders)]
+            for process in processes:
+                process.start()
+            time.sleep(4)
+            served = real_clients(server.port, suffix, tries, "::1" if network else "127.0.0.3", host)
+            memory = resident_mb(server.process.pid)
+            stop.set()
+            for process in processes:
+                process.join()
+        finally:
+            server.stop()
+    where = f"of {network}::/64, the real client on ::1" if network else "of 127.1.0.0/16"
+    print(f"bodies: beside {addresses:,} addresses {where} each holding a slow body of 65,536 bytes, real requests in "
+          f"two halves answered: {served_text(served, tries)}; {sum(reopened):,} reopened; {memory:.0f} MB")
+
+
+class SharedStats:
+    """What keep_heads_from counts, in memory that the bench reads, and when it stops."""
+
+    def __init__(self, reopened, index, stop):
+        self.reopened, self.index, self.stop = reopened, index, stop
+
+    def __getitem__(self, key):
+        return self.stop.is_set() if key == "stop" else self.reopened[self.index]
+
+    def __setitem__(self, key, value):
+        self.reopened[self.index] = value
+
+
+def hold_heads(port, count, sources, lines, stop, reopened, index):
+    """keep_heads in a process of its own, so that the real client's process has its own processor."""
+    os.nice(10)
+    keep_heads_from(port, count, sources, lines, time.monotonic() + 3600, SharedStats(reopened, index, stop))
+
+
+def heads_beside(binary, suffix, count, sources, lines, seconds, tries=0, holders=4):
+    """A real client's requests, and if `tries` its requests in two halves, beside `count` connections that hold heads
+    from the sources in turn; the median, worst and failed of the first, the answered of the second."""
+    with tempfile.TemporaryDirectory() as data:
+        server = Server(binary, data)
+        try:
+            reopened, stop = multiprocessing.Array("q", holders, lock=False), multiprocessing.Event()
+            processes = [multiprocessing.Process(target=hold_heads,
+                                                 args=(server.port, count // holders, sources[n::holders], lines,
+                                                       stop, reopened, n)) for n in range(holders)]
+            for process in processes:
+                process.start()
+            time.sleep(2)
+            times, failures, most = [], 0, 0.0
+            body = opponent_form(suffix)
+            end = time.monotonic() + seconds
+            while time.monotonic() < end:
+                reply, took = real_request(server.port, body)
+                times.append(took)
+                failures += reply is None
+                most = max(most, resident_mb(server.process.pid))
+                time.sleep(0.25)
+            served = real_clients(server.port, suffix, tries) if tries else {}
+            stop.set()
+            for process in processes:
+                process.join()
+        finally:
+            server.stop()
+    return times, failures, served, most, sum(reopened)
+
+
+def two_heads_part(binary, suffix, seconds, addresses=8000, tries=10):
+    times, failures, served, most, reopened = heads_beside(binary, suffix, 2 * addresses, many_sources(addresses),
+                                                           "long", seconds, tries)
+    print(f"two heads: beside {addresses:,} addresses each holding two 64 KB heads: {len(times)} requests, median "
+          f"{statistics.median(times) * 1000:.1f} ms, worst {max(times) * 1000:.0f} ms, {failures} failed; in two "
+          f"halves answered: {served_text(served, tries)}; {most:.0f} MB at most; {reopened:,} reopened")
+
+
+def long_heads_part(binary, suffix, seconds, count=16_000, addresses=100):
+    sources = [f"127.0.{3 + n // 250}.{1 + n % 250}" for n in range(addresses)]
+    times, failures, _, most, reopened = heads_beside(binary, suffix, count, sources, "long", seconds)
+    print(f"long heads: beside {count:,} connections from {addresses} addresses sending 64 KB heads of long lines: "
+          f"{len(times)} requests, median {statistics.median(times) * 1000:.1f} ms, worst "
+          f"{max(times) * 1000:.0f} ms, {failures} failed; {most:.0f} MB at most; {reopened:,} reopened")
+
+
+def connects_part(binary, suffix, seconds, rate=60_000, flooders=28, tries=10):
+    with tempfile.TemporaryDirectory() as data:
+        server = Server(binary, data)
+        try:
+            # They are stopped once the real client is done.
+            processes, opened = start_idle_flood(server.port, rate, flooders, time.monotonic() + 600)
+            time.sleep(2)
+            began, before = time.monotonic(), sum(opened)
+            times, failures = [], 0
+            body = opponent_form(suffix)
+            end = time.monotonic() + seconds
+            while time.monotonic() < end:
+                reply, took = real_request(server.port, body)
+                times.append(took)
+                failures += reply is None
+                time.sleep(0.25)
+            served = real_clients(server.port, suffix, tries)
+            pace = (sum(opened) - before) / (time.monotonic() - began)
+            for process in processes:
+                process.terminate()
+                process.join()
+        finally:
+            server.stop()
+    print(f"connects: beside one address opening {pace:,.0f} idle connections a second: {len(times)} requests, median "
+          f"{statistics.median(times) * 1000:.1f} ms, worst {max(times) * 1000:.0f} ms, "
+          f"{sum(took > 1 for took in times)} over 1 s, {failures} failed; in two halves answered: "
+          f"{served_text(served, tries)}")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--server", default=str(ROOT / "build/bin/velmora-server"))
     parser.add_argument("--seconds", type=float, default=12)
-    parser.add_argument("--parts", default="slow,memory,offers,heads,eviction,uploads,busy,kills")
+    parser.add_argument("--parts", default="slow,memory,offers,heads,eviction,uploads,busy,kills,bodies,twoheads,longheads,connects")
     options = parser.parse_args()
     suffix = tomllib.loads((ROOT / "config/settings.toml").read_text())["server"]["certificate_suffix"]
     _, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
@@ -677,6 +902,16 @@ def main():
             busy_part(options.server, suffix, options.seconds, 50, 40)
         elif part == "kills":
             kills_part(options.server, suffix, sample_profile(options.server, suffix))
+        elif part == "bodies":
+            for addresses in (2500, 8000):
+                slow_bodies_part(options.server, suffix, addresses)
+            slow_bodies_part(options.server, suffix, 8000, MANY_ADDRESSES_NETWORK)
+        elif part == "twoheads":
+            two_heads_part(options.server, suffix, options.seconds)
+        elif part == "longheads":
+            long_heads_part(options.server, suffix, options.seconds)
+        elif part == "connects":
+            connects_part(options.server, suffix, options.seconds)
 
 
 if __name__ == "__main__":

@@ -2,18 +2,20 @@
 
 #include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <cerrno>
-#include <list>
-#include <map>
-#include <set>
+#include <fstream>
+#include <span>
 #include <thread>
 
 #include "engine/base/json.h"
+#include "server/arrival_book.h"
+#include "server/subscriber.h"
 
 namespace velmora::server {
 namespace {
@@ -65,6 +67,12 @@ public:
 
     std::size_t HeldBytes() const { return _fieldBytes + _request.target().size() + _request.body().capacity(); }
 
+    /// The most that the body may still bring, once the head is whole.
+    std::size_t BodyOwed() const {
+        if (const auto remaining = content_length_remaining()) return static_cast<std::size_t>(*remaining);
+        return _largestBody - std::min<std::size_t>(_bodyBytes, _largestBody);
+    }
+
 private:
     void on_request_impl(http::verb method, beast::string_view methodText, beast::string_view target, int version,
                          beast::error_code&) override {
@@ -87,9 +95,8 @@ private:
         _fieldBytes += name.size() + value.size() + kFieldCost;
     }
     void on_header_impl(beast::error_code&) override {}
-    void on_body_init_impl(const boost::optional<std::uint64_t>& length, beast::error_code&) override {
-        if (length) _request.body().reserve(static_cast<std::size_t>(*length));
-    }
+    // The body grows as it comes: a length that is declared holds nothing yet.
+    void on_body_init_impl(const boost::optional<std::uint64_t>&, beast::error_code&) override {}
     std::size_t on_body_impl(beast::string_view body, beast::error_code&) override {
         _request.body().append(body);
         return body.size();
@@ -110,24 +117,11 @@ private:
     std::uint64_t _bodyBytes = 0;
 };
 
-/// The source of a connection, with an IPv4 peer seen through an IPv6 socket as itself.
-asio::ip::address SourceOf(const tcp::socket& socket) {
-    beast::error_code error;
-    const asio::ip::address address = socket.remote_endpoint(error).address();
-    if (address.is_v6() && address.to_v6().is_v4_mapped()) {
-        return asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
-    }
-    return address;
-}
-
-/// A subscriber is given one IPv4 address, or an IPv6 network of 64 bits.
-std::string SubscriberOf(const asio::ip::address& address) {
-    if (!address.is_v6()) return address.to_string();
-    const asio::ip::address_v6 v6 = address.to_v6();
-    if (v6.is_v4_mapped()) return asio::ip::make_address_v4(asio::ip::v4_mapped, v6).to_string();
-    asio::ip::address_v6::bytes_type bytes = v6.to_bytes();
-    std::fill(bytes.begin() + bytes.size() / 2, bytes.end(), 0);
-    return asio::ip::address_v6(bytes).to_string() + "/64";
+/// The system's most for a listener's queue of connections not yet taken, which a flood of connections fills.
+int ListenBacklog() {
+    int most = 0;
+    std::ifstream("/proc/sys/net/core/somaxconn") >> most;
+    return std::max(most, static_cast<int>(asio::socket_base::max_listen_connections));
 }
 
 }  // namespace
@@ -156,124 +150,91 @@ void HttpResponder::operator()(HttpAnswer answer) const {
 
 class BoundedHttpServer::Network {
 public:
+    using Clock = ArrivalBook::Clock;
+
     Network(const HttpLimits& limits, std::string path, Handler handler)
         : limits(limits),
           path(std::move(path)),
           handler(std::move(handler)),
-          handlers(static_cast<std::size_t>(std::max(limits.handlerThreads, 1))) {}
+          book({.window = limits.arrival,
+                .memory = limits.arrivingMemory,
+                .fromOneSource = limits.arrivingFromOneAddress},
+               static_cast<std::uint32_t>(std::random_device()())),
+          handlers(static_cast<std::size_t>(std::max(limits.handlerThreads, 1))) {
+        // With several threads the connections are taken on one of its own, so that taking them waits for none.
+        const int threads = std::max(limits.networkThreads, 1);
+        for (int n = 0; n < threads + (threads > 1 ? 1 : 0); ++n)
+            loops.push_back(std::make_unique<asio::io_context>(1));
+    }
 
     ~Network() { Stop(); }
 
-    void Stop() {
-        io.stop();
-        if (thread.joinable()) thread.join();
-        handlers.join();
-        beast::error_code ignored;
-        acceptor.close(ignored);
-        while (!heaviest.empty()) DropHeaviest();
-    }
-
-    std::optional<int> Start(const std::string& host, int port) {
-        beast::error_code error;
-        const auto found = tcp::resolver(io).resolve(host, std::to_string(port), error);
-        if (error || found.empty()) return std::nullopt;
-        const tcp::endpoint endpoint = *found.begin();
-        acceptor.open(endpoint.protocol(), error);
-        // Without it a restart would wait out the last connections' closing; it does not let two servers share a port.
-        if (!error) acceptor.set_option(asio::socket_base::reuse_address(true), error);
-        if (!error) acceptor.bind(endpoint, error);
-        if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
-        if (error) return std::nullopt;
-        Accept();
-        WatchMemory();
-        thread = std::thread([this] { io.run(); });
-        return acceptor.local_endpoint().port();
-    }
+    void Stop();
+    std::optional<int> Start(const std::string& host, int port);
 
     class Connection;
 
-    struct Arrival {
-        std::weak_ptr<Connection> connection;
-        std::uint64_t number;  ///< in the order of their taking
-    };
-    using Arrivals = std::list<Arrival>;
-
-    /// Takes the connection into its address's arrivals, at their end, and makes room for it there.
-    Arrivals::iterator Arrive(const asio::ip::address& source, const std::shared_ptr<Connection>& connection);
-    void Depart(const asio::ip::address& source, Arrivals::iterator place);
-    /// Drops the oldest arrival of the address that has the most.
-    void DropHeaviest();
-    /// Drops arrivals until what they hold is within the budget.
-    void KeepWithinBudget() {
-        while (arrivingBytes > limits.arrivingMemory && !heaviest.empty()) DropHeaviest();
+    /// Ends those that the book let go, each on its own thread, but for the one that asks, which ends itself.
+    static void LetGo(ArrivalBook::Leaving& leaving, const Arriving* asking = nullptr) {
+        for (const std::shared_ptr<Arriving>& who : leaving) {
+            if (who.get() != asking) who->Go();
+        }
     }
 
     const HttpLimits limits;
     const std::string path;
     const Handler handler;
-    /// Oldest first, the connections of each address whose requests are still arriving. Only the network thread
-    /// touches them.
-    std::map<asio::ip::address, Arrivals> arriving;
-    /// An address with arrivals: how many, the number of its oldest, and the address.
-    using Weight = std::tuple<std::size_t, std::uint64_t, asio::ip::address>;
-    struct Heavier {
-        bool operator()(const Weight& a, const Weight& b) const {
-            return std::pair(std::get<0>(b), std::get<1>(a)) < std::pair(std::get<0>(a), std::get<1>(b));
-        }
-    };
-    /// The addresses that have arrivals, the most first, and of as many the one whose oldest came first.
-    std::set<Weight, Heavier> heaviest;
-    std::uint64_t taken = 0;
-    std::size_t arrivingBytes = 0;
-    std::size_t open = 0, mostOpen = 0, waitingForHandler = 0;
-    asio::io_context io{1};
-    tcp::acceptor acceptor{io};
-    asio::steady_timer retry{io}, trim{io};
+    /// Before the event loops, so that the connections that they still hold can leave it as they go.
+    ArrivalBook book;
+    std::atomic<std::size_t> open = 0, mostOpen = 0, waitingForHandler = 0;
+    /// An event loop for each thread. The first takes the connections, and hands each to the next of the others in
+    /// turn, if there are others, which runs it to its end.
+    std::vector<std::unique_ptr<asio::io_context>> loops;
+    std::optional<tcp::acceptor> acceptor;
+    std::optional<asio::steady_timer> retry, trim;
     asio::thread_pool handlers;
-    std::thread thread;
+    std::vector<std::thread> threads;
 
 private:
     void Accept();
-    void Reweigh(const asio::ip::address& source, const Arrivals& arrivals, bool isIn);
-
-    /// A flood leaves its buffers in the allocator's free lists; once it has passed they go back to the system.
-    void WatchMemory() {
-        trim.expires_after(kTrimCheck);
-        trim.async_wait([this](const beast::error_code& error) {
-            if (error) return;
-            if (mostOpen > 2 * open + 16) {
-                malloc_trim(0);
-                mostOpen = open;
-            }
-            WatchMemory();
-        });
-    }
+    void WatchMemory();
+    /// A connection that the first loop has taken, on the loop that is to run it.
+    void Run(tcp::socket socket);
+    asio::io_context& NextLoop() { return *loops[loops.size() == 1 ? 0 : 1 + nextLoop++ % (loops.size() - 1)]; }
+    std::size_t nextLoop = 0;
 };
 
-class BoundedHttpServer::Network::Connection : public std::enable_shared_from_this<Connection> {
+class BoundedHttpServer::Network::Connection final : public Arriving, public std::enable_shared_from_this<Connection> {
 public:
     Connection(Network& network, tcp::socket socket)
         : _network(network),
           _source(SourceOf(socket)),
           _stream(std::move(socket)),
           _buffer(network.limits.largestHead),
-          _parser(network.limits) {
-        _network.mostOpen = std::max(_network.mostOpen, ++_network.open);
-    }
-    ~Connection() {
+          _parser(network.limits) {}
+    ~Connection() override {
         Leave();
         if (_isOpen) --_network.open;
     }
 
     void Start() {
-        _place = _network.Arrive(_source, shared_from_this());
+        ArrivalBook::Leaving leaving;
+        _id = _network.book.Arrive(_source, weak_from_this(), Clock::now(), leaving);
+        LetGo(leaving);
         _isArriving = true;
         _stream.expires_after(_network.limits.arrival);  // once, for the whole request
         Read();
     }
 
+    asio::any_io_executor Executor() { return _stream.get_executor(); }
+
+    void Go() override {
+        asio::post(Executor(), [self = shared_from_this()] { self->Drop(); });
+    }
+
     /// From then on the connection no longer counts as open, though its last handlers may still be due.
     void Drop() {
+        _parser.get() = {};
         Leave();
         if (std::exchange(_isOpen, false)) --_network.open;
         beast::error_code ignored;
@@ -282,11 +243,16 @@ public:
     }
 
 private:
+    /// The source of a connection, with an IPv4 peer seen through an IPv6 socket as itself.
+    static std::string SourceOf(const tcp::socket& socket) {
+        beast::error_code error;
+        return SubscriberOf(socket.remote_endpoint(error).address());
+    }
+
     /// Its request no longer counts as arriving, and the buffer that it came through goes once no read fills it.
     void Leave() {
         if (!std::exchange(_isArriving, false)) return;
-        _network.Depart(_source, _place);
-        _network.arrivingBytes -= std::exchange(_held, 0);
+        _network.book.Depart(_id);
         if (!_isReading) ReleaseBuffer();
     }
 
@@ -297,10 +263,17 @@ private:
 
     /// Counts what the request holds now; false when the budget had no room left for it.
     bool Account() {
-        const std::size_t held = _buffer.capacity() + _parser.HeldBytes();
-        _network.arrivingBytes += held - std::exchange(_held, held);
-        _network.KeepWithinBudget();
-        return _isArriving;
+        const std::size_t largestHead = _network.limits.largestHead;
+        const Progress progress{
+            .held = _buffer.capacity() + _parser.HeldBytes(),
+            .received = _received,
+            // Until its head is whole, a request may still bring the rest of the largest head.
+            .owed = _parser.is_header_done() ? _parser.BodyOwed() : largestHead - std::min(_received, largestHead)};
+        ArrivalBook::Leaving leaving;
+        const bool isIn = _network.book.Count(_id, progress, Clock::now(), leaving);
+        LetGo(leaving, this);
+        if (!isIn) Drop();
+        return isIn;
     }
 
     /// Reads more of the request, at most as much as its buffer holds: the whole of a head, or a chunk's line.
@@ -314,12 +287,12 @@ private:
             self->_isReading = false;
             if (!self->_isArriving) return self->ReleaseBuffer();
             self->_buffer.commit(size);
+            self->_received += size;
             // A request cut short, or late, is not answered.
             if (error) return self->Drop();
             self->Parse();
         });
     }
-
     /// Hands the parser what has come. Of the head, it sees no byte beyond the bound, so it cannot pass it.
     void Parse() {
         beast::error_code error;
@@ -371,24 +344,26 @@ private:
 
     void OnRequest() {
         Leave();
-        if (_network.waitingForHandler >= _network.limits.waitingForHandler) return Answer(Refusal("server busy"));
-        ++_network.waitingForHandler;
+        if (++_network.waitingForHandler > _network.limits.waitingForHandler) {
+            --_network.waitingForHandler;
+            return Answer(Refusal("server busy"));
+        }
         auto& request = _parser.get();
-        HttpRequest handed{.source = SubscriberOf(_source),
+        HttpRequest handed{.source = _source,
                            .contentType = std::string(request[http::field::content_type]),
                            .body = std::move(request.body())};
-        // Only the network thread lets a connection go, so whoever answers hands its share back with the answer.
+        // Only the connection's own thread touches it, so whoever answers hands the answer there.
         HttpResponder respond(std::make_shared<HttpResponder::Pending>(
             [self = shared_from_this()](std::optional<HttpAnswer> answer) mutable {
-                asio::io_context& io = self->_network.io;
-                asio::post(io, [self = std::move(self), answer = std::move(answer)] {
+                const auto executor = self->_stream.get_executor();
+                asio::post(executor, [self = std::move(self), answer = std::move(answer)] {
                     if (answer) return self->Answer(*answer);
                     self->Drop();
                 });
             }));
         asio::post(_network.handlers, [&network = _network, handed = std::move(handed), respond]() mutable {
             network.handler(std::move(handed), std::move(respond));
-            asio::post(network.io, [&network] { --network.waitingForHandler; });
+            --network.waitingForHandler;
         });
     }
 
@@ -414,80 +389,100 @@ private:
     }
 
     Network& _network;
-    const asio::ip::address _source;
+    const std::string _source;
     beast::tcp_stream _stream;
     beast::flat_buffer _buffer;
     RequestParser _parser;
     http::response<http::empty_body> _continue;
     http::response<http::string_body> _reply;
-    Arrivals::iterator _place;
-    std::size_t _headBytes = 0, _held = 0;
+    ArrivalBook::Id _id = 0;
+    std::size_t _headBytes = 0, _received = 0;
     bool _isArriving = false, _isOpen = true, _isReading = false;
 };
 
-void BoundedHttpServer::Network::Reweigh(const asio::ip::address& source, const Arrivals& arrivals, bool isIn) {
-    if (arrivals.empty()) return;
-    const Weight weight{arrivals.size(), arrivals.front().number, source};
-    if (isIn) {
-        heaviest.insert(weight);
-    } else {
-        heaviest.erase(weight);
+void BoundedHttpServer::Network::Stop() {
+    for (const auto& loop : loops) loop->stop();
+    for (std::thread& thread : threads) thread.join();
+    threads.clear();
+    handlers.join();
+    beast::error_code ignored;
+    if (acceptor) acceptor->close(ignored);
+    // No thread runs the connections any more, so this one may end them at once.
+    ArrivalBook::Leaving leaving;
+    while (book.MakeRoom(Clock::now(), leaving)) {
     }
+    for (const std::shared_ptr<Arriving>& who : leaving) static_cast<Connection&>(*who).Drop();
 }
 
-BoundedHttpServer::Network::Arrivals::iterator BoundedHttpServer::Network::Arrive(
-    const asio::ip::address& source, const std::shared_ptr<Connection>& connection) {
-    const std::size_t most = std::max<std::size_t>(limits.arrivingFromOneAddress, 1);
-    for (auto found = arriving.find(source); found != arriving.end() && found->second.size() >= most;
-         found = arriving.find(source)) {
-        const std::shared_ptr<Connection> oldest = found->second.front().connection.lock();
-        if (!oldest) break;
-        oldest->Drop();
+std::optional<int> BoundedHttpServer::Network::Start(const std::string& host, int port) {
+    asio::io_context& first = *loops.front();
+    beast::error_code error;
+    const auto found = tcp::resolver(first).resolve(host, std::to_string(port), error);
+    if (error || found.empty()) return std::nullopt;
+    const tcp::endpoint endpoint = *found.begin();
+    acceptor.emplace(first);
+    acceptor->open(endpoint.protocol(), error);
+    // Without it a restart would wait out the last connections' closing; it does not let two servers share a port.
+    if (!error) acceptor->set_option(asio::socket_base::reuse_address(true), error);
+    if (!error) acceptor->bind(endpoint, error);
+    if (!error) acceptor->listen(ListenBacklog(), error);
+    if (error) return std::nullopt;
+    retry.emplace(first);
+    trim.emplace(first);
+    Accept();
+    WatchMemory();
+    for (const auto& loop : loops) {
+        // A loop that has no connection yet waits for one.
+        threads.emplace_back([&context = *loop, idle = asio::make_work_guard(*loop)] { context.run(); });
     }
-    Arrivals& arrivals = arriving[source];
-    Reweigh(source, arrivals, false);
-    const auto place = arrivals.insert(arrivals.end(), {connection, taken++});
-    Reweigh(source, arrivals, true);
-    return place;
+    return acceptor->local_endpoint().port();
 }
 
-void BoundedHttpServer::Network::Depart(const asio::ip::address& source, Arrivals::iterator place) {
-    const auto found = arriving.find(source);
-    Reweigh(source, found->second, false);
-    found->second.erase(place);
-    Reweigh(source, found->second, true);
-    if (found->second.empty()) arriving.erase(found);
-}
-
-void BoundedHttpServer::Network::DropHeaviest() {
-    const asio::ip::address source = std::get<2>(*heaviest.begin());
-    Arrivals& arrivals = arriving.at(source);
-    // A connection leaves its address's arrivals as it is dropped.
-    if (const std::shared_ptr<Connection> oldest = arrivals.front().connection.lock()) return oldest->Drop();
-    Depart(source, arrivals.begin());
+/// A flood leaves its buffers in the allocator's free lists; once it has passed they go back to the system.
+void BoundedHttpServer::Network::WatchMemory() {
+    trim->expires_after(kTrimCheck);
+    trim->async_wait([this](const beast::error_code& error) {
+        if (error) return;
+        if (const std::size_t now = open; mostOpen > 2 * now + 16) {
+            malloc_trim(0);
+            mostOpen = now;
+        }
+        WatchMemory();
+    });
 }
 
 void BoundedHttpServer::Network::Accept() {
-    acceptor.async_accept([this](beast::error_code error, tcp::socket socket) {
-        if (!acceptor.is_open()) return;
+    acceptor->async_accept(NextLoop(), [this](beast::error_code error, tcp::socket socket) {
+        if (!acceptor->is_open()) return;
+        ArrivalBook::Leaving leaving;
         if (error == asio::error::no_descriptors || error.value() == ENFILE) {
-            // Out of files: an arrival of the address that has the most makes room, or the next try waits for one to
+            // Out of files: an arrival of the source that has the most makes room, or the next try waits for one to
             // end.
-            if (!heaviest.empty()) {
-                DropHeaviest();
+            if (book.MakeRoom(Clock::now(), leaving)) {
+                LetGo(leaving);
                 return Accept();
             }
-            retry.expires_after(std::chrono::milliseconds(10));
-            return retry.async_wait([this](const beast::error_code& stopped) {
+            retry->expires_after(std::chrono::milliseconds(10));
+            return retry->async_wait([this](const beast::error_code& stopped) {
                 if (!stopped) Accept();
             });
         }
-        if (!error) {
-            if (open >= limits.connections && !heaviest.empty()) DropHeaviest();
-            std::make_shared<Connection>(*this, std::move(socket))->Start();
-        }
+        if (!error) Run(std::move(socket));
         Accept();
     });
+}
+
+void BoundedHttpServer::Network::Run(tcp::socket socket) {
+    if (open >= limits.connections) {
+        ArrivalBook::Leaving leaving;
+        if (book.MakeRoom(Clock::now(), leaving)) LetGo(leaving);
+    }
+    // Counted from its taking, so that the cap holds for those on their way to their loops.
+    for (std::size_t now = ++open, most = mostOpen; most < now && !mostOpen.compare_exchange_weak(most, now);) {
+    }
+    const auto connection = std::make_shared<Connection>(*this, std::move(socket));
+    if (loops.size() == 1) return connection->Start();
+    asio::post(connection->Executor(), [connection] { connection->Start(); });
 }
 
 BoundedHttpServer::BoundedHttpServer(const HttpLimits& limits, std::string path, Handler handler)

@@ -1,16 +1,18 @@
-// An HTTP server for one endpoint, whose network side runs on one thread that never blocks: a connection that waits
-// for its request costs a socket and a small buffer, not a thread.
+// An HTTP server for one endpoint, whose network side runs on threads that never block: a connection that waits for
+// its request costs a socket and a small buffer, not a thread. Each of `networkThreads` runs an event loop of its own,
+// and a connection lives on one of them from its first byte to its end; with more than one, one more thread takes the
+// connections and hands them to each in turn.
 //
 // Each connection carries one request. All of it must have arrived within `arrival` of the connection being taken,
 // whatever its pace, with no more than `largestHead` bytes of head in `headFields` fields and `largestBody` of body;
 // a request that breaks a bound is answered with 400, and one that is late is dropped. The reply must be gone within
 // `reply`.
 //
-// What the requests still arriving hold, buffers, fields and bodies, stays within `arrivingMemory` all together. At
-// most `connections` are open at once, and at most `arrivingFromOneAddress` of one source address still arrive. When
-// a bound is reached the connection that goes is the oldest arrival of the address that has the most, so that a flood
-// from a few addresses, however fast, ends only its own connections and never a request that has arrived, while
-// players who share an address keep theirs as long as any other address holds more.
+// The requests still arriving are kept in an `ArrivalBook`, shared by the threads: what they really hold, buffers,
+// fields and bodies so far, stays within `arrivingMemory` all together, at most `connections` are open at once, and at
+// most `arrivingFromOneAddress` of one source still arrive, a source being an IPv4 address or an IPv6 /64. When a
+// bound is reached, a request of the source that has the most arrivals goes, the one furthest from finishing in time;
+// never one that has arrived.
 //
 // The handler runs on threads of its own, so that the work of one request holds up no other's arrival; when
 // `waitingForHandler` requests already wait for it or are in its hands, another is answered with 400 at once. A
@@ -37,6 +39,8 @@ struct HttpLimits {
     std::size_t arrivingFromOneAddress = 500;
     std::size_t arrivingMemory = std::size_t{128} << 20;
     int handlerThreads = 4;
+    /// Threads that run the connections; beyond one, another takes them.
+    int networkThreads = 1;
     /// So that whatever the pace of requests the handler's queue stays short, and so does the memory of their bodies.
     std::size_t waitingForHandler = 256;
 };

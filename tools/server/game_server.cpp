@@ -26,7 +26,8 @@ void Serve(BatchService& service, const HttpRequest& request, const HttpResponde
 std::unique_ptr<platform::LocalServer> StartInProcess(const platform::Services& services) {
     // The game's own: no upload is offered, and one player asks.
     return std::make_unique<GameServer>(
-        services, ServerOptions{.service{.seed = Random::Fork().Next(), .matchesUploads = false, .readers = 1}});
+        services, ServerOptions{.networkThreads = 1,
+                                .service{.seed = Random::Fork().Next(), .matchesUploads = false, .readers = 1}});
 }
 
 [[maybe_unused]] const bool kIsRegistered = platform::RegisterLocalServer(&StartInProcess);
@@ -40,7 +41,8 @@ GameServer::GameServer(const platform::Services& services, const ServerOptions& 
                      .largestHead = kLargestHead,
                      .largestBody = kLargestBody,
                      .connections = BoundedHttpServer::AffordableConnections(kMostConnections),
-                     .handlerThreads = kHandlerThreads},
+                     .handlerThreads = kHandlerThreads,
+                     .networkThreads = options.networkThreads},
           kBatchPath, [this](HttpRequest request, HttpResponder respond) { Serve(_service, request, respond); })),
       _service(services, options.service) {
     const std::optional<int> port = _http->Start(options.host, options.port);

@@ -1,6 +1,9 @@
 // The game server over HTTP, on threads of its own for as long as the object lives.
 #pragma once
 
+#include <algorithm>
+#include <thread>
+
 #include "platform/local_server.h"
 #include "server/batch_service.h"
 
@@ -11,6 +14,8 @@ class BoundedHttpServer;
 struct ServerOptions {
     std::string host = "127.0.0.1";
     int port = 0;  ///< 0 for any that is free.
+    /// Threads that read and write the connections; one for each core, but for the game's own server.
+    int networkThreads = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
     ServiceOptions service;
 };
 

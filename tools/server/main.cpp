@@ -24,6 +24,9 @@ int main(int argc, char** argv) {
     app.add_option("--port", options.port, "0 takes any free port")->required()->check(CLI::Range(0, 65535));
     app.add_option("--data-dir", desktopOptions.dataFolder, "Where it keeps server.db")->required();
     app.add_option("--host", options.host, "The address to listen on")->capture_default_str();
+    app.add_option("--threads", options.networkThreads, "Threads for the connections")
+        ->capture_default_str()
+        ->check(CLI::Range(1, 256));
     app.add_option("--set", desktopOptions.settings, "Overrides a setting: key=value");
     CLI11_PARSE(app, argc, argv);
 

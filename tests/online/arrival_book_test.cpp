@@ -1,0 +1,185 @@
+// The book of arriving requests of tools/server, on a clock of its own and with no socket.
+#include "server/arrival_book.h"
+
+#include <gtest/gtest.h>
+
+#include <boost/asio/ip/address.hpp>
+#include <map>
+
+#include "engine/text/format.h"
+#include "server/subscriber.h"
+
+namespace velmora {
+namespace {
+
+using server::ArrivalBook;
+using server::Progress;
+using namespace std::chrono_literals;
+
+/// Goes as a connection does, once the book has let it go: what it held goes with it.
+struct Caller final : server::Arriving {
+    void Go() override {
+        isGone = true;
+        book->Depart(id);
+    }
+    ArrivalBook* book = nullptr;
+    ArrivalBook::Id id = 0;
+    bool isGone = false;
+};
+
+/// A book and the arrivals that it has been given, by name.
+class Arrivals : public ::testing::Test {
+protected:
+    explicit Arrivals(server::ArrivalLimits limits = {.memory = 10'000, .fromOneSource = 3}) : book(limits) {}
+
+    Caller& Arrive(const std::string& name, const std::string& source) {
+        auto& [caller, id] = callers[name];
+        caller = std::make_shared<Caller>();
+        id = book.Arrive(source, caller, now, leaving);
+        caller->book = &book;
+        caller->id = id;
+        return *caller;
+    }
+    bool Count(const std::string& name, Progress progress) {
+        return book.Count(callers.at(name).second, progress, now, leaving);
+    }
+    bool IsGone(const std::string& name) const { return callers.at(name).first->isGone; }
+    /// Those that the book let go since the last look, which are told to go as the server tells them.
+    std::vector<std::string> Gone() {
+        for (const auto& who : leaving) who->Go();
+        leaving.clear();
+        std::vector<std::string> gone;
+        for (const auto& [name, caller] : callers) {
+            if (caller.first->isGone) gone.push_back(name);
+        }
+        return gone;
+    }
+
+    ArrivalBook book;
+    ArrivalBook::Clock::time_point now = ArrivalBook::Clock::time_point() + 1h;
+    ArrivalBook::Leaving leaving;
+    std::map<std::string, std::pair<std::shared_ptr<Caller>, ArrivalBook::Id>> callers;
+};
+
+/// Far from finishing: a body of 64 KB at a byte a second. Nearly whole: a few bytes owed of a request that came at
+/// once.
+constexpr Progress kFar{.held = 1000, .received = 200, .owed = 65'000},
+    kNear{.held = 1000, .received = 400, .owed = 20};
+
+// Among sources that have as many arrivals, what an arrival still owes against the pace it keeps decides: the one that
+// would be furthest past its deadline goes first, and one that is nearly whole last, however old.
+TEST_F(Arrivals, LetGoFirstTheOneFurthestFromFinishingInTime) {
+    Arrive("nearly whole", "a");
+    Count("nearly whole", kNear);
+    now += 1s;
+    Arrive("far", "b");
+    Count("far", kFar);
+    Arrive("slowing", "c");
+    Count("slowing", {.held = 1000, .received = 3000, .owed = 6000});
+    now += 1s;
+    ASSERT_TRUE(book.MakeRoom(now, leaving));
+    EXPECT_EQ(Gone(), std::vector<std::string>{"far"});
+    ASSERT_TRUE(book.MakeRoom(now, leaving));
+    EXPECT_EQ(Gone(), (std::vector<std::string>{"far", "slowing"}));
+    ASSERT_TRUE(book.MakeRoom(now, leaving));
+    EXPECT_FALSE(book.MakeRoom(now, leaving));
+    EXPECT_EQ(book.Arrivals(), 0u);
+}
+
+// One that has sent nothing is given a moment, in which it counts as neither early nor late; after it, as one that
+// will never finish. Of as late, the one taken first goes.
+TEST_F(Arrivals, JudgeAnArrivalThatHasSentNothingOnlyAfterAMoment) {
+    Arrive("silent", "a");
+    Arrive("far", "b");
+    Count("far", kFar);
+    Arrive("nearly whole", "c");
+    Count("nearly whole", kNear);
+    Arrive("silent too", "d");
+    now += ArrivalBook::kFirstBytes / 2;
+    book.MakeRoom(now, leaving);
+    EXPECT_EQ(Gone(), std::vector<std::string>{"far"});
+    book.MakeRoom(now, leaving);
+    EXPECT_EQ(Gone(), (std::vector<std::string>{"far", "silent"}));
+    now += ArrivalBook::kFirstBytes;
+    book.MakeRoom(now, leaving);
+    EXPECT_EQ(Gone(), (std::vector<std::string>{"far", "silent", "silent too"}));
+}
+
+// A source with more arrivals than any other loses its own first, even those nearly whole; and beyond its share a new
+// arrival takes the place of its own that is furthest behind.
+TEST_F(Arrivals, LetGoTheirOwnFirstFromTheSourceThatHasTheMost) {
+    for (const char* name : {"many 1", "many 2", "many 3"}) {
+        Arrive(name, "many");
+        Count(name, kNear);
+    }
+    Count("many 2", {.held = 1000, .received = 400, .owed = 200});
+    Arrive("far", "other");
+    Count("far", kFar);
+    now += 1s;
+    book.MakeRoom(now, leaving);
+    EXPECT_EQ(Gone(), std::vector<std::string>{"many 2"});
+
+    Arrive("many 4", "many");
+    Arrive("many 5", "many");
+    EXPECT_EQ(book.ArrivalsOf("many"), 3u);
+    EXPECT_EQ(Gone(), (std::vector<std::string>{"many 2", "many 4"})) << "its own unread one goes, for the newest";
+    EXPECT_EQ(book.ArrivalsOf("other"), 1u);
+}
+
+// What the arrivals hold counts as it changes, and what those let go hold counts until they have gone. Past the budget,
+// arrivals go until it holds, the one furthest from finishing first, but none that holds next to nothing.
+TEST_F(Arrivals, KeepWhatTheyHoldWithinTheBudget) {
+    Arrive("near", "a");
+    EXPECT_TRUE(Count("near", {.held = 4500, .received = 400, .owed = 20}));
+    Arrive("far", "b");
+    EXPECT_TRUE(Count("far", {.held = 4500, .received = 200, .owed = 65'000}));
+    Arrive("small", "c");
+    EXPECT_TRUE(Count("small", {.held = 500, .received = 100, .owed = 65'000}));
+    EXPECT_EQ(book.Held(), 9500u);
+    now += 1s;
+    EXPECT_TRUE(Count("near", {.held = 5500, .received = 1400, .owed = 20}));
+    EXPECT_EQ(book.Held(), 10'500u) << "until the one let go has gone";
+    EXPECT_EQ(Gone(), std::vector<std::string>{"far"});
+    EXPECT_EQ(book.Held(), 6000u);
+    EXPECT_FALSE(Count("far", kFar)) << "gone before";
+
+    Arrive("huge", "d");
+    now += 500ms;
+    EXPECT_FALSE(Count("huge", {.held = 9000, .received = 100, .owed = 60'000}));
+    EXPECT_EQ(Gone(), (std::vector<std::string>{"far", "huge"}));
+    book.Depart(callers.at("near").second);
+    EXPECT_EQ(book.Held(), 500u);
+    EXPECT_EQ(book.Arrivals(), 1u);
+}
+
+// Far more arrivals than are weighed at each turn: the few that are nearly whole still outlast every other.
+TEST_F(Arrivals, KeepThoseNearlyWholeAmongThousandsOfSources) {
+    constexpr int kSources = 3000;
+    for (int source = 0; source < kSources; ++source) {
+        const std::string name = Format("{0}", source);
+        Arrive(name, name);
+        Progress progress = source % 1000 == 7 ? kNear : kFar;
+        progress.held = 1;
+        Count(name, progress);
+        now += 100us;
+    }
+    now += 1s;
+    for (int turn = 0; turn < kSources - 3; ++turn) book.MakeRoom(now, leaving);
+    Gone();
+    for (const char* kept : {"7", "1007", "2007"}) EXPECT_FALSE(IsGone(kept)) << kept;
+}
+
+// An IPv6 subscriber is given a network of 64 bits: all its addresses are one source, as an IPv4 address is.
+TEST(Subscriber, IsAnIPv4AddressOrAnIPv6NetworkOf64Bits) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"127.0.0.2", "127.0.0.2"},           {"::ffff:127.0.0.2", "127.0.0.2"},
+        {"fd00:0:0:7::1", "fd00:0:0:7::/64"}, {"fd00:0:0:7:ffff:1:2:3", "fd00:0:0:7::/64"},
+        {"fd00:0:0:8::1", "fd00:0:0:8::/64"}, {"::1", "::/64"},
+    };
+    for (const auto& [address, subscriber] : cases) {
+        EXPECT_EQ(server::SubscriberOf(boost::asio::ip::make_address(address)), subscriber) << address;
+    }
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,117 @@
+// The book of the requests still arriving: what each holds, how far it has come, and who goes when room is needed.
+// It knows nothing of sockets, so that its rules can be tried on an injected clock; any thread may use it.
+//
+// What the arrivals hold, buffers, fields and bodies, counts as it grows, and stays within `memory` all together. One
+// source has at most `fromOneSource` arrivals. When room is needed, the arrival that goes is one of the source that
+// has the most, so that a flood from a few sources ends its own; of those, the one furthest from finishing in time: at
+// the pace it has kept so far, what it still owes would take it furthest past its deadline. A request that is nearly
+// whole goes last, and one that has sent nothing yet is judged neither early nor late until it has had a moment. For
+// the budget, only one that holds more than next to nothing goes, and what one that was let go holds counts until it
+// has gone.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <random>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace velmora::server {
+
+/// What the book can end: a connection whose request is still arriving.
+class Arriving {
+public:
+    virtual ~Arriving() = default;
+    /// Called outside the book, once the book has let it go; it must not wait for anything.
+    virtual void Go() = 0;
+};
+
+struct ArrivalLimits {
+    std::chrono::steady_clock::duration window = std::chrono::seconds(3);  ///< from taking to deadline
+    std::size_t memory = std::size_t{128} << 20;
+    std::size_t fromOneSource = 500;
+};
+
+/// How far an arrival has come.
+struct Progress {
+    std::size_t held = 0;      ///< bytes that its buffers, fields and body hold now
+    std::size_t received = 0;  ///< bytes that have come
+    std::size_t owed = 0;      ///< bytes that it may still send at most
+};
+
+class ArrivalBook {
+public:
+    using Clock = std::chrono::steady_clock;
+    using Id = std::uint64_t;
+    /// Those that the book let go, for the caller to end once it has left the book.
+    using Leaving = std::vector<std::shared_ptr<Arriving>>;
+
+    /// How many arrivals of the source that has the most are weighed when one must go; fewer are all weighed.
+    static constexpr std::size_t kWeighed = 32;
+    /// What an arrival holds that is too little to let it go for the budget: about a first read and a short head.
+    static constexpr std::size_t kLittle = 4096;
+    /// How long an arrival that has sent nothing is given before it is judged as one that will never finish.
+    static constexpr Clock::duration kFirstBytes = std::chrono::milliseconds(250);
+
+    explicit ArrivalBook(const ArrivalLimits& limits, std::uint32_t seed = 1) : _limits(limits), _random(seed) {}
+
+    /// Takes an arrival from the source. Beyond the source's share, one of its own makes room.
+    Id Arrive(const std::string& source, std::weak_ptr<Arriving> who, Clock::time_point now, Leaving& leaving);
+    /// Counts how far the arrival has come, and lets go whoever must for the budget. False when the arrival itself is
+    /// no longer in the book, then or before.
+    bool Count(Id id, const Progress& progress, Clock::time_point now, Leaving& leaving);
+    /// Its request has come, or it has ended, and what it held is let go.
+    void Depart(Id id);
+    /// Lets go the one that goes first, for the room of another connection. False when there are no arrivals.
+    bool MakeRoom(Clock::time_point now, Leaving& leaving);
+
+    std::size_t Held() const;
+    std::size_t Arrivals() const;
+    std::size_t ArrivalsOf(const std::string& source) const;
+
+private:
+    struct Source;
+    struct Arrival {
+        Id id;
+        std::weak_ptr<Arriving> who;
+        Source* source;     ///< none once it has been let go
+        std::size_t place;  ///< in its source's list
+        Clock::time_point taken;
+        Progress progress;
+    };
+    struct Source {
+        std::string name;
+        std::vector<Arrival*> arrivals;
+        std::size_t place = 0;  ///< among the sources with as many arrivals
+    };
+
+    /// How far past its deadline the arrival would finish at its pace, in seconds; less than 0 is in time.
+    double Lateness(const Arrival& arrival, Clock::time_point now) const;
+    /// Of the arrivals of the sources, which have as many each, the one furthest from finishing in time; of those that
+    /// hold at least `least`, if any does.
+    Id FirstToGo(std::span<Source* const> sources, Clock::time_point now, std::size_t least = 0);
+    void LetGo(Id id, Leaving& leaving);
+    void Remove(std::unordered_map<Id, Arrival>::iterator found);
+    /// It no longer counts among its source's arrivals.
+    void Detach(Arrival& arrival);
+    void Recount(Source& source, std::size_t from);
+    void KeepWithinBudget(Clock::time_point now, Leaving& leaving);
+
+    const ArrivalLimits _limits;
+    mutable std::mutex _mutex;
+    std::unordered_map<Id, Arrival> _arrivals;
+    std::unordered_map<std::string, Source> _sources;
+    /// The sources by how many arrivals they have: `_byCount[n]` have n.
+    std::vector<std::vector<Source*>> _byCount{1};
+    std::size_t _most = 0;
+    std::size_t _held = 0;
+    std::size_t _leaving = 0;  ///< let go, and not gone yet
+    Id _next = 0;
+    std::minstd_rand _random;
+};
+
+}  // namespace velmora::server
