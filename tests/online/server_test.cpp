@@ -451,34 +451,6 @@ TEST(BoundedHttpServer, DropsTheOldestArrivalForANewConnectionBeyondItsCap) {
     EXPECT_EQ(stillOpen(older), kCap - kCap / 2 - 1);
 }
 
-TEST(BoundedHttpServer, RefusesARequestAtOnceWhenTheHandlerHasTooManyWaiting) {
-    std::promise<void> release;
-    const std::shared_future<void> released = release.get_future().share();
-    std::atomic<int> handling = 0;
-    server::BoundedHttpServer http({.handlerThreads = 2, .waitingForHandler = 2}, "/",
-                                   [&](const server::HttpRequest&, const server::HttpResponder& respond) {
-                                       ++handling;
-                                       released.wait();
-                                       respond({200, "{}"});
-                                   });
-    const std::string url = "http://127.0.0.1:" + std::to_string(*http.Start("127.0.0.1", 0));
-    const auto post = [&url] {
-        return std::async(std::launch::async, [url] {
-            const auto reply = httplib::Client(url).Post("/", "{}", "application/json");
-            return reply ? std::pair(reply->status, reply->body) : std::pair(0, std::string());
-        });
-    };
-    auto first = post(), second = post();
-    while (handling < 2) std::this_thread::yield();
-    auto third = post();
-    const bool isAnsweredAtOnce = third.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
-    release.set_value();
-    EXPECT_TRUE(isAnsweredAtOnce);
-    EXPECT_EQ(third.get(), std::pair(400, std::string(R"({"error":"server busy"})")));
-    EXPECT_EQ(first.get().first, 200);
-    EXPECT_EQ(second.get().first, 200);
-}
-
 // Long header lines make a head of any size; past its bound nothing of the request is served.
 TEST_F(Server, ServesNoHeadBeyondItsBound) {
     // The server may close while the client still writes the head.
@@ -715,6 +687,47 @@ std::pair<int, std::string> PostFrom(const std::string& source, const std::strin
     const std::size_t bodyStart = reply.find("\r\n\r\n");
     if (!reply.starts_with("HTTP/1.1 ") || bodyStart == std::string::npos) return {0, reply};
     return {std::stoi(reply.substr(9, 3)), reply.substr(bodyStart + 4)};
+}
+
+// The requests that wait for the handler are shared by their sources: another's takes the place of the flood's newest.
+TEST(BoundedHttpServer, AFloodFromOneSourceMeetsBusyBeforeAnotherSourcesRequestWaitingForTheHandler) {
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::atomic<int> handling = 0;
+    server::BoundedHttpServer http({.handlerThreads = 1, .waitingForHandler = 2}, kBatchPath,
+                                   [&](const server::HttpRequest&, const server::HttpResponder& respond) {
+                                       ++handling;
+                                       released.wait();
+                                       respond({200, "{}"});
+                                   });
+    const std::string url = "http://127.0.0.1:" + std::to_string(*http.Start("127.0.0.1", 0));
+    using Reply = std::pair<int, std::string>;
+    const auto post = [&url](const std::string& source) {
+        return std::async(std::launch::async, [url, source] { return PostFrom(source, url, {{"func", "Any"}}); })
+            .share();
+    };
+    const Reply ok{200, "{}"}, busy{400, R"({"error":"server busy"})"};
+    std::vector<std::shared_future<Reply>> flood;
+    const auto busyCount = [&flood, &busy](std::size_t atLeast) {
+        for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+             std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(std::chrono::milliseconds(5))) {
+            std::size_t refused = 0;
+            for (const auto& reply : flood) {
+                refused += reply.wait_for(std::chrono::seconds(0)) == std::future_status::ready && reply.get() == busy;
+            }
+            if (refused >= atLeast) return refused;
+        }
+        return std::size_t{0};
+    };
+    flood.push_back(post("127.0.0.1"));
+    while (handling < 1) std::this_thread::yield();
+    for (int more = 0; more < 5; ++more) flood.push_back(post("127.0.0.1"));
+    EXPECT_EQ(busyCount(3), 3U);  // two wait, three find no place
+    auto other = post("127.0.0.2");
+    EXPECT_EQ(busyCount(4), 4U);  // the other source's request took the place of the flood's newest
+    release.set_value();
+    EXPECT_EQ(other.get(), ok);
+    EXPECT_EQ(std::ranges::count_if(flood, [&ok](const auto& reply) { return reply.get() == ok; }), 2);
 }
 
 /// Another holder of the store's write lock, which keeps the server's writer waiting until it is let go.

@@ -15,6 +15,7 @@
 
 #include "engine/base/json.h"
 #include "server/arrival_book.h"
+#include "server/fair_queue.h"
 #include "server/subscriber.h"
 
 namespace velmora::server {
@@ -160,11 +161,12 @@ public:
                 .memory = limits.arrivingMemory,
                 .fromOneSource = limits.arrivingFromOneAddress},
                static_cast<std::uint32_t>(std::random_device()())),
-          handlers(static_cast<std::size_t>(std::max(limits.handlerThreads, 1))) {
+          handing(limits.waitingForHandler) {
         // With several threads the connections are taken on one of its own, so that taking them waits for none.
         const int threads = std::max(limits.networkThreads, 1);
         for (int n = 0; n < threads + (threads > 1 ? 1 : 0); ++n)
             loops.push_back(std::make_unique<asio::io_context>(1));
+        for (int n = 0; n < std::max(limits.handlerThreads, 1); ++n) handlers.emplace_back([this] { Hand(); });
     }
 
     ~Network() { Stop(); }
@@ -186,16 +188,28 @@ public:
     const Handler handler;
     /// Before the event loops, so that the connections that they still hold can leave it as they go.
     ArrivalBook book;
-    std::atomic<std::size_t> open = 0, mostOpen = 0, waitingForHandler = 0;
+    std::atomic<std::size_t> open = 0, mostOpen = 0;
+    /// A request that has arrived, on its way to the handler.
+    struct Handing {
+        HttpRequest request;
+        HttpResponder respond;
+    };
+    /// The requests that wait for the handler, shared by their sources: a flood from one meets "server busy" first.
+    FairQueue<Handing> handing;
     /// An event loop for each thread. The first takes the connections, and hands each to the next of the others in
     /// turn, if there are others, which runs it to its end.
     std::vector<std::unique_ptr<asio::io_context>> loops;
     std::optional<tcp::acceptor> acceptor;
     std::optional<asio::steady_timer> retry, trim;
-    asio::thread_pool handlers;
-    std::vector<std::thread> threads;
+    std::vector<std::thread> threads, handlers;
 
 private:
+    /// On each handler thread: hands the requests to the handler, one of each source in turn, until the server stops.
+    void Hand() {
+        for (std::vector<Handing> taken; !(taken = handing.Take(1)).empty();) {
+            handler(std::move(taken.front().request), std::move(taken.front().respond));
+        }
+    }
     void Accept();
     void WatchMemory();
     /// A connection that the first loop has taken, on the loop that is to run it.
@@ -344,10 +358,6 @@ private:
 
     void OnRequest() {
         Leave();
-        if (++_network.waitingForHandler > _network.limits.waitingForHandler) {
-            --_network.waitingForHandler;
-            return Answer(Refusal("server busy"));
-        }
         auto& request = _parser.get();
         HttpRequest handed{.source = _source,
                            .contentType = std::string(request[http::field::content_type]),
@@ -361,10 +371,9 @@ private:
                     self->Drop();
                 });
             }));
-        asio::post(_network.handlers, [&network = _network, handed = std::move(handed), respond]() mutable {
-            network.handler(std::move(handed), std::move(respond));
-            --network.waitingForHandler;
-        });
+        if (std::optional<Handing> refused = _network.handing.Put(_source, {std::move(handed), std::move(respond)})) {
+            refused->respond(Refusal("server busy"));
+        }
     }
 
     void Refuse(const beast::error_code& error) {
@@ -404,7 +413,9 @@ void BoundedHttpServer::Network::Stop() {
     for (const auto& loop : loops) loop->stop();
     for (std::thread& thread : threads) thread.join();
     threads.clear();
-    handlers.join();
+    handing.Stop();  // what still waits goes unanswered, as its connection does
+    for (std::thread& thread : handlers) thread.join();
+    handlers.clear();
     beast::error_code ignored;
     if (acceptor) acceptor->close(ignored);
     // No thread runs the connections any more, so this one may end them at once.

@@ -14,9 +14,11 @@
 // bound is reached, a request of the source that has the most arrivals goes, the one furthest from finishing in time;
 // never one that has arrived.
 //
-// The handler runs on threads of its own, so that the work of one request holds up no other's arrival; when
-// `waitingForHandler` requests already wait for it or are in its hands, another is answered with 400 at once. A
-// handler may hand a request on and answer it later, from any thread: it then counts no longer.
+// The handler runs on threads of its own, so that the work of one request holds up no other's arrival. At most
+// `waitingForHandler` requests wait for it, shared fairly by their sources and taken from each in turn: when all the
+// places are held, the newest request of the source that holds the most is answered with 400 "server busy", or the
+// arriving one if its own source would then hold as many. A handler may hand a request on and answer it later, from
+// any thread.
 #pragma once
 
 #include <chrono>
