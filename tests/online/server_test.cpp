@@ -33,8 +33,41 @@ namespace {
 
 using platform::HttpForm;
 
+/// Another holder of the store's write lock, which keeps the server's writer waiting until it is let go.
+class WriteLock {
+public:
+    explicit WriteLock(const std::string& path) {
+        _isHeld = sqlite3_open(path.c_str(), &_database) == SQLITE_OK &&
+                  sqlite3_exec(_database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+    ~WriteLock() { Release(); }
+
+    bool IsHeld() const { return _isHeld; }
+
+    void Release() {
+        if (!_database) return;
+        sqlite3_exec(_database, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(_database);
+        _database = nullptr;
+    }
+
+private:
+    sqlite3* _database = nullptr;
+    bool _isHeld = false;
+};
+
 class Server : public test::TablesTest {
 protected:
+    static std::string StorePath() { return Services().files.FullPath("server.db"); }
+
+    /// Starts the server and holds its store's write lock, so that its writer waits until the lock is let go.
+    WriteLock StartWithTheWriterHeld(const server::ServerOptions& options) {
+        server.emplace(Services(), options);
+        return WriteLock(StorePath());
+    }
+
     static HttpForm Form(const std::string& func, const std::string& user, const std::string& data = {}) {
         const std::string suffix = Services().settings.Text("server.certificate_suffix");
         return {{"func", func},
@@ -730,37 +763,13 @@ TEST(BoundedHttpServer, AFloodFromOneSourceMeetsBusyBeforeAnotherSourcesRequestW
     EXPECT_EQ(std::ranges::count_if(flood, [&ok](const auto& reply) { return reply.get() == ok; }), 2);
 }
 
-/// Another holder of the store's write lock, which keeps the server's writer waiting until it is let go.
-class WriteLock {
-public:
-    explicit WriteLock(const std::string& path) {
-        _isHeld = sqlite3_open(path.c_str(), &_database) == SQLITE_OK &&
-                  sqlite3_exec(_database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-    }
-    ~WriteLock() { Release(); }
-
-    bool IsHeld() const { return _isHeld; }
-
-    void Release() {
-        if (!_database) return;
-        sqlite3_exec(_database, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(_database);
-        _database = nullptr;
-    }
-
-private:
-    sqlite3* _database = nullptr;
-    bool _isHeld = false;
-};
-
 // Writes wait for their commit, which another holder of the store's lock keeps back here: offers are answered all the
 // while, writes beyond their own queue are refused as busy without refusing offers, and a write is answered with
 // success only once it is on the disk.
 TEST_F(Server, AnswersOffersWhileWritesWaitForTheirCommit) {
-    server.emplace(Services(), server::ServerOptions{.service{.waitingWrites = 2}});
-    const std::string url = server->Url(), path = Services().files.FullPath("server.db");
-    WriteLock other(path);
+    WriteLock other = StartWithTheWriterHeld({.service{.waitingWrites = 2}});
     ASSERT_TRUE(other.IsHeld());
+    const std::string url = server->Url(), path = StorePath();
 
     std::vector<std::future<std::pair<int, std::string>>> uploads;
     for (int upload = 0; upload < 5; ++upload) {
@@ -808,10 +817,9 @@ TEST_F(Server, AnswersOffersWhileWritesWaitForTheirCommit) {
 // then takes the place of the first one's newest, and is stored once the writer goes on.
 TEST_F(Server, GivesAnotherAddressAPlaceInAQueueThatOneAddressFills) {
     using namespace std::chrono_literals;
-    server.emplace(Services(), server::ServerOptions{.service{.waitingWrites = 4}});
-    const std::string url = server->Url(), path = Services().files.FullPath("server.db");
-    WriteLock other(path);
+    WriteLock other = StartWithTheWriterHeld({.service{.waitingWrites = 4}});
     ASSERT_TRUE(other.IsHeld());
+    const std::string url = server->Url(), path = StorePath();
 
     std::vector<std::future<std::pair<int, std::string>>> flood;
     for (int write = 0; write < 8; ++write) {
@@ -846,10 +854,9 @@ TEST_F(Server, GivesAnotherAddressAPlaceInAQueueThatOneAddressFills) {
 
 // A write whose commit cannot be made within the store's patience is answered as a failure, and nothing of it stays.
 TEST_F(Server, AnswersAWriteWhoseCommitFailsAsAFailure) {
-    server.emplace(Services(), server::ServerOptions{});
-    const std::string path = Services().files.FullPath("server.db");
-    WriteLock other(path);
+    WriteLock other = StartWithTheWriterHeld({});
     ASSERT_TRUE(other.IsHeld());
+    const std::string path = StorePath();
     const auto reply = PostFrom("127.0.0.1", server->Url(), Form("SaveUserInfo", "ada", ToJson(NewProfile("ada"))));
     other.Release();
     EXPECT_EQ(reply, std::pair(500, std::string(R"({"error":"internal error"})")));

@@ -92,6 +92,20 @@ def real_request(port, body, headers=None):
     return reply, time.monotonic() - start
 
 
+def timed_requests(port, body, until, after_each=None):
+    """Real opponent requests from 127.0.0.1 every quarter of a second until `until`: their times, and how many got no
+    answer. `after_each`, if given, is called after each."""
+    times, failures = [], 0
+    while time.monotonic() < until:
+        reply, took = real_request(port, body)
+        times.append(took)
+        failures += reply is None
+        if after_each:
+            after_each()
+        time.sleep(0.25)
+    return times, failures
+
+
 def resident_mb(pid):
     for line in pathlib.Path(f"/proc/{pid}/status").read_text().splitlines():
         if line.startswith("VmRSS:"):
@@ -170,13 +184,7 @@ def slow_part(binary, suffix, seconds):
             slow.start()
             idle = [open_slow(server.port, i, "silent")[0] for i in range(3000)]
             time.sleep(0.5)
-            times, failures = [], 0
-            body = opponent_form(suffix)
-            while time.monotonic() < until - 1:
-                reply, took = real_request(server.port, body)
-                times.append(took)
-                failures += reply is None
-                time.sleep(0.25)
+            times, failures = timed_requests(server.port, opponent_form(suffix), until - 1)
             slow.join()
             for connection in idle:
                 connection.close()
@@ -808,22 +816,16 @@ def heads_beside(binary, suffix, count, sources, lines, seconds, tries=0, holder
             for process in processes:
                 process.start()
             time.sleep(2)
-            times, failures, most = [], 0, 0.0
-            body = opponent_form(suffix)
-            end = time.monotonic() + seconds
-            while time.monotonic() < end:
-                reply, took = real_request(server.port, body)
-                times.append(took)
-                failures += reply is None
-                most = max(most, resident_mb(server.process.pid))
-                time.sleep(0.25)
+            memory = []
+            times, failures = timed_requests(server.port, opponent_form(suffix), time.monotonic() + seconds,
+                                             lambda: memory.append(resident_mb(server.process.pid)))
             served = real_clients(server.port, suffix, tries) if tries else {}
             stop.set()
             for process in processes:
                 process.join()
         finally:
             server.stop()
-    return times, failures, served, most, sum(reopened)
+    return times, failures, served, max(memory, default=0.0), sum(reopened)
 
 
 def two_heads_part(binary, suffix, seconds, addresses=8000, tries=10):
@@ -850,14 +852,7 @@ def connects_part(binary, suffix, seconds, rate=60_000, flooders=28, tries=10):
             processes, opened = start_idle_flood(server.port, rate, flooders, time.monotonic() + 600)
             time.sleep(2)
             began, before = time.monotonic(), sum(opened)
-            times, failures = [], 0
-            body = opponent_form(suffix)
-            end = time.monotonic() + seconds
-            while time.monotonic() < end:
-                reply, took = real_request(server.port, body)
-                times.append(took)
-                failures += reply is None
-                time.sleep(0.25)
+            times, failures = timed_requests(server.port, opponent_form(suffix), time.monotonic() + seconds)
             served = real_clients(server.port, suffix, tries)
             pace = (sum(opened) - before) / (time.monotonic() - began)
             for process in processes:
