@@ -93,8 +93,8 @@ def real_request(port, body, headers=None):
 
 
 def timed_requests(port, body, until, after_each=None):
-    """Real opponent requests from 127.0.0.1 every quarter of a second until `until`: their times, and how many got no
-    answer. `after_each`, if given, is called after each."""
+    """Real opponent requests from 127.0.0.1 every quarter of a second until `until`: their times, and how many were not
+    answered with success. `after_each`, if given, is called after each."""
     times, failures = [], 0
     while time.monotonic() < until:
         reply, took = real_request(port, body)
@@ -549,18 +549,6 @@ def gather(processes, results):
     return counts
 
 
-def real_requests_until(port, body, until):
-    """Real opponent requests from 127.0.0.1 every quarter of a second: their times, and how many were refused."""
-    times, refused = [], 0
-    while time.monotonic() < until:
-        start = time.monotonic()
-        status, _ = post_from("127.0.0.1", port, body)
-        times.append(time.monotonic() - start)
-        refused += status != 200
-        time.sleep(0.25)
-    return times, refused
-
-
 def uploads_part(binary, suffix, seconds, clients, profile):
     with tempfile.TemporaryDirectory() as data:
         server = Server(binary, data)
@@ -569,7 +557,7 @@ def uploads_part(binary, suffix, seconds, clients, profile):
             until = time.monotonic() + seconds
             processes, results = start_flood(port, clients, profile, suffix, until, multiprocessing.Event())
             time.sleep(1)
-            times, refused = real_requests_until(server.port, opponent_form(suffix), until - 1)
+            times, refused = timed_requests(server.port, opponent_form(suffix), until - 1)
             counts = gather(processes, results)
         finally:
             server.stop()
@@ -659,7 +647,7 @@ def busy_part(binary, suffix, seconds, addresses, connections, stored=10_000, pr
             for flooder in flooders:
                 flooder.start()
             time.sleep(1)
-            times, refused = real_requests_until(server.port, body, until - 1)
+            times, refused = timed_requests(server.port, body, until - 1)
             counts = collections.Counter()
             for _ in flooders:
                 counts.update(results.get())
