@@ -1,5 +1,6 @@
 #include "tables/file/table_sheet.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/my_strings.h"
@@ -80,6 +81,39 @@ TEST(TableSheet, AnErrorNamesFileRowAndColumn) {
     }
 }
 
+// This format reads every line apart, so the quotation in which a spreadsheet writes a line break is refused where it
+// opens. What the format does allow of quotation marks reads as before.
+TEST(TableSheet, RefusesAQuotationThatItsLineDoesNotClose) {
+    constexpr std::string_view kBreak = "is not closed on its line; a cell cannot hold a line break";
+    const std::pair<std::string, std::string> refused[] = {
+        {"A,B\nx,y\n\"12\n34\",z", fmt::format(R"(t, row 3, column "A": the quotation mark before "12" {})", kBreak)},
+        {"A,B\r\nx,\"1, 2\r\n3\"\r\n",
+         fmt::format(R"(t, row 2, column "B": the quotation mark before "1, 2" {})", kBreak)},
+        {"A,B\n\"say \"\"hi\"\"\nagain\",x",
+         fmt::format(R"(t, row 2, column "A": the quotation mark before "say ""hi""" {})", kBreak)},
+        {"A,B\nx,y\nx,\"end", R"(t, row 3, column "B": the quotation mark before "end" is never closed)"},
+        {"A,\"B\nC\"\nx,y", fmt::format(R"(t, row 1, column 2: the quotation mark before "B" {})", kBreak)},
+    };
+    const std::pair<std::string, Texts> read[] = {
+        {"A,B\n\"1,2\",x", {"1,2", "x"}},
+        {"A,B\n\"\",\"\"", {"\"", "\""}},
+        {"A,B\n\"a \"\"b\"\"\",\"\"\"\"", {"a \"b\"", "\""}},
+        {"A,B\nab\"c,d\"", {"ab\"c", "d\""}},
+        {"A,B\r\n\"1\",\"x\"\r", {"1", "x"}},
+    };
+    for (const auto reading : {TableSheet::Reading::Lenient, TableSheet::Reading::Strict}) {
+        for (const auto& [text, message] : refused) {
+            EXPECT_THAT([&] { TableSheet("t", text, reading); }, ThrowsMessage<TableError>(StrEq(message))) << text;
+        }
+        for (const auto& [text, cells] : read) {
+            const TableSheet sheet("t", text, reading);
+            EXPECT_THAT((Texts{std::string(sheet.Rows()[0]["A"].Text()), std::string(sheet.Rows()[0]["B"].Text())}),
+                        ElementsAreArray(cells))
+                << text;
+        }
+    }
+}
+
 void CheckSource(std::string_view fileName, const std::string& source) {
     const auto isIt = [&](const TableFile& file) { return file.fileName == fileName; };
     CheckTableSource(*std::ranges::find_if(TableFiles(), isIt), "source.csv", source);
@@ -94,6 +128,8 @@ TEST(TableSource, WhatTheGameWouldMisreadIsRefused) {
         {"Name,Value\nStarTime,1,2", "longer than the header"},
         {"Name,Note,Value,More\nStartChar,a", "the row ends"},
         {"Name,Value\nMaxStages,1", "not the name of a constant"},
+        {"Name,Value\nMaxStage,\"6\n00\"",
+         R"(row 2, column "Value": the quotation mark before "6" is not closed on its line)"},
     };
     for (const auto& [source, message] : cases) {
         EXPECT_THAT([&] { CheckSource(MyStrings::CommonTableFileName, source); },

@@ -195,10 +195,18 @@ INSTANTIATE_TEST_SUITE_P(
                    R"(…" (10485760 characters) is not a 32-bit whole number)"},
         Damage{"ANulInACell", "res_data_0108",
                WithCell(Shipped("res_data_0108"), "gift1,", "RewardValue", std::string("30\0x\x1B", 5)),
-               R"(res_data_0108.txt, row 2, column "RewardValue": "30\0x\x1B" is not a 32-bit whole number)"},
+               R"(res_data_0108.txt, row 2, column "RewardValue": "30\x00x\x1B" is not a 32-bit whole number)"},
         Damage{"AnEmptyRowInside", "res_data_0108",
                WithLines("res_data_0108", [](auto& lines) { lines.insert(lines.begin() + 2, ",,"); }),
                "res_data_0108.txt, row 3: the row is empty"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A spreadsheet writes a cell that holds a line break as one quotation across two lines, which the game reads apart.
+INSTANTIATE_TEST_SUITE_P(
+    Quotations, DamagedTables,
+    Values(Damage{
+        "ALineBreakInAQuotedCell", "res_data_0020", WithCell(Shipped("res_data_0020"), "bruin,", "Atk", "\"12\n34\""),
+        R"(res_data_0020.txt, row 4, column "Atk": the quotation mark before "12" is not closed on its line; a cell cannot hold a line break)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using EditedTables = test::PlatformTest;

@@ -12,16 +12,48 @@ bool EndsField(char c) {
     return c == ',' || c == '\r' || c == '\n';
 }
 
-/// Where the quoted field that `rest` begins with closes, or kNowhere when it is to be read as a plain field.
-/// A field that is never closed ends at the first mark of its last pair.
-std::size_t FindClosingQuote(std::string_view rest) {
-    if (rest.front() != kQuote) return kNowhere;
-    std::size_t closing = kNowhere;
+/// Where the quoted field that a line's rest begins with closes: `at` is kNowhere when it is to be read as a plain
+/// field. A field that no lone mark closes ends at the first mark of its last pair, and is `open`.
+struct Closing {
+    std::size_t at = kNowhere;
+    bool open = false;
+};
+
+Closing FindClosingQuote(std::string_view rest) {
+    if (rest.front() != kQuote) return {};
+    Closing closing{.open = true};
     for (std::size_t at = rest.find(kQuote, 1); at != kNowhere; at = rest.find(kQuote, at + 2)) {
-        if (at > 1) closing = at;
-        if (at + 1 == rest.size() || rest[at + 1] != kQuote) break;
+        if (at > 1) closing.at = at;
+        if (at + 1 == rest.size() || rest[at + 1] != kQuote) {
+            closing.open = false;
+            break;
+        }
     }
     return closing;
+}
+
+struct Field {
+    std::string_view text;
+    bool opensQuotation = false;
+};
+
+/// Reads the field that the line begins with, and the comma after it, off the line.
+Field TakeField(std::string_view& line) {
+    if (EndsField(line.front())) {
+        line.remove_prefix(1);
+        return {};
+    }
+    const Closing closing = FindClosingQuote(line);
+    Field field{.opensQuotation = closing.open};
+    if (closing.at != kNowhere) {
+        field.text = line.substr(1, closing.at - 1);
+        line.remove_prefix(closing.at + 1);
+    } else {
+        field.text = {line.begin(), std::ranges::find_if(line, EndsField)};
+        line.remove_prefix(field.text.size());
+    }
+    if (line.starts_with(',')) line.remove_prefix(1);
+    return field;
 }
 
 std::string UndoQuotePairs(std::string_view field) {
@@ -34,21 +66,7 @@ std::string UndoQuotePairs(std::string_view field) {
 
 std::vector<std::string_view> SplitCsvLine(std::string_view line) {
     std::vector<std::string_view> fields;
-    while (!line.empty()) {
-        if (EndsField(line.front())) {
-            fields.emplace_back();
-            line.remove_prefix(1);
-            continue;
-        }
-        if (const std::size_t closing = FindClosingQuote(line); closing != kNowhere) {
-            fields.push_back(line.substr(1, closing - 1));
-            line.remove_prefix(closing + 1);
-        } else {
-            fields.emplace_back(line.begin(), std::ranges::find_if(line, EndsField));
-            line.remove_prefix(fields.back().size());
-        }
-        if (line.starts_with(',')) line.remove_prefix(1);
-    }
+    while (!line.empty()) fields.push_back(TakeField(line).text);
     return fields;
 }
 
@@ -61,6 +79,22 @@ Grid SplitCsvGrid(std::string_view text) {
         for (std::string_view field : fields) cells.push_back(UndoQuotePairs(field));
     }
     return grid;
+}
+
+std::optional<OpenQuotation> FindOpenQuotation(std::string_view text) {
+    const std::vector<std::string_view> lines = SplitAt(text, '\n');
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        std::string_view rest = lines[line];
+        if (rest.find(kQuote) == kNowhere) continue;
+        for (std::size_t field = 0; !rest.empty(); ++field) {
+            const std::string_view start = rest;
+            if (!TakeField(rest).opensQuotation) continue;
+            std::string_view quoted = start.substr(1);
+            if (quoted.ends_with('\r')) quoted.remove_suffix(1);
+            return OpenQuotation{line, field, quoted, line + 1 == lines.size()};
+        }
+    }
+    return std::nullopt;
 }
 
 std::vector<std::string> GetStringArray(const Grid& grid) {

@@ -3,6 +3,7 @@
 // quotation mark.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,18 @@ std::vector<std::string_view> SplitCsvLine(std::string_view line);
 
 /// Splits at every line feed, then into fields, in which each pair of quotation marks becomes one.
 Grid SplitCsvGrid(std::string_view text);
+
+/// A quotation mark at the start of a field that no lone mark closes on its line. A spreadsheet writes a cell that
+/// holds a line break that way, but this format reads every line apart, so the cell would be misread.
+struct OpenQuotation {
+    std::size_t line;  ///< From 0, at line feeds.
+    std::size_t field;
+    std::string_view text;  ///< What follows the mark on its line, without a carriage return at its end.
+    bool lastLine;
+};
+
+/// The first open quotation of the text, if it has one.
+std::optional<OpenQuotation> FindOpenQuotation(std::string_view text);
 
 /// One row text for each line: every cell followed by kCellEnd, short lines filled up with empty cells.
 std::vector<std::string> GetStringArray(const Grid& grid);

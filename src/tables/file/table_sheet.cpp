@@ -33,7 +33,6 @@ bool StartsCharacter(char byte) {
 
 void AppendEscaped(std::string& to, char byte) {
     switch (byte) {
-        case '\0': to += "\\0"; break;
         case '\n': to += "\\n"; break;
         case '\r': to += "\\r"; break;
         case '\t': to += "\\t"; break;
@@ -166,6 +165,7 @@ TableSheet::TableSheet(std::string fileName, std::string_view text, Reading read
     _rowTexts = CSVReader::GetStringArray(grid);
     for (const std::string& row : _rowTexts) _cells.push_back(CSVReader::SplitAt(row, CSVReader::kCellEnd));
     for (std::size_t position = 0; position < _cells[0].size(); ++position) _positions[_cells[0][position]] = position;
+    if (const auto open = CSVReader::FindOpenQuotation(text)) RefuseOpenQuotation(*open);
     if (reading == Reading::Strict) RefuseMisreadings(grid);
 }
 
@@ -218,6 +218,15 @@ void TableSheet::RefuseMisreadings(const CSVReader::Grid& grid) const {
     for (std::size_t position = 0; position < width; ++position) {
         if (_positions.at(_cells[0][position]) != position) Fail(0, position, "the column is named twice");
     }
+}
+
+void TableSheet::RefuseOpenQuotation(const CSVReader::OpenQuotation& open) const {
+    const std::string problem =
+        fmt::format("the quotation mark before {} {}", QuoteCell(open.text),
+                    open.lastLine ? "is never closed" : "is not closed on its line; a cell cannot hold a line break");
+    // In the header, the column's own name is what the mark has broken.
+    if (open.line == 0) throw TableError(fmt::format("{}, row 1, column {}: {}", _fileName, open.field + 1, problem));
+    Fail(open.line, open.field, problem);
 }
 
 std::size_t TableSheet::PositionOf(std::string_view column) const {

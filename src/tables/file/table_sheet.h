@@ -13,6 +13,7 @@
 #include "engine/base/error.h"
 #include "engine/base/reflect.h"
 #include "tables/file/cell_reference.h"
+#include "tables/file/csv_reader.h"
 
 namespace velmora {
 
@@ -128,7 +129,8 @@ class TableSheet {
 public:
     /// The game reads leniently. The bake reads strictly, and so refuses whatever the game would misread: a "|" in
     /// a cell, an empty line, a row longer or shorter than the header, a column named twice. Both refuse a column that
-    /// is read but missing. Empty lines at the end, which editors leave, end the table in both.
+    /// is read but missing, and a quotation that its line does not close, as a cell holding a line break is written.
+    /// Empty lines at the end, which editors leave, end the table in both.
     enum class Reading { Lenient, Strict };
 
     TableSheet(std::string fileName, std::string_view text, Reading reading = Reading::Lenient);
@@ -166,6 +168,7 @@ private:
     void RequireFilled(std::size_t line) const;
     void RequireUnique(std::string_view column) const;
     void RefuseMisreadings(const std::vector<std::vector<std::string>>& grid) const;
+    [[noreturn]] void RefuseOpenQuotation(const CSVReader::OpenQuotation& open) const;
     std::size_t PositionOf(std::string_view column) const;
     [[noreturn]] void Fail(std::size_t line, std::size_t position, std::string_view problem) const;
     [[noreturn]] void FailRow(std::size_t line, std::string_view problem) const;
