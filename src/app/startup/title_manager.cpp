@@ -158,15 +158,13 @@ Routine TitleManager::AskConsent() {
     if (MyUtils::IsKoreaLanguage() && !PPManager::IsEULAOn()) {
         co_await RequireYes(
             [](CloseCallback answer) { PopupManagerForTitle::instance->ShowPopupEULA_Tarvonel(std::move(answer)); });
-        PPManager::SetEULAState(true);
-        PPManager::FlushAtOnce();
+        PPManager::SetEULAStateAtOnce(true);
     }
     if (MyUtils::IsGDPRCountry() && !PPManager::IsAgreeGDPR()) {
         co_await RequireYes([](CloseCallback answer) {
             PopupManagerForTitle::instance->ShowPopupGDPR_Tarvonel(GDPRPopupType::TitleSceneInit, std::move(answer));
         });
-        PPManager::SetAgreeGDPR(true);
-        PPManager::FlushAtOnce();
+        PPManager::SetAgreeGDPRAtOnce(true);
     }
 }
 
