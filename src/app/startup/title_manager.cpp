@@ -64,6 +64,7 @@ Routine Tell(std::string text, MsgBoxTitleType title) {
 /// The player is not ready yet, so quitting saves nothing. What was set aside on the way is told, since it no longer
 /// stands where it did.
 Routine GiveUp(std::string reason) {
+    if (GameMaster::instance) GameMaster::instance->OnStartRefused();
     const std::vector<std::string> keptAside = PPManager::GetKeptAsideFiles();
     co_await Tell(keptAside.empty() ? Tr("UITitle/MS_CannotStart", reason)
                                     : Tr("UITitle/MS_CannotStartKeptAside", reason, Join(keptAside, ", ")),
