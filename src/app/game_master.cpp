@@ -117,7 +117,7 @@ void GameMaster::OnPause(bool paused) {
 
 void GameMaster::OnQuit() {
     SaveEverything();
-    RegisterLocalNotification();
+    if (!_isStartRefused) RegisterLocalNotification();
 }
 
 void GameMaster::RestartScene() {

@@ -52,6 +52,8 @@ public:
 
     /// The daily reminder, scheduled once a run.
     void RegisterLocalNotification();
+    /// The start ends in the box that says why: nothing was played, so quitting calls the player back to nothing.
+    void OnStartRefused() { _isStartRefused = true; }
     void CancelAllLocalNotification();
     static std::int64_t GetTomorrowPM12Sec();
 
@@ -89,6 +91,7 @@ private:
     Template poolUIPrefab, poolBattlePrefab, poolCharPrefab, poolCharUIPrefab, poolEffPrefab;
     float _fpsDeltaTime = 0;
     bool _isAlreadyRegisteredLocalNotification = false;
+    bool _isStartRefused = false;
     std::vector<AllyBuffInfo> _allyBuffInfoList;
 };
 

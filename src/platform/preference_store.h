@@ -37,8 +37,9 @@ public:
     /// start that is refused on the way leaves the device as it found it. The next Save after the release writes all.
     virtual void HoldWrites() = 0;
     virtual void ReleaseWrites() = 0;
-    /// Saves now, held or not, and holds on as before.
-    virtual bool SaveThroughHold() = 0;
+    /// Writes the change of this one key now, held or not, and holds on as before: every other change still waits.
+    /// Inside a transaction it writes nothing, as Save does, and the change waits with the rest.
+    virtual bool SaveKeyThroughHold(std::string_view key) = 0;
 
     /// Runs `changes` with every Save inside it put off, then saves once and answers as Save does. If `changes` throws,
     /// what it changed is undone. Transactions nest; the outermost one saves.

@@ -104,11 +104,6 @@ bool PPManager::ReleaseWrites() {
     return Flush();
 }
 
-bool PPManager::FlushAtOnce() {
-    UpdateLastRuntime();
-    return Store().SaveThroughHold();
-}
-
 bool PPManager::Flush() {
     return Transaction(UpdateLastRuntime);
 }
@@ -189,6 +184,15 @@ bool PPManager::IsAgreeGDPR() {
 }
 void PPManager::SetAgreeGDPR(bool isOn) {
     SetInt(kConsent, isOn);
+}
+
+bool PPManager::SetEULAStateAtOnce(bool isOn) {
+    SetEULAState(isOn);
+    return Store().SaveKeyThroughHold(kTerms);
+}
+bool PPManager::SetAgreeGDPRAtOnce(bool isOn) {
+    SetAgreeGDPR(isOn);
+    return Store().SaveKeyThroughHold(kConsent);
 }
 
 bool PPManager::IsPlatformSignIn() {

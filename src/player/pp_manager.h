@@ -26,8 +26,6 @@ public:
     /// the release writes, with the last-run stamp, whatever waited. False when that write failed.
     static void HoldWritesUntilStarted();
     static bool ReleaseWrites();
-    /// Flush, through the hold: for the player's consent, which stays on record whatever becomes of the start.
-    static bool FlushAtOnce();
     /// Stamps the last run and saves. False when the write failed.
     static bool Flush();
     /// Whatever `changes` sets or deletes reaches the device together or not at all. False when the write failed.
@@ -61,6 +59,10 @@ public:
     static void SetEULAState(bool isOn);
     static bool IsAgreeGDPR();
     static void SetAgreeGDPR(bool isOn);
+    /// The same, written at once through the hold, and alone: the player's answer stays on record whatever becomes of
+    /// the start, and nothing else that the start has changed reaches the device with it. False when the write failed.
+    static bool SetEULAStateAtOnce(bool isOn);
+    static bool SetAgreeGDPRAtOnce(bool isOn);
     static bool IsPlatformSignIn();
     static void SetPlatformSignIn(bool isOn);
 

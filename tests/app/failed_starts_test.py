@@ -2,8 +2,9 @@
 """Starts the game on a player's save where something that it needs is damaged or out of reach: a hero table cut to
 nothing, tables that end before the player's stage, a table's bundle that cannot be opened, a lobby that cannot be
 built, a save that is a link to a file that is gone. Each start must end in the box that says the game cannot start and
-why, in words that are true; the store must stay as it was to the byte, or not be made at all, however the game is
-closed; and once the fault is gone the player plays on as before.
+why, in words that are true; the store must stay as it was to the byte, or not be made at all but for a consent given
+on the way, however the game is closed; no reminder is scheduled; and once the fault is gone the player plays on as
+before.
 
 Usage: failed_starts_test.py PLAYTEST_DRIVER
 """
@@ -25,6 +26,19 @@ def store_files(folder):
     return {path.name: path.read_bytes() for path in folder.glob("prefs.db*")}
 
 
+def scheduled(folder):
+    """The reminders scheduled in the folder, in the order they were."""
+    path = folder / "reminders.jsonl"
+    lines = path.read_text(encoding="utf-8").splitlines() if path.exists() else []
+    return [line for line in lines if json.loads(line)["action"] == "schedule"]
+
+
+def without_reminders(player, folder):
+    """A copy of the player, without the reminders of the start that made it."""
+    shutil.copytree(player, folder)
+    (folder / "reminders.jsonl").unlink(missing_ok=True)
+
+
 def stages(folder):
     profile = json.loads(rows(folder)["GD_UserInfo"])
     return {name: profile[name] for name in STAGES}
@@ -32,7 +46,7 @@ def stages(folder):
 
 def check_empty_hero_table(driver, root, player, failures):
     folder, tables = root / "empty table", root / "tables"
-    shutil.copytree(player, folder)
+    without_reminders(player, folder)
     tables.mkdir()
     (tables / "res_data_0020.csv").write_bytes(b"")
     before, stored = rows(folder), store_files(folder)
@@ -42,21 +56,52 @@ def check_empty_hero_table(driver, root, player, failures):
     if store_files(folder) != stored:
         changed = [key for key, value in rows(folder).items() if before.get(key) != value]
         failures.append(f"empty hero table: the store was written, {changed}")
+    if scheduled(folder):
+        failures.append(f"empty hero table: a refused start scheduled {scheduled(folder)}")
 
     # A first start that is refused makes no store at all.
     new = root / "new player"
     shown = run(driver, new, TELL + "quit\n", "--tables", str(tables), "--ignore-errors")
-    if CANNOT_START not in (box_text(shown) or "") or list(new.glob("prefs.db*")):
+    if CANNOT_START not in (box_text(shown) or "") or list(new.glob("prefs.db*")) or scheduled(new):
         failures.append(f"empty hero table: a new player's refused start left {sorted(new.iterdir())}")
     again = run(driver, folder, "wait-for Lobby\nquit\n")
     if again.returncode != 0 or any(rows(folder)[key] != before[key] for key in PLAYER):
         failures.append(f"empty hero table: the good tables do not bring the player back whole\n{again.stdout}")
+    if len(scheduled(folder)) != 1:
+        failures.append(f"empty hero table: the good start that quit scheduled {scheduled(folder)}")
+
+
+def check_consent_before_a_refused_start(driver, root, player, failures):
+    """A new player who consents and then meets a bad table keeps the consent alone: the clock's anchor, the options and
+    the language wait with the rest of the start, and go with it. Told and closed either way, no reminder is due."""
+    tables = root / "no heroes"
+    tables.mkdir()
+    (tables / "res_data_0020.csv").write_bytes(b"")
+    for case, options, consent, key, leave in [
+        ("terms", ["--set", "device.language=ko_KR"], "wait-for Terms\nwait 0.5\ntap Service/Agree\ntap Policy/Agree\n",
+         "EULA", "quit\n"),
+        ("data protection", ["--set", "device.country=FR"], "wait-for Privacy\nwait 0.5\ntap Ask/Agree\n", "AgreeGDPR",
+         "tap MsgBox/Ok\n"),
+    ]:
+        folder = root / f"{case} given"
+        shown = run(driver, folder, consent + TELL + leave, "--tables", str(tables), "--ignore-errors", *options)
+        # In Korean the box has its own words, and the table's name.
+        if "res_data_0020.txt, row 2" not in (box_text(shown) or ""):
+            failures.append(f"{case}: no box\n{shown.stdout[-2000:]}{shown.stderr[-2000:]}")
+        elif not (folder / "prefs.db").exists() or rows(folder) != {key: 1}:
+            failures.append(f"{case}: the refused start left more than the consent: {rows(folder)}")
+        if scheduled(folder):
+            failures.append(f"{case}: a refused start scheduled {scheduled(folder)}")
+        # The consent is not asked again, and the good tables make the player.
+        again = run(driver, folder, "wait-for Lobby\nquit\n", *options)
+        if again.returncode != 0 or not {key, *PLAYER} <= rows(folder).keys() or len(scheduled(folder)) != 1:
+            failures.append(f"{case}: the next start does not go on from the consent\n{again.stdout}{again.stderr}")
 
 
 def check_lowered_max_stage(driver, root, player, failures):
     """Tables that end before the stage that the player stands at are refused, and lower no stage."""
     folder, tables = root / "lowered", root / "fifty stages"
-    shutil.copytree(player, folder)
+    without_reminders(player, folder)
     tables.mkdir()
     shipped = (Path(__file__).parents[2] / "content/tables/res_data_0001.csv").read_text(encoding="utf-8")
     (tables / "res_data_0001.csv").write_text(shipped.replace("\nMaxStage,600,", "\nMaxStage,50,"), encoding="utf-8")
@@ -67,6 +112,8 @@ def check_lowered_max_stage(driver, root, player, failures):
         failures.append(f"lowered MaxStage: the box does not say so\n{told}")
     if store_files(folder) != stored:
         failures.append(f"lowered MaxStage: the store was written, stages now {stages(folder)}")
+    if scheduled(folder):
+        failures.append(f"lowered MaxStage: a refused start scheduled {scheduled(folder)}")
 
     # With the shipped tables the player stands where they stood, and plays on from there.
     script = "wait-for Lobby\nwait 2\ntap Lobby/Battle\nwait 1\nexpect StageSelect/Ribbon/Title Chapter 5\nquit\n"
@@ -128,6 +175,6 @@ def check_links(driver, root, player, failures):
 
 
 if __name__ == "__main__":
-    run_checks(__doc__, [check_empty_hero_table, check_lowered_max_stage, check_damaged_bundle, check_damaged_scene,
-                         check_links],
+    run_checks(__doc__, [check_empty_hero_table, check_consent_before_a_refused_start, check_lowered_max_stage,
+                         check_damaged_bundle, check_damaged_scene, check_links],
                "every failed start was told, and no save was written")

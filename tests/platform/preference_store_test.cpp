@@ -68,23 +68,69 @@ TEST_F(Preferences, HeldWritesReachTheDeviceOnlyOnceReleasedAndANewPlayerHasNoSt
     EXPECT_EQ(Prefs().GetInt("volume"), 3);
     EXPECT_FALSE(Services().files.Exists("prefs.db"));
 
-    Prefs().SetInt("consent", 1);
-    EXPECT_TRUE(Prefs().SaveThroughHold());
-    Prefs().SetInt("volume", 2);
+    Prefs().ReleaseWrites();
     EXPECT_TRUE(Prefs().Save());
-    const std::string consented = ReadWholeFile(folder.Path("prefs.db"));
     Restart();
-    EXPECT_EQ(Prefs().GetInt("consent"), 1);
     EXPECT_EQ(Prefs().GetInt("volume"), 3);
+    EXPECT_EQ(Prefs().GetInt("speed"), 2);
+    const std::string saved = ReadWholeFile(folder.Path("prefs.db"));
 
     Prefs().HoldWrites();
     Prefs().SetInt("volume", 1);
     Prefs().Save();
-    EXPECT_EQ(ReadWholeFile(folder.Path("prefs.db")), consented);
+    EXPECT_EQ(ReadWholeFile(folder.Path("prefs.db")), saved);
     Prefs().ReleaseWrites();
     EXPECT_TRUE(Prefs().Save());
     Restart();
     EXPECT_EQ(Prefs().GetInt("volume"), 1);
+}
+
+// A consent is written as it is given, and alone, whether it makes the first store or joins one: the rest of a start
+// that is refused later must not reach the device with it.
+TEST_F(Preferences, AKeyWrittenThroughTheHoldGoesAloneAndTheRestWaitsOn) {
+    std::vector<std::string> written;
+    options.simulation->saveWatcher = [&written](const std::string& contents, bool isWritten) {
+        if (isWritten) written.push_back(contents);
+    };
+    for (const bool isNewPlayer : {true, false}) {
+        SCOPED_TRACE(isNewPlayer ? "a new player" : "a store that is there");
+        Stop();
+        std::filesystem::remove(folder.Path("prefs.db"));
+        Restart();
+        if (!isNewPlayer) {
+            Prefs().SetInt("volume", 3);
+            Prefs().SetInt("anchor", 7);
+            ASSERT_TRUE(Prefs().Save());
+        }
+        written.clear();
+        Prefs().HoldWrites();
+        Prefs().SetInt("volume", 1);
+        Prefs().DeleteKey("anchor");
+        Prefs().SetString("language", "KO");
+        Prefs().SetInt("consent", 1);
+        EXPECT_TRUE(Prefs().SaveKeyThroughHold("consent"));
+        EXPECT_TRUE(Prefs().SaveKeyThroughHold("never-set"));
+        EXPECT_TRUE(Prefs().Save());
+        EXPECT_EQ(written, std::vector<std::string>{isNewPlayer ? "consent=1\n" : "anchor=7\nconsent=1\nvolume=3\n"});
+
+        // What waits is still there, and the release writes it.
+        Prefs().ReleaseWrites();
+        EXPECT_TRUE(Prefs().Save());
+        Restart();
+        EXPECT_EQ(Prefs().GetInt("consent"), 1);
+        EXPECT_EQ(Prefs().GetInt("volume"), 1);
+        EXPECT_EQ(Prefs().GetString("language"), "KO");
+        EXPECT_FALSE(Prefs().HasKey("anchor"));
+
+        // A refused start drops it.
+        Prefs().HoldWrites();
+        Prefs().SetInt("consent", 0);
+        Prefs().SetInt("volume", 2);
+        EXPECT_TRUE(Prefs().SaveKeyThroughHold("consent"));
+        Restart();
+        EXPECT_EQ(Prefs().GetInt("consent", -1), 0);
+        EXPECT_EQ(Prefs().GetInt("volume"), 1);
+    }
 }
 
 TEST_F(Preferences, TransactionThatThrowsLeavesNothingBehind) {

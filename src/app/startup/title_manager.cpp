@@ -64,6 +64,7 @@ Routine Tell(std::string text, MsgBoxTitleType title) {
 /// The player is not ready yet, so quitting saves nothing. What was set aside on the way is told, since it no longer
 /// stands where it did.
 Routine GiveUp(std::string reason) {
+    if (GameMaster::instance) GameMaster::instance->OnStartRefused();
     const std::vector<std::string> keptAside = PPManager::GetKeptAsideFiles();
     co_await Tell(keptAside.empty() ? Tr("UITitle/MS_CannotStart", reason)
                                     : Tr("UITitle/MS_CannotStartKeptAside", reason, Join(keptAside, ", ")),
@@ -158,15 +159,13 @@ Routine TitleManager::AskConsent() {
     if (MyUtils::IsKoreaLanguage() && !PPManager::IsEULAOn()) {
         co_await RequireYes(
             [](CloseCallback answer) { PopupManagerForTitle::instance->ShowPopupEULA_Tarvonel(std::move(answer)); });
-        PPManager::SetEULAState(true);
-        PPManager::FlushAtOnce();
+        PPManager::SetEULAStateAtOnce(true);
     }
     if (MyUtils::IsGDPRCountry() && !PPManager::IsAgreeGDPR()) {
         co_await RequireYes([](CloseCallback answer) {
             PopupManagerForTitle::instance->ShowPopupGDPR_Tarvonel(GDPRPopupType::TitleSceneInit, std::move(answer));
         });
-        PPManager::SetAgreeGDPR(true);
-        PPManager::FlushAtOnce();
+        PPManager::SetAgreeGDPRAtOnce(true);
     }
 }
 

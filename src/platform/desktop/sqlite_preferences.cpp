@@ -115,16 +115,21 @@ void SqlitePreferences::Load() {
         throw SqliteError(SQLITE_NOTADB, "the file is too short to be a store");
     }
     Open(_path);
-    for (Statement rows(_database.get(), "SELECT key, value FROM prefs"); rows.Step();) {
-        switch (rows.Type(1)) {
-            case SQLITE_NULL: break;
-            case SQLITE_INTEGER: _values[rows.Text(0)] = rows.Integer(1); break;
-            case SQLITE_FLOAT: _values[rows.Text(0)] = rows.Real(1); break;
-            default: _values[rows.Text(0)] = rows.Text(1);
-        }
-    }
+    ReadRows(_values);
     Statement check(_database.get(), "PRAGMA integrity_check");
     if (!check.Step() || check.Text(0) != "ok") throw SqliteError(SQLITE_CORRUPT, "the file is inconsistent");
+}
+
+// Row by row, so that the rows before a damage are kept when it throws.
+void SqlitePreferences::ReadRows(Values& into) const {
+    for (Statement row(_database.get(), "SELECT key, value FROM prefs"); row.Step();) {
+        switch (row.Type(1)) {
+            case SQLITE_NULL: break;
+            case SQLITE_INTEGER: into[row.Text(0)] = row.Integer(1); break;
+            case SQLITE_FLOAT: into[row.Text(0)] = row.Real(1); break;
+            default: into[row.Text(0)] = row.Text(1);
+        }
+    }
 }
 
 void SqlitePreferences::Open(const std::string& path) {
@@ -143,26 +148,30 @@ void SqlitePreferences::Open(const std::string& path) {
 
 // A store is made whole under another name and only then takes the place of prefs.db, so that a process killed on the
 // way leaves either what was there before or the finished store, and never an empty one.
-void SqlitePreferences::WriteWholeStore(const std::string& path) {
+void SqlitePreferences::WriteNewStore(const std::string& path, const Keys& keys) {
     Discard(path);
     Open(path);
-    for (const auto& [key, value] : _values) _changedKeys.insert(key);
-    WriteChanges();
+    WriteChanges(keys);
     _database.reset();
     std::remove((path + kJournalSuffix).c_str());
 }
 
-// Until this succeeds there is no store but the one in memory, all of which the next try writes again.
-void SqlitePreferences::CreateFirstStore() {
+void SqlitePreferences::WriteWholeStore(const std::string& path) {
+    for (const auto& [key, value] : _values) _changedKeys.insert(key);
+    WriteNewStore(path, _changedKeys);
+}
+
+// Until this succeeds there is no store but the one in memory, and the next try writes those keys again.
+void SqlitePreferences::CreateFirstStore(const Keys& keys) {
     try {
-        WriteWholeStore(_firstStorePath);
+        WriteNewStore(_firstStorePath, keys);
         if (std::rename(_firstStorePath.c_str(), _path.c_str()) != 0) {
             throw SqliteError(SQLITE_IOERR, "the file cannot be made");
         }
     } catch (const SqliteError&) {
         _database.reset();
         Discard(_firstStorePath);
-        for (const auto& [key, value] : _values) _changedKeys.insert(key);
+        _changedKeys.insert(keys.begin(), keys.end());
         throw;
     }
     SyncFolder();
@@ -275,16 +284,28 @@ void SqlitePreferences::DeleteAll() {
 
 bool SqlitePreferences::Save() {
     if (_transactionDepth > 0 || _isHeld || _changedKeys.empty()) return true;
+    return Write(_changedKeys);
+}
+
+bool SqlitePreferences::SaveKeyThroughHold(std::string_view key) {
+    const auto changed = _changedKeys.find(key);
+    if (_transactionDepth > 0 || changed == _changedKeys.end()) return true;
+    return Write({*changed});
+}
+
+// Its own copy of the keys, since writing them takes them out of the changed keys.
+bool SqlitePreferences::Write(Keys keys) {
     if (!_whyUnreachable.empty()) return false;
     try {
         if (_settings.Flag("failures.preferences")) throw SqliteError(SQLITE_IOERR, "failures.preferences is set");
-        TellWatcher(false);
+        const Values stored = watcher ? StoredWith(keys) : Values();
+        TellWatcher(stored, false);
         if (_database) {
-            WriteChanges();
+            WriteChanges(keys);
         } else {
-            CreateFirstStore();
+            CreateFirstStore(keys);
         }
-        TellWatcher(true);
+        TellWatcher(stored, true);
         return true;
     } catch (const SqliteError& error) {
         fmt::print(stderr, "{}: could not save, the previous save is kept ({})\n", _path, error.what());
@@ -293,16 +314,10 @@ bool SqlitePreferences::Save() {
     }
 }
 
-bool SqlitePreferences::SaveThroughHold() {
-    const bool wasHeld = std::exchange(_isHeld, false);
-    const bool isSaved = Save();
-    _isHeld = wasHeld;
-    return isSaved;
-}
-
-void SqlitePreferences::WriteChanges() {
+// A copy, for the same reason.
+void SqlitePreferences::WriteChanges(Keys keys) {
     Execute(_database.get(), "BEGIN IMMEDIATE");
-    for (const std::string& key : _changedKeys) {
+    for (const std::string& key : keys) {
         const auto entry = _values.find(key);
         const bool deleted = entry == _values.end();
         Statement change(_database.get(), deleted ? "DELETE FROM prefs WHERE key = ?"
@@ -312,13 +327,27 @@ void SqlitePreferences::WriteChanges() {
         change.Step();
     }
     Execute(_database.get(), "COMMIT");
-    _changedKeys.clear();
+    for (const std::string& key : keys) _changedKeys.erase(key);
 }
 
-void SqlitePreferences::TellWatcher(bool isWritten) const {
+SqlitePreferences::Values SqlitePreferences::StoredWith(const Keys& keys) const {
+    if (keys == _changedKeys) return _values;
+    Values stored;
+    if (_database) ReadRows(stored);
+    for (const std::string& key : keys) {
+        if (const auto entry = _values.find(key); entry != _values.end()) {
+            stored.insert_or_assign(key, entry->second);
+        } else {
+            stored.erase(key);
+        }
+    }
+    return stored;
+}
+
+void SqlitePreferences::TellWatcher(const Values& stored, bool isWritten) const {
     if (!watcher) return;
     std::string contents;
-    for (const auto& [key, value] : _values) {
+    for (const auto& [key, value] : stored) {
         const auto* real = std::get_if<double>(&value);
         const auto asText = [](const auto& held) { return fmt::format("{}", held); };
         contents += key + "=" + (real ? fmt::format("{:.6f}", *real) : std::visit(asText, value)) + "\n";

@@ -40,7 +40,7 @@ public:
     bool Save() override;
     void HoldWrites() override { _isHeld = true; }
     void ReleaseWrites() override { _isHeld = false; }
-    bool SaveThroughHold() override;
+    bool SaveKeyThroughHold(std::string_view key) override;
     bool Transaction(const std::function<void()>& changes) override;
     std::vector<std::string> TakeDamagedFileNames() override;
     std::vector<std::string> DamagedFileNames() const override;
@@ -48,21 +48,29 @@ public:
 
 private:
     using Value = std::variant<std::string, std::int64_t, double>;
+    using Values = std::map<std::string, Value, std::less<>>;
+    using Keys = std::set<std::string, std::less<>>;
     struct Closer {
         void operator()(sqlite3* database) const;
     };
 
     void Load();
+    void ReadRows(Values& into) const;
     void Open(const std::string& path);
+    /// Writes the changes of `keys`: to prefs.db, or to a first store that holds them alone.
+    bool Write(Keys keys);
+    void WriteNewStore(const std::string& path, const Keys& keys);
     void WriteWholeStore(const std::string& path);
-    void CreateFirstStore();
+    void CreateFirstStore(const Keys& keys);
     /// Answers the name the file is kept under.
     std::string SetAsideAndRebuild(const Files& files);
     void FinishReplacement(const Files& files);
     static void Discard(const std::string& path);
     void SyncFolder() const;
-    void WriteChanges();
-    void TellWatcher(bool isWritten) const;
+    void WriteChanges(Keys keys);
+    /// What the file holds once the changes of `keys` are written.
+    Values StoredWith(const Keys& keys) const;
+    void TellWatcher(const Values& stored, bool isWritten) const;
     void Put(std::string_view key, Value value);
     template <typename T>
     const T* Find(std::string_view key) const;
@@ -72,8 +80,8 @@ private:
     /// Where the first store is made, for a player who has none yet.
     std::string _firstStorePath;
     std::unique_ptr<sqlite3, Closer> _database;
-    std::map<std::string, Value, std::less<>> _values;
-    std::set<std::string> _changedKeys;
+    Values _values;
+    Keys _changedKeys;
     int _transactionDepth = 0;
     bool _isHeld = false;
     std::string _whyUnreachable;
