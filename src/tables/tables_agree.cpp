@@ -101,7 +101,7 @@ Check CheckCharacters() {
 
 // Every stage up to the last can be played, and some row gives each its number. Stage n is still read from the n-th
 // row.
-Check CheckStageCount() {
+Check CheckStageNumbers() {
     StageTable& stages = *StageTable::instance;
     const int maxStage = CommonTable::instance->MaxStage;
     const int last = std::max(maxStage, 1);
@@ -176,7 +176,7 @@ Check CheckChannels() {
 Check FirstFault() {
     using Checker = Check (*)();
     // Rows before references, so that an empty table is not told as the first id that it lacks.
-    for (const Checker check : {CheckCharacters, CheckStageCount}) {
+    for (const Checker check : {CheckCharacters, CheckStageNumbers}) {
         if (auto fault = check()) return fault;
     }
     const Referents referents;
