@@ -11,7 +11,6 @@
 
 namespace velmora {
 
-inline constexpr int kDaysPerSet = 7;
 /// The `CurrentWeekDay` of a set whose last day has passed with rewards unclaimed.
 inline constexpr int kParkedDay = 10000;
 

@@ -27,11 +27,13 @@ void DailyRewardTable::Read(const TableSheet& sheet) {
 }
 
 std::vector<DailyRewardInfo> DailyRewardTable::GetDailyRewardListFromRewardSet(int rewardSet) const {
-    return Where(dailyRewardList, [&](const DailyRewardInfo& day) { return day.RewardSet == rewardSet; });
+    std::vector<DailyRewardInfo> days;
+    for (const std::size_t place : RewardSetRows(dailyRewardList, rewardSet)) days.push_back(dailyRewardList[place]);
+    return days;
 }
 
 int DailyRewardTable::GetLastRewardSet() const {
-    return Largest(dailyRewardList, &DailyRewardInfo::RewardSet);
+    return LastRewardSet(dailyRewardList);
 }
 
 DailyMissionTable_P::DailyMissionTable_P() : Table(MyStrings::DailyMissionTablePFileName) {}

@@ -99,13 +99,25 @@ Check CheckCharacters() {
     return std::nullopt;
 }
 
-// Every stage up to the last can be played.
-Check CheckStageCount() {
+// Every stage up to the last can be played, and some row gives each its number. Stage n is still read from the n-th
+// row.
+Check CheckStageNumbers() {
     StageTable& stages = *StageTable::instance;
-    const int last = CommonTable::instance->MaxStage;
-    if (std::ssize(stages.tableList) >= std::max(last, 1)) return std::nullopt;
-    return Fault{&stages, fmt::format("{}: the table ends before stage {}, and MaxStage in {} is {}", EndOf(stages),
-                                      stages.tableList.size() + 1, MyStrings::CommonTableFileName, last)};
+    const int maxStage = CommonTable::instance->MaxStage;
+    const int last = std::max(maxStage, 1);
+    std::vector<bool> given(static_cast<std::size_t>(last) + 1);
+    for (const StageInfo& stage : stages.tableList) {
+        if (stage.StageNum >= 1 && stage.StageNum <= last) given[stage.StageNum] = true;
+    }
+    const auto missing = std::find(given.begin() + 1, given.end(), false);
+    if (missing == given.end()) return std::nullopt;
+    // As the numbers differ, the rows before the first missing one are as many as the numbers below it, or more.
+    const std::size_t stage = missing - given.begin();
+    const std::string told =
+        stage > stages.tableList.size()
+            ? fmt::format("{}: the table ends before stage {}", EndOf(stages), stage)
+            : fmt::format("{}: no row is stage {}", PlaceOfRow(stages, stage - 1, "StageNum"), stage);
+    return Fault{&stages, fmt::format("{}, and MaxStage in {} is {}", told, MyStrings::CommonTableFileName, maxStage)};
 }
 
 /// A wave's stage number has been looked up by now.
@@ -164,7 +176,7 @@ Check CheckChannels() {
 Check FirstFault() {
     using Checker = Check (*)();
     // Rows before references, so that an empty table is not told as the first id that it lacks.
-    for (const Checker check : {CheckCharacters, CheckStageCount}) {
+    for (const Checker check : {CheckCharacters, CheckStageNumbers}) {
         if (auto fault = check()) return fault;
     }
     const Referents referents;

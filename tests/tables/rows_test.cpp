@@ -15,6 +15,7 @@
 #include "tables/rows/buff_reward_info.h"
 #include "tables/rows/char_info.h"
 #include "tables/rows/common_constants.h"
+#include "tables/rows/daily_info.h"
 #include "tables/rows/skill_info.h"
 #include "tables/rows/stage_info.h"
 
@@ -179,6 +180,25 @@ TEST(Rows, AchievementsJoinTheirGroupWhereverTheyStand) {
                                     FieldsAre(10000, AchieveType::StageClearAccu, ElementsAre(goal(2)), IsEmpty())));
     EXPECT_THAT([&] { ReadAchieveGroups(TableSheet("t", rows + "\n4,20000,2,0,AdAccu,9,Cash,1,None,x")); },
                 ThrowsMessage<TableError>(HasSubstr(R"(row 5, column "SubIndex": "2" is also the SubIndex of row 4)")));
+}
+
+TEST(Rows, ARewardSetIsItsRowsInFileOrderWhereverTheyStand) {
+    std::string text =
+        "DailyRewardId,RewardSet,Day,RewardType1,RewardValue1,RewardCount1,RewardType2,RewardValue2,"
+        "RewardCount2,RewardType3,RewardValue3,RewardCount3";
+    const auto day = [&](int set, int number) {
+        text += fmt::format("\ns{}d{},{},{},Cash,1,1,None,0,0,None,0,0", set, number, set, number);
+    };
+    for (int number = 1; number <= 3; ++number) day(1, number);
+    for (int number = 1; number <= 7; ++number) day(2, number);
+    for (int number = 4; number <= 7; ++number) day(1, number);
+    const std::vector<DailyRewardInfo> rows = ReadDailyRewardRows(TableSheet("t", text));
+
+    EXPECT_THAT(RewardSetRows(rows, 1), ElementsAre(0, 1, 2, 10, 11, 12, 13));
+    EXPECT_THAT(RewardSetRows(rows, 2), ElementsAre(3, 4, 5, 6, 7, 8, 9));
+    EXPECT_THAT(RewardSetRows(rows, 3), IsEmpty());
+    EXPECT_EQ(LastRewardSet(rows), 2);
+    EXPECT_EQ(LastRewardSet({}), 0);
 }
 
 }  // namespace

@@ -209,6 +209,35 @@ INSTANTIATE_TEST_SUITE_P(
         R"(res_data_0020.txt, row 4, column "Atk": the quotation mark before "12" is not closed on its line; a cell cannot hold a line break)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The daily reward board lays a set's rows out as its days, and the stages are read by their place.
+INSTANTIATE_TEST_SUITE_P(
+    SetsAndStages, DamagedTables,
+    Values(
+        Damage{"ARepeatedDay", "res_data_0105",
+               WithLines("res_data_0105",
+                         [](auto& lines) {
+                             lines.insert(lines.begin() + 3, "set1_day2b,1,2,Cash,500,1,None,0,0,None,0,0");
+                         }),
+               R"(res_data_0105.txt, row 4, column "Day": set 1 already has day 2, in row 3)"},
+        Damage{"AMissingDay", "res_data_0105",
+               WithLines("res_data_0105", [](auto& lines) { Erase(lines, "set1_day3,"); }),
+               R"(res_data_0105.txt, row 4, column "Day": set 1 has no day 3 before its day 4)"},
+        Damage{"AMissingLastDay", "res_data_0105",
+               WithLines("res_data_0105", [](auto& lines) { Erase(lines, "set2_day7,"); }),
+               R"(res_data_0105.txt, row 14, column "Day": set 2 ends at day 6, with no day 7)"},
+        Damage{"ADayOutOfOrder", "res_data_0105",
+               WithLines("res_data_0105", [](auto& lines) { std::swap(lines[3], lines[4]); }),
+               R"(res_data_0105.txt, row 4, column "Day": set 1 has day 4 before day 3, which is row 5)"},
+        Damage{"AMissingSet", "res_data_0105", WithLines("res_data_0105", [](auto& lines) { Erase(lines, "set2_"); }),
+               R"(res_data_0105.txt, row 9, column "RewardSet": there is no set 2, though there is a set 3)"},
+        Damage{"NoDailyRewards", "res_data_0105", FirstRows("res_data_0105", 0),
+               "res_data_0105.txt, row 2: the table has no set 1, whose day 1 a new player starts with"},
+        Damage{
+            "AStageDeletedInside", "res_data_0012",
+            WithLines("res_data_0012", [](auto& lines) { Erase(lines, "Easy_3_5,"); }),
+            R"(res_data_0012.txt, row 46, column "StageNum": no row is stage 45, and MaxStage in res_data_0001.txt is 600)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 using EditedTables = test::PlatformTest;
 
 // As editors leave them.

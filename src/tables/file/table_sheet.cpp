@@ -126,6 +126,10 @@ void TableCell::Fail(std::string_view problem) const {
     _sheet->Fail(_line, _column, fmt::format("{} {}", QuoteCell(_text), problem));
 }
 
+void TableCell::FailHere(std::string_view problem) const {
+    _sheet->Fail(_line, _column, problem);
+}
+
 void TableCell::FailAsRepeatOf(std::size_t earlierLine) const {
     // Only a column that the game reads is one of ids, so the header names it.
     Fail(fmt::format("is also the {} of row {}", _sheet->_cells[0].at(_column), earlierLine + 1));

@@ -79,6 +79,8 @@ public:
     void RequireWithin(const ColumnRange& range, std::string_view whose) const;
 
     [[noreturn]] void Fail(std::string_view problem) const;
+    /// Fails naming the cell's place, for a problem that tells what the cell holds in words of its own.
+    [[noreturn]] void FailHere(std::string_view problem) const;
     /// Fails a cell whose text is that of the same column in an earlier line, which is named too.
     [[noreturn]] void FailAsRepeatOf(std::size_t earlierLine) const;
     /// For what the game lets pass but cannot have been meant: fails only on a strict sheet.

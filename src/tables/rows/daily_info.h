@@ -1,6 +1,8 @@
 // The rows of what brings a player back: daily rewards, daily missions and gifts.
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,9 @@ VELMORA_ENUM(MissionType, None, AllClear, StageClear, CharLvUp, CharEnhance, Che
 VELMORA_ENUM(OpenType, None, UserLevel, Stage, IAP, VIP, Soul, Rebirth, TimeShop, MysteryShop, PremiumShop, CharGacha,
              EquipGacha, DungeonExplore, Ad, CharEvolve, CharTranscend, PvPWin, PvPGroup, Honor, DailyMission, VIPPoint,
              AttendAccu);
+
+/// The days of a reward set, which the daily reward board lays out in order.
+inline constexpr int kDaysPerSet = 7;
 
 struct DailyRewardInfo {
     std::string DailyRewardId;
@@ -39,6 +44,14 @@ struct GiftInfo {
     int RewardValue = 0;
 };
 
+/// The places in `rows` of the rows of one reward set, in file order. The board lays them out in this order as the
+/// set's days 1 to 7 and unlocks a day by its `Day`, so the table must give each set's days in that order.
+std::vector<std::size_t> RewardSetRows(std::span<const DailyRewardInfo> rows, int rewardSet);
+/// The largest set, after which the board begins again at set 1; 0 for no rows.
+int LastRewardSet(std::span<const DailyRewardInfo> rows);
+
+/// Refuses a table whose sets the board cannot play: each set's rows must be its days 1 to 7 in order, and the sets
+/// must be numbered 1, 2, 3 … without gaps, so that a new player starts on day 1 of set 1.
 std::vector<DailyRewardInfo> ReadDailyRewardRows(const TableSheet& sheet);
 std::vector<DailyMissionInfo_P> ReadDailyMissionRows(const TableSheet& sheet);
 std::vector<GiftInfo> ReadGiftRows(const TableSheet& sheet);
