@@ -74,8 +74,8 @@ public:
     /// Notes that `id`, taken from this cell, must be the id of a row of `to`.
     void Refers(Referent to, std::string_view id) const;
 
-    /// Fails unless every number that the cell lists lies within the range, which `whose` names.
-    void RequireWithin(const ColumnRange& range, std::string_view whose) const;
+    /// Fails unless `number`, as read from this cell, lies within the range, which `whose` names.
+    void RequireWithin(const ColumnRange& range, std::string_view whose, double number) const;
 
     [[noreturn]] void Fail(std::string_view problem) const;
     /// Fails a cell whose text is that of the same column in an earlier line, which is named too.
