@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "core/list_helper.h"
 #include "core/my_strings.h"
 #include "engine/base/strings.h"
 #include "tables/file/table_sheet.h"
@@ -40,7 +41,9 @@ void Store(const TableCell& cell, std::vector<PvPGroup>& groups) {
     for (const std::string& text : cell.WithText(WithoutQuotes(cell)).As<std::vector<std::string>>()) {
         const TableCell element = cell.WithText(text);
         const bool isNumber = text.find_first_not_of("0123456789") == std::string::npos;
-        groups.push_back(isNumber ? static_cast<PvPGroup>(element.As<int>()) : element.As<PvPGroup>());
+        const PvPGroup group = isNumber ? static_cast<PvPGroup>(element.As<int>()) : element.As<PvPGroup>();
+        if (!ListHelper::Contains(EnumValues<PvPGroup>(), group)) element.Fail("is the number of no PvPGroup");
+        groups.push_back(group);
     }
 }
 
