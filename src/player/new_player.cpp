@@ -37,12 +37,8 @@ GD_Char NewHero(const std::string& charId, DateTime now) {
 }
 
 std::vector<GD_Char> StartingHeroes(DateTime now) {
-    std::vector<std::string> slots = CommonTable::instance->StartChar;
-    slots.resize(kTeamSlots, MyStrings::Blank);
     std::vector<GD_Char> heroes;
-    for (const std::string& charId : slots) {
-        if (charId != MyStrings::Blank) heroes.push_back(NewHero(charId, now));
-    }
+    for (const std::string& charId : StartingHeroIds(*CommonTable::instance)) heroes.push_back(NewHero(charId, now));
     return heroes;
 }
 

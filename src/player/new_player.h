@@ -8,10 +8,10 @@
 #include "engine/base/date_time.h"
 #include "player/gd_char.h"
 #include "player/gd_user_info.h"
+#include "tables/rows/common_constants.h"
 
 namespace velmora {
 
-inline constexpr int kTeamSlots = 8;
 inline constexpr int kFirstEasyStage = 1;
 inline constexpr int kFirstHardStage = 201;
 inline constexpr int kFirstHellStage = 401;

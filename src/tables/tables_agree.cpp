@@ -44,6 +44,11 @@ std::string PlaceOfRow(const TableBase& table, std::size_t index, std::string_vi
     return TablePlace(table.FileName(), index + 1, column);
 }
 
+/// An id read with the quotation marks of its cell, which no id of a row has, says so.
+std::string_view QuotesOf(std::string_view id) {
+    return Contains(id, "\"") ? ", as the id keeps its quotation marks" : "";
+}
+
 class Referents {
 public:
     Referents() {
@@ -58,11 +63,12 @@ public:
         switch (to) {
             case Referent::Character:
                 if (_characters.contains(id)) return std::nullopt;
-                return fmt::format("{} is the id of no row of {}", QuoteCell(id), MyStrings::CharTableFileName);
+                return fmt::format("{} is the id of no row of {}{}", QuoteCell(id), MyStrings::CharTableFileName,
+                                   QuotesOf(id));
             case Referent::Hero:
                 if (_heroes.contains(id)) return std::nullopt;
-                return fmt::format("{} is the id of none of the {} heroes of {}", QuoteCell(id), CharTable::kHeroCount,
-                                   MyStrings::CharTableFileName);
+                return fmt::format("{} is the id of none of the {} heroes of {}{}", QuoteCell(id),
+                                   CharTable::kHeroCount, MyStrings::CharTableFileName, QuotesOf(id));
             case Referent::Stage:
                 if (const auto stage = TryParseInt(id); stage && *stage >= 1 && *stage <= _stageCount)
                     return std::nullopt;

@@ -13,7 +13,7 @@ import os
 import shutil
 from pathlib import Path
 
-from game_copies import CANNOT_START, box_text, copy_of_the_game, rows, run, run_checks
+from game_copies import CANNOT_START, UNTOUCHED, box_text, copy_of_the_game, rows, run, run_checks
 
 TELL = "wait-for MsgBox/Ok 20\nwait 0.5\ndump\n"
 PLAYER = ("GD_UserInfo", "GD_CharList")
@@ -123,6 +123,40 @@ def check_lowered_max_stage(driver, root, player, failures):
                         f"{again.stdout[-2000:]}{again.stderr[-2000:]}")
 
 
+def check_quoted_start_team(driver, root, player, failures):
+    """A start team whose ids keep the quotation marks of a spreadsheet names no hero: refused on a player's save and on
+    a new one, and the shipped tables give the new player the real heroes."""
+    tables = root / "quoted"
+    tables.mkdir()
+    shipped = (Path(__file__).parents[2] / "content/tables/res_data_0001.csv").read_text(encoding="utf-8")
+    quoted = shipped.replace('\nStartChar,"squire,ranger,bruin,witch",',
+                             '\nStartChar,"""squire"",""ranger"",""bruin"",""witch""",')
+    (tables / "res_data_0001.csv").write_text(quoted, encoding="utf-8")
+    expected = ('res_data_0001.txt, row 88, column \\"Value\\": \\"\\"squire\\"\\" is the id of none of the 47 heroes '
+                "of res_data_0020.txt")
+
+    folder = root / "quoted team"
+    shutil.copytree(player, folder)
+    before, stored = rows(folder), store_files(folder)
+    told = box_text(run(driver, folder, TELL + "quit\n", "--tables", str(tables), "--ignore-errors")) or ""
+    if UNTOUCHED not in told or expected not in told:
+        failures.append(f"quoted start team: the box does not name the place\n{told}")
+    if store_files(folder) != stored:
+        failures.append("quoted start team: the store was written")
+    again = run(driver, folder, "wait-for Lobby\nquit\n")
+    if again.returncode != 0 or any(rows(folder)[key] != before[key] for key in PLAYER):
+        failures.append(f"quoted start team: the shipped tables do not bring the player back whole\n{again.stdout}")
+
+    new = root / "quoted new player"
+    told = box_text(run(driver, new, TELL + "quit\n", "--tables", str(tables), "--ignore-errors")) or ""
+    if expected not in told or list(new.glob("prefs.db*")):
+        failures.append(f"quoted start team: a new player's start was not refused, or left a store\n{told}")
+    run(driver, new, "wait-for Lobby\nquit\n")
+    heroes = [hero["CharId"] for hero in json.loads(rows(new)["GD_CharList"])["charList"]]
+    if heroes != ["squire", "ranger", "bruin", "witch"]:
+        failures.append(f"quoted start team: the new player then starts with {heroes}")
+
+
 def check_damaged_bundle(driver, root, player, failures):
     game = copy_of_the_game(driver, root / "game", ["AssetBundles"])
     bundle = game.parent.parent / "data/AssetBundles/Linux/res_data_0020"
@@ -176,5 +210,5 @@ def check_links(driver, root, player, failures):
 
 if __name__ == "__main__":
     run_checks(__doc__, [check_empty_hero_table, check_consent_before_a_refused_start, check_lowered_max_stage,
-                         check_damaged_bundle, check_damaged_scene, check_links],
+                         check_quoted_start_team, check_damaged_bundle, check_damaged_scene, check_links],
                "every failed start was told, and no save was written")

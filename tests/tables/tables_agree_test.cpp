@@ -1,11 +1,14 @@
 // The shipped tables with one thing damaged, as a content author might leave them: each must be refused at the load,
 // naming the table, the row and the column, before anything can use it.
+#include <fmt/format.h>
+
 #include <fstream>
 #include <functional>
 
 #include "engine/base/strings.h"
 #include "support/tables_test.h"
 #include "tables/all_tables.h"
+#include "tables/common_table.h"
 #include "tables/file/csv_reader.h"
 #include "tables/table.h"
 
@@ -236,6 +239,110 @@ INSTANTIATE_TEST_SUITE_P(
             "AStageDeletedInside", "res_data_0012",
             WithLines("res_data_0012", [](auto& lines) { Erase(lines, "Easy_3_5,"); }),
             R"(res_data_0012.txt, row 46, column "StageNum": no row is stage 45, and MaxStage in res_data_0001.txt is 600)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+/// The constants with the row of `name` holding `value`, as a spreadsheet writes it.
+std::string WithConstant(std::string_view name, std::string_view value) {
+    return WithLines("res_data_0001", [&](std::vector<std::string>& lines) {
+        const auto row = std::ranges::find_if(
+            lines, [&](const std::string& line) { return line.starts_with(std::string(name) + ","); });
+        ASSERT_NE(row, lines.end()) << name;
+        *row = fmt::format("{},{},-", name, value);
+    });
+}
+
+// Each check judges the value as play stores and reads it, by the kind of its reader.
+INSTANTIATE_TEST_SUITE_P(
+    Constants, DamagedTables,
+    Values(
+        Damage{
+            "AStartTeamInQuotationMarks", "res_data_0001",
+            WithConstant("StartChar", R"("""squire"",""ranger"",""bruin"",""witch""")"),
+            R"(res_data_0001.txt, row 88, column "Value": ""squire"" is the id of none of the 47 heroes of res_data_0020.txt, as the id keeps its quotation marks)"},
+        Damage{"UnreadHeroesInQuotationMarks", "res_data_0001",
+               WithConstant("InitCharId", R"("""squire"",""ranger""")"),
+               R"(res_data_0001.txt, row 220, column "Value": ""squire"" is the id of none)"},
+        Damage{
+            "AStartTeamPastItsSlots", "res_data_0001", WithConstant("StartChar", R"("a,b,c,d,e,f,g,h,i")"),
+            R"(res_data_0001.txt, row 88, column "Value": "a,b,c,d,e,f,g,h,i" holds 9 elements, and StartChar takes at most 8, one for each team slot)"},
+        Damage{
+            "AStageWithASign", "res_data_0001", WithConstant("StageDifficultyOpen", R"("180,+601")"),
+            R"(res_data_0001.txt, row 5, column "Value": 601 is the number of no stage of res_data_0012.txt, which has 600)"},
+        Damage{"AGroupOfNoMember", "res_data_0001", WithConstant("PvPSeasonStartGroupBronze", R"("1,99")"),
+               R"(res_data_0001.txt, row 297, column "Value": "99" is the number of no PvPGroup)"},
+        Damage{
+            "AListOfOne", "res_data_0001", WithConstant("AdCashBonusCount", "5"),
+            R"(res_data_0001.txt, row 142, column "Value": "5" holds 1 element, and AdCashBonusCount needs 4, one for each bonus of the ad-gem popup)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A draw whose table lacks a bucket never gives what the bucket stands for, and percents past 100 leave the last
+// buckets out of reach of the roll.
+INSTANTIATE_TEST_SUITE_P(
+    Percents, DamagedTables,
+    Values(
+        Damage{
+            "CapsuleKindsCut", "res_data_0001", WithConstant("CapsuleRewardOpenRate", R"("40,15")"),
+            R"(res_data_0001.txt, row 156, column "Value": "40,15" holds 2 elements, and CapsuleRewardOpenRate needs 3, one for each kind of capsule reward: gold, gems and a hero)"},
+        Damage{
+            "EnemyDropsCut", "res_data_0001", WithConstant("EnemyRewardCapsuleDropRate", R"("86,10,3,1")"),
+            R"(res_data_0001.txt, row 154, column "Value": "86,10,3,1" holds 4 elements, and EnemyRewardCapsuleDropRate needs 5, one for no capsule and one for each capsule grade)"},
+        Damage{
+            "BossDropsPast100", "res_data_0001", WithConstant("BossRewardChestDropRate", R"("0,0,60,32,9")"),
+            R"(res_data_0001.txt, row 155, column "Value": "0,0,60,32,9" sums to 101, and the percents of BossRewardChestDropRate may sum to at most 100, or its last buckets are never hit)"},
+        Damage{
+            "HeroGradesCut", "res_data_0001", WithConstant("URareCapsuleGetCharGrade", R"("0,0,0,30,70")"),
+            R"(res_data_0001.txt, row 160, column "Value": "0,0,0,30,70" holds 5 elements, and URareCapsuleGetCharGrade needs 6, one for each hero grade)"},
+        Damage{"AdGemsPast100", "res_data_0001", WithConstant("AdCashGetRate", R"("70,20,8,3")"),
+               R"(res_data_0001.txt, row 139, column "Value": "70,20,8,3" sums to 101)"},
+        Damage{
+            "ChannelCapsuleKindsCut", "res_data_0112",
+            WithCell(Shipped("res_data_0112"), "Bronze,", "CapsuleRewardOpenRate", "55,30"),
+            R"(res_data_0112.txt, row 2, column "CapsuleRewardOpenRate": "55,30" holds 2 elements, and CapsuleRewardOpenRate needs 3, one for each kind of capsule reward: gold, gems and a chest)"},
+        Damage{
+            "ChannelChestsCut", "res_data_0112",
+            WithCell(Shipped("res_data_0112"), "Silver,", "PowerHighCapsuleGetChest", "80,18,2"),
+            R"(res_data_0112.txt, row 3, column "PowerHighCapsuleGetChest": "80,18,2" holds 3 elements, and PowerHighCapsuleGetChest needs 4, one for each character chest)"},
+        Damage{"ChannelChestsPast100", "res_data_0112",
+               WithCell(Shipped("res_data_0112"), "Challenge,", "PowerLowCapsuleGetChest", "30,45,19,7"),
+               R"(res_data_0112.txt, row 7, column "PowerLowCapsuleGetChest": "30,45,19,7" sums to 101)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Accepted {
+    const char* name;
+    std::string source;
+    std::function<void(const CommonConstants&)> expect;
+};
+
+void PrintTo(const Accepted& accepted, std::ostream* out) {
+    *out << accepted.name;
+}
+
+class AcceptedConstants : public test::PlatformTest, public WithParamInterface<Accepted> {};
+
+// What play reads well passes, judged as play reads it.
+TEST_P(AcceptedConstants, LoadAsPlayReadsThem) {
+    const test::TempFolder tables;
+    std::ofstream(tables.Path() + "/res_data_0001.csv") << GetParam().source;
+    SetTableOverlay(tables.Path());
+    CreateAllTables();
+    SetTableOverlay({});
+
+    ASSERT_EQ(TableLoadError(), std::nullopt);
+    GetParam().expect(*CommonTable::instance);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Constants, AcceptedConstants,
+    Values(Accepted{"AnEmptySlotInTheStartTeam", WithConstant("StartChar", R"("squire,Blank,ranger")"),
+                    [](const CommonConstants& c) { EXPECT_THAT(StartingHeroIds(c), ElementsAre("squire", "ranger")); }},
+           // As a decimal of 32 bits holds it.
+           Accepted{"ANumberThatRoundsIntoItsRange", WithConstant("CharCriDamage", "100000.001"),
+                    [](const CommonConstants& c) { EXPECT_EQ(c.CharCriDamage, 100'000.0f); }},
+           // The rest is the chance of no capsule.
+           Accepted{"DropsUnder100", WithConstant("EnemyRewardCapsuleDropRate", R"("50,10,3,1,0")"),
+                    [](const CommonConstants& c) {
+                        EXPECT_THAT(c.EnemyRewardCapsuleDropRate, ElementsAre(50, 10, 3, 1, 0));
+                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 using EditedTables = test::PlatformTest;

@@ -78,12 +78,10 @@ Number TableCell::AsNumber() const {
     return *number;
 }
 
-void TableCell::RequireWithin(const ColumnRange& range, std::string_view whose) const {
-    for (const std::string& element : ListElements()) {
-        const std::string text = ReplaceAll(element, "\"", "");
-        const auto number = TryParseDouble(text);
-        if (!number || *number < range.least || *number > range.most) WithText(text).Fail(OutsideRange(range, whose));
-    }
+void TableCell::RequireWithin(const ColumnRange& range, std::string_view whose, double number) const {
+    if (number >= range.least && number <= range.most) return;
+    const std::string text = fmt::format("{}", number);
+    WithText(text).Fail(OutsideRange(range, whose));
 }
 
 template int TableCell::AsNumber<int>() const;

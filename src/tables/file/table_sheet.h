@@ -75,8 +75,8 @@ public:
     /// Notes that `id`, taken from this cell, must be the id of a row of `to`.
     void Refers(Referent to, std::string_view id) const;
 
-    /// Fails unless every number that the cell lists lies within the range, which `whose` names.
-    void RequireWithin(const ColumnRange& range, std::string_view whose) const;
+    /// Fails unless `number`, as read from this cell, lies within the range, which `whose` names.
+    void RequireWithin(const ColumnRange& range, std::string_view whose, double number) const;
 
     [[noreturn]] void Fail(std::string_view problem) const;
     /// Fails naming the cell's place, for a problem that tells what the cell holds in words of its own.

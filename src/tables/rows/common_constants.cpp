@@ -3,12 +3,17 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <ranges>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
+#include "core/list_helper.h"
+#include "core/my_strings.h"
 #include "engine/base/strings.h"
 #include "tables/file/table_sheet.h"
+#include "tables/rows/list_rules.h"
 
 namespace velmora {
 namespace {
@@ -36,13 +41,45 @@ void Store(const TableCell& cell, std::vector<PvPGroup>& groups) {
     for (const std::string& text : cell.WithText(WithoutQuotes(cell)).As<std::vector<std::string>>()) {
         const TableCell element = cell.WithText(text);
         const bool isNumber = text.find_first_not_of("0123456789") == std::string::npos;
-        groups.push_back(isNumber ? static_cast<PvPGroup>(element.As<int>()) : element.As<PvPGroup>());
+        const PvPGroup group = isNumber ? static_cast<PvPGroup>(element.As<int>()) : element.As<PvPGroup>();
+        if (!ListHelper::Contains(EnumValues<PvPGroup>(), group)) element.Fail("is the number of no PvPGroup");
+        groups.push_back(group);
     }
+}
+
+/// Null for a key that nothing reads.
+const ColumnRange* RangeOf(std::string_view key);
+
+template <class Kind>
+constexpr bool kIsNumberList = false;
+template <class Number>
+constexpr bool kIsNumberList<std::vector<Number>> = std::is_arithmetic_v<Number>;
+
+/// A number of a key that the rules read must lie in the key's range, as play reads it.
+template <class Kind>
+void RequireWithinRange(const TableCell& cell, std::string_view key, const Kind& stored) {
+    if constexpr (std::is_arithmetic_v<Kind> || kIsNumberList<Kind>) {
+        const ColumnRange* range = RangeOf(key);
+        if (!range) return;
+        if constexpr (kIsNumberList<Kind>) {
+            for (const auto number : stored) cell.RequireWithin(*range, key, number);
+        } else {
+            cell.RequireWithin(*range, key, stored);
+        }
+    }
+}
+
+/// Reads the cell into the field, and judges what the field then holds.
+template <class Kind>
+void Bind(const TableCell& cell, std::string_view key, Kind& field) {
+    Store(cell, field);
+    RequireWithinRange(cell, key, std::as_const(field));
 }
 
 std::unordered_map<std::string, Setter> MakeSetters() {
     constexpr std::pair<const char*, Setter> kFields[] = {
-#define VELMORA_CONSTANT(Kind, name) {#name, [](CommonConstants& to, const TableCell& cell) { Store(cell, to.name); }},
+#define VELMORA_CONSTANT(Kind, name) \
+    {#name, [](CommonConstants& to, const TableCell& cell) { Bind(cell, #name, to.name); }},
 #include "tables/rows/constants.inc"
 #include "tables/rows/constants_unread.inc"
 #undef VELMORA_CONSTANT
@@ -50,7 +87,7 @@ std::unordered_map<std::string, Setter> MakeSetters() {
     std::unordered_map<std::string, Setter> setters(std::begin(kFields), std::end(kFields));
 
     setters["DefaultCharId"] = [](CommonConstants& to, const TableCell& cell) {
-        Store(cell.WithText(WithoutQuotes(cell)), to.DefaultCharId);
+        Bind(cell.WithText(WithoutQuotes(cell)), "DefaultCharId", to.DefaultCharId);
     };
     for (int level = 1; level <= kBossRewardRateLevels; ++level) {
         setters[std::string(kBossRewardRate) + std::to_string(level)] = [](CommonConstants& to, const TableCell& cell) {
@@ -114,7 +151,6 @@ constexpr ColumnRange kRanges[] = {
     {"Ad*", 0, 1'000'000},
 };
 
-/// Null for a key that nothing reads.
 const ColumnRange* RangeOf(std::string_view key) {
     static const std::unordered_set<std::string_view> read{
 #define VELMORA_CONSTANT(Kind, name) #name,
@@ -126,12 +162,46 @@ const ColumnRange* RangeOf(std::string_view key) {
     return range == std::end(kRanges) ? nullptr : &*range;
 }
 
-/// The keys whose values name rows of other tables: a new player's heroes, and the stages that open things.
-const std::unordered_map<std::string_view, Referent> kNamings{
-    {"StartChar", Referent::Hero},       {"InitCharId", Referent::Hero},           {"DefaultCharId", Referent::Hero},
-    {"MeteoOpenStage", Referent::Stage}, {"InvincibleOpenStage", Referent::Stage}, {"FearOpenStage", Referent::Stage},
-    {"HealOpenStage", Referent::Stage},  {"StageDifficultyOpen", Referent::Stage},
+template <class Number>
+std::vector<std::string> IdsOf(const std::vector<Number>& numbers) {
+    std::vector<std::string> ids;
+    for (const Number number : numbers) ids.push_back(std::to_string(number));
+    return ids;
+}
+
+std::vector<std::string> IdsOf(int number) {
+    return {std::to_string(number)};
+}
+
+std::vector<std::string> IdsOf(const std::vector<std::string>& ids) {
+    return ids;
+}
+
+/// A key whose value names rows of another table, and the ids that play takes of what it stores.
+struct Naming {
+    std::string_view key;
+    Referent to;
+    std::vector<std::string> (*ids)(const CommonConstants&);
 };
+
+#define VELMORA_NAMING(name, to)                                                    \
+    Naming {                                                                        \
+        #name, Referent::to, [](const CommonConstants& c) { return IdsOf(c.name); } \
+    }
+
+/// A new player's heroes, and the stages that open things.
+constexpr Naming kNamings[] = {
+    {"StartChar", Referent::Hero, StartingHeroIds},
+    VELMORA_NAMING(InitCharId, Hero),
+    VELMORA_NAMING(DefaultCharId, Hero),
+    VELMORA_NAMING(MeteoOpenStage, Stage),
+    VELMORA_NAMING(InvincibleOpenStage, Stage),
+    VELMORA_NAMING(FearOpenStage, Stage),
+    VELMORA_NAMING(HealOpenStage, Stage),
+    VELMORA_NAMING(StageDifficultyOpen, Stage),
+};
+
+#undef VELMORA_NAMING
 
 /// Every key but the boss reward rates, which no reader needs.
 constexpr std::string_view kKeys[] = {
@@ -145,7 +215,7 @@ constexpr std::string_view kKeys[] = {
 struct Reach {
     std::string_view key;
     std::size_t (*length)(const CommonConstants&);
-    int least;
+    std::size_t least;
     std::string_view each;
 };
 
@@ -228,6 +298,33 @@ constexpr Reach kReaches[] = {
     VELMORA_EACH_CAPSULE(MaxStageHellCapsuleGetCash),
 };
 
+/// A table of percents that play draws from, and the buckets that its reader gives something for.
+struct Percents {
+    std::string_view key;
+    const std::vector<int>& (*percents)(const CommonConstants&);
+    std::size_t least;  ///< The buckets that its reader gives something for.
+    std::string_view each;
+};
+
+#define VELMORA_PERCENTS(name, least, each)                                                            \
+    Percents {                                                                                         \
+        #name, [](const CommonConstants& c) -> const std::vector<int>& { return c.name; }, least, each \
+    }
+
+constexpr Percents kPercents[] = {
+    VELMORA_PERCENTS(CapsuleRewardOpenRate, 3, "one for each kind of capsule reward: gold, gems and a hero"),
+    VELMORA_PERCENTS(EnemyRewardCapsuleDropRate, 1 + kCapsuleGrades,
+                     "one for no capsule and one for each capsule grade"),
+    VELMORA_PERCENTS(BossRewardChestDropRate, 1 + kCapsuleGrades, "one for no capsule and one for each capsule grade"),
+    VELMORA_PERCENTS(NormalCapsuleGetCharGrade, kHeroGrades, "one for each hero grade"),
+    VELMORA_PERCENTS(RareCapsuleGetCharGrade, kHeroGrades, "one for each hero grade"),
+    VELMORA_PERCENTS(SRareCapsuleGetCharGrade, kHeroGrades, "one for each hero grade"),
+    VELMORA_PERCENTS(URareCapsuleGetCharGrade, kHeroGrades, "one for each hero grade"),
+    // Each bucket that the roll passes adds the same gems, however many there are.
+    VELMORA_PERCENTS(AdCashGetRate, 0, "any number"),
+};
+
+#undef VELMORA_PERCENTS
 #undef VELMORA_PRICES
 #undef VELMORA_EACH_SPEED
 #undef VELMORA_EACH_TRANSCEND
@@ -249,12 +346,31 @@ void RequireEveryKey(const TableSheet& sheet, const LinesOfKeys& lineOf) {
     sheet.FailAfterRows(fmt::format("there is no row for the constant \"{}\"{}", missing.front(), others));
 }
 
+TableCell ValueOf(const TableSheet& sheet, const LinesOfKeys& lineOf, std::string_view key) {
+    return TableRow(sheet, lineOf.at(key))["Value"];
+}
+
 void RequireReaches(const TableSheet& sheet, const LinesOfKeys& lineOf, const CommonConstants& constants) {
     for (const Reach& reach : kReaches) {
-        const std::size_t length = reach.length(constants);
-        if (std::cmp_greater_equal(length, reach.least)) continue;
-        TableRow(sheet, lineOf.at(reach.key))["Value"].Fail(
-            fmt::format("holds {} elements, and {} needs {}, {}", length, reach.key, reach.least, reach.each));
+        RequireReach(ValueOf(sheet, lineOf, reach.key), reach.key, reach.length(constants), {reach.least, reach.each});
+    }
+    // The ids past the team's slots would be no one's.
+    if (const std::size_t length = constants.StartChar.size(); length > kTeamSlots) {
+        ValueOf(sheet, lineOf, "StartChar")
+            .Fail(fmt::format("holds {} elements, and StartChar takes at most {}, one for each team slot", length,
+                              kTeamSlots));
+    }
+    for (const Percents& table : kPercents) {
+        RequirePercents(ValueOf(sheet, lineOf, table.key), table.key, table.percents(constants),
+                        {table.least, table.each});
+    }
+}
+
+/// Notes each id that play takes of a naming, for the look-up once every table has loaded.
+void NoteNamings(const TableSheet& sheet, const LinesOfKeys& lineOf, const CommonConstants& constants) {
+    for (const Naming& naming : kNamings) {
+        const TableCell value = ValueOf(sheet, lineOf, naming.key);
+        for (const std::string& id : naming.ids(constants)) value.Refers(naming.to, id);
     }
 }
 
@@ -271,18 +387,22 @@ CommonConstants ReadConstants(const TableSheet& sheet) {
             if (!isNew && !name.Text().starts_with(kBossRewardRate)) name.FailAsRepeatOf(first->second);
             const TableCell value = row["Value"];
             setter->second(constants, value);
-            if (const ColumnRange* range = RangeOf(name.Text())) value.RequireWithin(*range, name.Text());
-            if (const auto naming = kNamings.find(name.Text()); naming != kNamings.end()) {
-                for (const std::string& id : value.WithText(WithoutQuotes(value)).As<std::vector<std::string>>())
-                    value.Refers(naming->second, id);
-            }
         } else {
             name.Doubt("is not the name of a constant");
         }
     }
     RequireEveryKey(sheet, lineOf);
     RequireReaches(sheet, lineOf, constants);
+    NoteNamings(sheet, lineOf, constants);
     return constants;
+}
+
+std::vector<std::string> StartingHeroIds(const CommonConstants& constants) {
+    std::vector<std::string> heroes;
+    for (const std::string& charId : constants.StartChar | std::views::take(kTeamSlots)) {
+        if (charId != MyStrings::Blank) heroes.push_back(charId);
+    }
+    return heroes;
 }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #include "tables/rows/pvp_info.h"
 
 #include "tables/file/table_sheet.h"
+#include "tables/rows/list_rules.h"
 #include "tables/rows/slots.h"
 
 namespace velmora {
@@ -22,6 +23,18 @@ constexpr ColumnRange kAutoPlayRanges[] = {
     {"DamageTrriger", 0, 3'600},
 };
 
+/// A table of percents of the capsule's draws, held to the buckets that the draw gives something for.
+std::vector<int> ReadPercents(const TableRow& row, std::string_view column, const ListReach& buckets) {
+    const TableCell cell = row[column];
+    const auto percents = cell.As<std::vector<int>>();
+    RequirePercents(cell, column, percents, buckets);
+    return percents;
+}
+
+// Past the gems, every bucket is a chest.
+constexpr ListReach kCapsuleKinds{3, "one for each kind of capsule reward: gold, gems and a chest"};
+constexpr ListReach kChests{4, "one for each character chest"};
+
 PvPChannelInfo ReadPvPChannel(const TableRow& row) {
     return {
         .PvPChannelId = row["PvPChannelId"],
@@ -31,7 +44,7 @@ PvPChannelInfo ReadPvPChannel(const TableRow& row) {
         .NormalReward = ReadCountedReward(row.Prefixed("Normal")),
         .WinRewardList = row.Prefixed("Star").MapSlots(kStars, ReadCountedReward),
         .CapsuleType = row["CapsuleType"],
-        .CapsuleRewardOpenRate = row["CapsuleRewardOpenRate"],
+        .CapsuleRewardOpenRate = ReadPercents(row, "CapsuleRewardOpenRate", kCapsuleKinds),
         .MinPowerHighCapsuleGetGlod = row["MinPowerHighCapsuleGetGlod"],
         .MaxPowerHighCapsuleGetGlod = row["MaxPowerHighCapsuleGetGlod"],
         .MinPowerLowCapsuleGetGlod = row["MinPowerLowCapsuleGetGlod"],
@@ -40,8 +53,8 @@ PvPChannelInfo ReadPvPChannel(const TableRow& row) {
         .MaxPowerHighCapsuleGetCash = row["MaxPowerHighCapsuleGetCash"],
         .MinPowerLowCapsuleGetCash = row["MinPowerLowCapsuleGetCash"],
         .MaxPowerLowCapsuleGetCash = row["MaxPowerLowCapsuleGetCash"],
-        .PowerHighCapsuleGetChest = row["PowerHighCapsuleGetChest"],
-        .PowerLowCapsuleGetChest = row["PowerLowCapsuleGetChest"],
+        .PowerHighCapsuleGetChest = ReadPercents(row, "PowerHighCapsuleGetChest", kChests),
+        .PowerLowCapsuleGetChest = ReadPercents(row, "PowerLowCapsuleGetChest", kChests),
     };
 }
 

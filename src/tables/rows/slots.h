@@ -23,8 +23,7 @@ inline std::string ReadRewardValue(const TableCell& cell, RewardType type) {
     if (type == Gold || type == Cash || type == NormalCharChest || type == RareCharChest || type == EpicCharChest ||
         type == LegendCharChest) {
         static constexpr ColumnRange kAmount{"RewardValue", 0, 1'000'000};
-        cell.As<int>();
-        cell.RequireWithin(kAmount, "an amount");
+        cell.RequireWithin(kAmount, "an amount", cell.As<int>());
     }
     return cell.As<std::string>();
 }

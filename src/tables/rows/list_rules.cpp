@@ -1,0 +1,27 @@
+#include "tables/rows/list_rules.h"
+
+#include <fmt/format.h>
+
+#include <numeric>
+
+#include "tables/file/table_sheet.h"
+
+namespace velmora {
+
+void RequireReach(const TableCell& cell, std::string_view whose, std::size_t length, const ListReach& reach) {
+    if (length >= reach.least) return;
+    cell.Fail(fmt::format("holds {} element{}, and {} needs {}, {}", length, length == 1 ? "" : "s", whose, reach.least,
+                          reach.each));
+}
+
+void RequirePercents(const TableCell& cell, std::string_view whose, std::span<const int> percents,
+                     const ListReach& buckets) {
+    RequireReach(cell, whose, percents.size(), buckets);
+    constexpr long long kRoll = 100;
+    const long long sum = std::accumulate(percents.begin(), percents.end(), 0LL);
+    if (sum <= kRoll) return;
+    cell.Fail(fmt::format("sums to {}, and the percents of {} may sum to at most {}, or its last buckets are never hit",
+                          sum, whose, kRoll));
+}
+
+}  // namespace velmora

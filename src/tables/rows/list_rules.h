@@ -1,0 +1,28 @@
+// What the readers of a list need of it: elements as far as they read by position, and of a table of percents, buckets
+// that a roll can hit. Each rule judges the list that the reader has stored, not the cell's text again.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+namespace velmora {
+
+class TableCell;
+
+/// How many elements the readers of a list read by position, and what for: "one for each hero grade".
+struct ListReach {
+    std::size_t least;
+    std::string_view each;
+};
+
+/// Fails the cell, whose list has `length` elements, unless they reach as far as the readers of `whose` do.
+void RequireReach(const TableCell& cell, std::string_view whose, std::size_t length, const ListReach& reach);
+
+/// A table of percents is walked by one roll of 0 to 99 as buckets of their widths, so it needs a bucket for each
+/// outcome that its reader gives, and its percents may sum to at most 100, or its last buckets are never hit. Less than
+/// 100 leaves the chance of no bucket. For a reader that gives something for any number of buckets, `least` is 0.
+void RequirePercents(const TableCell& cell, std::string_view whose, std::span<const int> percents,
+                     const ListReach& buckets);
+
+}  // namespace velmora
