@@ -74,6 +74,9 @@ void PrintTo(const Damage& damage, std::ostream* out) {
     *out << damage.name;
 }
 
+/// Each case of a table is called by its name.
+constexpr auto ByName = [](const auto& info) { return std::string(info.param.name); };
+
 class DamagedTables : public test::PlatformTest, public WithParamInterface<Damage> {};
 
 TEST_P(DamagedTables, AreRefusedNamingTheirPlace) {
@@ -130,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{
             "AChannelsOpponent", "res_data_0111", WithCell(Shipped("res_data_0111"), "Bronze,", "ChannelId", "bronze"),
             R"(res_data_0112.txt, row 2, column "PvPChannelId": no row of res_data_0111.txt has the ChannelId "Bronze")"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByName);
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, DamagedTables,
@@ -150,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "res_data_0109.txt, row 2: the table ends before its 5 camp steps do"},
            Damage{"NoGifts", "res_data_0108", FirstRows("res_data_0108", 0),
                   "res_data_0108.txt, row 2: the table has no gift to give"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByName);
 
 INSTANTIATE_TEST_SUITE_P(
     Cells, DamagedTables,
@@ -172,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
             "AConstantsTop", "res_data_0001",
             WithCell(Shipped("res_data_0001"), "TranscendMaxLvGrade3,", "Value", "200,200,200,200,200,2147483647"),
             R"(res_data_0001.txt, row 98, column "Value": "2147483647" is outside the range of TranscendMaxLvGrade3, from 1 to 10000)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByName);
 
 INSTANTIATE_TEST_SUITE_P(
     Slips, DamagedTables,
@@ -201,16 +204,14 @@ INSTANTIATE_TEST_SUITE_P(
                R"(res_data_0108.txt, row 2, column "RewardValue": "30\x00x\x1B" is not a 32-bit whole number)"},
         Damage{"AnEmptyRowInside", "res_data_0108",
                WithLines("res_data_0108", [](auto& lines) { lines.insert(lines.begin() + 2, ",,"); }),
-               "res_data_0108.txt, row 3: the row is empty"}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-// A spreadsheet writes a cell that holds a line break as one quotation across two lines, which the game reads apart.
-INSTANTIATE_TEST_SUITE_P(
-    Quotations, DamagedTables,
-    Values(Damage{
-        "ALineBreakInAQuotedCell", "res_data_0020", WithCell(Shipped("res_data_0020"), "bruin,", "Atk", "\"12\n34\""),
-        R"(res_data_0020.txt, row 4, column "Atk": the quotation mark before "12" is not closed on its line; a cell cannot hold a line break)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+               "res_data_0108.txt, row 3: the row is empty"},
+        // A spreadsheet writes a cell that holds a line break as one quotation across two lines, which the game reads
+        // apart.
+        Damage{
+            "ALineBreakInAQuotedCell", "res_data_0020",
+            WithCell(Shipped("res_data_0020"), "bruin,", "Atk", "\"12\n34\""),
+            R"(res_data_0020.txt, row 4, column "Atk": the quotation mark before "12" is not closed on its line; a cell cannot hold a line break)"}),
+    ByName);
 
 // The daily reward board lays a set's rows out as its days, and the stages are read by their place.
 INSTANTIATE_TEST_SUITE_P(
@@ -239,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
             "AStageDeletedInside", "res_data_0012",
             WithLines("res_data_0012", [](auto& lines) { Erase(lines, "Easy_3_5,"); }),
             R"(res_data_0012.txt, row 46, column "StageNum": no row is stage 45, and MaxStage in res_data_0001.txt is 600)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByName);
 
 /// The constants with the row of `name` holding `value`, as a spreadsheet writes it.
 std::string WithConstant(std::string_view name, std::string_view value) {
@@ -273,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{
             "AListOfOne", "res_data_0001", WithConstant("AdCashBonusCount", "5"),
             R"(res_data_0001.txt, row 142, column "Value": "5" holds 1 element, and AdCashBonusCount needs 4, one for each bonus of the ad-gem popup)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByName);
 
 // A draw whose table lacks a bucket never gives what the bucket stands for, and percents past 100 leave the last
 // buckets out of reach of the roll.
@@ -305,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"ChannelChestsPast100", "res_data_0112",
                WithCell(Shipped("res_data_0112"), "Challenge,", "PowerLowCapsuleGetChest", "30,45,19,7"),
                R"(res_data_0112.txt, row 7, column "PowerLowCapsuleGetChest": "30,45,19,7" sums to 101)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByName);
 
 struct Accepted {
     const char* name;
@@ -343,7 +344,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const CommonConstants& c) {
                         EXPECT_THAT(c.EnemyRewardCapsuleDropRate, ElementsAre(50, 10, 3, 1, 0));
                     }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByName);
 
 using EditedTables = test::PlatformTest;
 
