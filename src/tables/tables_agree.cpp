@@ -9,13 +9,25 @@
 #include "engine/base/strings.h"
 #include "tables/achieve_table.h"
 #include "tables/all_tables.h"
+#include "tables/buff_reward_table.h"
 #include "tables/camp_upgrade_table.h"
+#include "tables/cash_shop_table.h"
+#include "tables/chapter_reward_table.h"
 #include "tables/char_table.h"
+#include "tables/chest_shop_table.h"
 #include "tables/common_table.h"
+#include "tables/daily_mission_table_p.h"
+#include "tables/daily_reward_table.h"
+#include "tables/daily_shop_table.h"
 #include "tables/file/table_sheet.h"
 #include "tables/gift_table.h"
+#include "tables/gold_shop_table.h"
+#include "tables/lab_buff_table.h"
+#include "tables/package_shop_table.h"
 #include "tables/pvp_auto_play_table.h"
 #include "tables/pvp_channel_table.h"
+#include "tables/rows/table_rows.h"
+#include "tables/skill_table.h"
 #include "tables/stage_table.h"
 #include "tables/table_texts.h"
 #include "tables/wave_table.h"
@@ -179,6 +191,45 @@ Check CheckChannels() {
     return std::nullopt;
 }
 
+/// The rows of the loaded tables, as the bake sees those of the sources.
+TableRows LoadedRows() {
+    return {
+        .chars = CharTable::instance->tableList,
+        .constants = CommonTable::instance.Get(),
+        .skills = SkillTable::instance->Rows(),
+        .achievements = AchieveTable::instance->tableList,
+        .stages = StageTable::instance->tableList,
+        .waves = WaveTable::instance->waveList,
+        .research = LabBuffTable::instance->labBuffList,
+        .campSteps = CampUpgradeTable::instance->campUpgradeList,
+        .chapterRewards = ChapterRewardTable::instance->chapterRewardList,
+        .gifts = GiftTable::instance->giftList,
+        .buffRewards = BuffRewardTable::instance->BuffRewardItemList,
+        .cashShop = CashShopTable::instance->cashShopList,
+        .goldShop = GoldShopTable::instance->goldShopList,
+        .packageShop = PackageShopTable::instance->packageShopList,
+        .chestShop = ChestShopTable::instance->chestShopList,
+        .dailyShop = DailyShopTable::instance->dailyShopList,
+        .dailyRewards = DailyRewardTable::instance->dailyRewardList,
+        .dailyMissions = DailyMissionTable_P::instance->deilyMissionList,
+        .pvpChannels = PvPChannelTable::instance->pvpChannelList,
+        .pvpAutoPlay = PvPAutoPlayTable::instance->pvpAutoPlayList,
+    };
+}
+
+/// What the bake judges of the sources together.
+Check CheckRowRules() {
+    try {
+        CheckRowsAgree(LoadedRows());
+    } catch (const RowsError& error) {
+        for (const TableKind& kind : TableKinds()) {
+            if (std::string_view(kind.Find()->FileName()) == error.FileName()) return Fault{kind.Find(), error.what()};
+        }
+        throw;
+    }
+    return std::nullopt;
+}
+
 Check FirstFault() {
     using Checker = Check (*)();
     // Rows before references, so that an empty table is not told as the first id that it lacks.
@@ -189,7 +240,7 @@ Check FirstFault() {
     for (const TableKind& kind : TableKinds()) {
         if (auto fault = CheckReferences(*kind.Find(), referents)) return fault;
     }
-    for (const Checker check : {CheckWaves, CheckLadders, CheckCampSteps, CheckGifts, CheckChannels}) {
+    for (const Checker check : {CheckWaves, CheckLadders, CheckCampSteps, CheckGifts, CheckChannels, CheckRowRules}) {
         if (auto fault = check()) return fault;
     }
     return std::nullopt;

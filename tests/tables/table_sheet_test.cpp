@@ -116,7 +116,8 @@ TEST(TableSheet, RefusesAQuotationThatItsLineDoesNotClose) {
 
 void CheckSource(std::string_view fileName, const std::string& source) {
     const auto isIt = [&](const TableFile& file) { return file.fileName == fileName; };
-    CheckTableSource(*std::ranges::find_if(TableFiles(), isIt), "source.csv", source);
+    SourceRows rows;
+    CheckTableSource(*std::ranges::find_if(TableFiles(), isIt), "source.csv", source, rows);
 }
 
 TEST(TableSource, WhatTheGameWouldMisreadIsRefused) {
@@ -163,8 +164,10 @@ TEST(TableSource, MutatedTextIsReadOrGivesAnError) {
             std::string text = sample;
             for (int count = random.Range(1, 4); count > 0; --count) Mutate(text, random);
             try {
-                file.Check(TableSheet(file.fileName, text,
-                                      trial % 3 ? TableSheet::Reading::Lenient : TableSheet::Reading::Strict));
+                SourceRows rows;
+                file.Read(TableSheet(file.fileName, text,
+                                     trial % 3 ? TableSheet::Reading::Lenient : TableSheet::Reading::Strict),
+                          rows);
             } catch (const TableError& error) {
                 EXPECT_THAT(error.what(), StartsWith(std::string(file.fileName) + ", row "));
                 ++errors;

@@ -1,158 +1,107 @@
-// The shipped tables with one thing damaged, as a content author might leave them: each must be refused at the load,
-// naming the table, the row and the column, before anything can use it.
+// The slips of a content author that the load and the bake refuse, by what they break.
 #include <fmt/format.h>
 
 #include <fstream>
 #include <functional>
 
+#include "damaged_tables.h"
 #include "engine/base/strings.h"
 #include "support/tables_test.h"
 #include "tables/all_tables.h"
 #include "tables/common_table.h"
-#include "tables/file/csv_reader.h"
 #include "tables/table.h"
 
 namespace velmora {
 namespace {
 
 using namespace testing;
-
-std::string Shipped(std::string_view stem) {
-    return test::ShippedTableText(std::string(stem) + ".txt");
-}
-
-/// A table's source with one cell changed: in the row that begins with `rowStart`, the cell of `column`.
-std::string WithCell(const std::string& text, std::string_view rowStart, std::string_view column,
-                     std::string_view value) {
-    std::vector<std::string> lines = Split(text, '\n');
-    const auto header = CSVReader::SplitCsvLine(lines[0]);
-    const std::size_t position = std::ranges::find(header, column) - header.begin();
-    const auto row = std::ranges::find_if(lines, [&](const std::string& line) { return line.starts_with(rowStart); });
-    EXPECT_TRUE(position < header.size() && row != lines.end()) << rowStart << column;
-    std::vector<std::string> cells;
-    const auto quoted = [](std::string_view cell) {
-        return Contains(cell, ",") ? "\"" + std::string(cell) + "\"" : std::string(cell);
-    };
-    for (const std::string_view cell : CSVReader::SplitCsvLine(*row)) cells.push_back(quoted(cell));
-    cells.at(position) = quoted(value);
-    *row = Join(cells, ",");
-    return Join(lines, "\n");
-}
-
-/// The source without that column, as if the author had deleted it.
-std::string WithoutColumn(std::string_view stem, std::string_view column) {
-    const std::string text = Shipped(stem);
-    const std::size_t headerEnd = text.find('\n');
-    return ReplaceAll(text.substr(0, headerEnd), "," + std::string(column) + ",", ",Dropped,") + text.substr(headerEnd);
-}
-
-/// The header and the first `count` rows.
-std::string FirstRows(std::string_view stem, std::size_t count) {
-    const std::vector<std::string> lines = Split(Shipped(stem), '\n');
-    return Join(std::vector(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(count + 1)), "\n");
-}
-
-/// The source with its lines, the header being line 0, changed by `edit`.
-std::string WithLines(std::string_view stem, const std::function<void(std::vector<std::string>&)>& edit) {
-    std::vector<std::string> lines = Split(Shipped(stem), '\n');
-    edit(lines);
-    return Join(lines, "\n");
-}
-
-void Erase(std::vector<std::string>& lines, std::string_view start) {
-    std::erase_if(lines, [&](const std::string& line) { return line.starts_with(start); });
-}
-
-struct Damage {
-    const char* name;
-    const char* stem;
-    std::string source;
-    std::string told;
-};
-
-void PrintTo(const Damage& damage, std::ostream* out) {
-    *out << damage.name;
-}
-
-/// Each case of a table is called by its name.
-constexpr auto ByName = [](const auto& info) { return std::string(info.param.name); };
-
-class DamagedTables : public test::PlatformTest, public WithParamInterface<Damage> {};
-
-TEST_P(DamagedTables, AreRefusedNamingTheirPlace) {
-    const test::TempFolder tables;
-    std::ofstream(tables.Path() + "/" + GetParam().stem + ".csv") << GetParam().source;
-    SetTableOverlay(tables.Path());
-    CreateAllTables();
-    SetTableOverlay({});
-
-    EXPECT_THAT(TableLoadError(), Optional(StartsWith(GetParam().told)));
-    EXPECT_THAT(TakeErrors(), ElementsAre(TableLoadError().value_or("")));
-}
+using test::ByName;
+using test::Damage;
+using test::DamagedTables;
+using test::Erase;
+using test::FirstRows;
+using test::Shipped;
+using test::WithCell;
+using test::WithConstant;
+using test::WithLines;
+using test::WithoutColumn;
 
 INSTANTIATE_TEST_SUITE_P(
     References, DamagedTables,
     Values(
         Damage{"AnEnemyOfAWave", "res_data_0110",
                WithCell(Shipped("res_data_0110"), "Easy_1_1_1,", "E1_CharId", "E_nobody"),
-               R"(res_data_0110.txt, row 2, column "E1_CharId": "E_nobody" is the id of no row of res_data_0020.txt)"},
+               R"(res_data_0110.txt, row 2, column "E1_CharId": "E_nobody" is the id of no row of res_data_0020.txt)",
+               test::Judged::ByTheGame},
         Damage{"AnEnemyAfterAnEmptyGroup", "res_data_0012",
                WithCell(WithCell(Shipped("res_data_0012"), "Easy_1_4,", "E1_CharId", "None"), "Easy_1_4,", "E2_CharId",
                         "E_nobody"),
-               R"(res_data_0012.txt, row 5, column "E2_CharId": "E_nobody")"},
+               R"(res_data_0012.txt, row 5, column "E2_CharId": "E_nobody")", test::Judged::ByTheGame},
         Damage{"ABoss", "res_data_0012",
                WithCell(Shipped("res_data_0012"), "Easy_1_20,", "Boss_CharId", "E_bossnobody"),
-               R"(res_data_0012.txt, row 21, column "Boss_CharId": "E_bossnobody" is the id of no row)"},
+               R"(res_data_0012.txt, row 21, column "Boss_CharId": "E_bossnobody" is the id of no row)",
+               test::Judged::ByTheGame},
         Damage{"ACamp", "res_data_0110", WithCell(Shipped("res_data_0110"), "Easy_1_1_1,", "Camp_CharId", "E_nocamp"),
-               R"(res_data_0110.txt, row 2, column "Camp_CharId": "E_nocamp" is the id of no row)"},
+               R"(res_data_0110.txt, row 2, column "Camp_CharId": "E_nocamp" is the id of no row)",
+               test::Judged::ByTheGame},
         Damage{"AStageOfAWave", "res_data_0110", WithCell(Shipped("res_data_0110"), "Easy_1_1_1,", "StageNum", "601"),
-               R"(res_data_0110.txt, row 2, column "StageNum": 601 is the number of no stage of res_data_0012.txt)"},
+               R"(res_data_0110.txt, row 2, column "StageNum": 601 is the number of no stage of res_data_0012.txt)",
+               test::Judged::ByTheGame},
         Damage{"AStageWithoutWaves", "res_data_0110",
                WithCell(Shipped("res_data_0110"), "Easy_1_1_1,", "StageNum", "2"),
-               R"(res_data_0012.txt, row 2, column "StageNum": no row of res_data_0110.txt is a wave of stage 1)"},
+               R"(res_data_0012.txt, row 2, column "StageNum": no row of res_data_0110.txt is a wave of stage 1)",
+               test::Judged::ByTheGame},
         Damage{"ASkillsFighter", "res_data_0029", WithCell(Shipped("res_data_0029"), "squire,", "CharId", "nobody"),
-               R"(res_data_0029.txt, row 2, column "CharId": "nobody" is the id of no row of res_data_0020.txt)"},
+               R"(res_data_0029.txt, row 2, column "CharId": "nobody" is the id of no row of res_data_0020.txt)",
+               test::Judged::ByTheGame},
         Damage{"ATranscendMaterial", "res_data_0020",
                WithCell(Shipped("res_data_0020"), "Ev_squire,", "TranscendMat1", "squire,nobody"),
-               R"(res_data_0020.txt, row 49, column "TranscendMat1": "nobody" is the id of no row)"},
+               R"(res_data_0020.txt, row 49, column "TranscendMat1": "nobody" is the id of no row)",
+               test::Judged::ByTheGame},
         Damage{"AResearchsLegend", "res_data_0099",
                WithCell(Shipped("res_data_0099"), "legend_firefox,", "LegendGet", "nobody"),
-               R"(res_data_0099.txt, row 30, column "LegendGet": "nobody" is the id of none of the 47 heroes)"},
+               R"(res_data_0099.txt, row 30, column "LegendGet": "nobody" is the id of none of the 47 heroes)",
+               test::Judged::ByTheGame},
         Damage{"AHeroInTheDailyShop", "res_data_0104",
                WithCell(Shipped("res_data_0104"), "day1_1,", "RewardValue", "nobody"),
-               R"(res_data_0104.txt, row 2, column "RewardValue": "nobody" is the id of none)"},
+               R"(res_data_0104.txt, row 2, column "RewardValue": "nobody" is the id of none)",
+               test::Judged::ByTheGame},
         Damage{"AStagesReward", "res_data_0012",
                WithCell(Shipped("res_data_0012"), "Easy_1_2,", "SpRewardValue", "nobody"),
-               R"(res_data_0012.txt, row 3, column "SpRewardValue": "nobody" is the id of none)"},
+               R"(res_data_0012.txt, row 3, column "SpRewardValue": "nobody" is the id of none)",
+               test::Judged::ByTheGame},
         Damage{"TheStartTeam", "res_data_0001",
                WithCell(Shipped("res_data_0001"), "StartChar,", "Value", "squire,nobody"),
-               R"(res_data_0001.txt, row 88, column "Value": "nobody" is the id of none)"},
+               R"(res_data_0001.txt, row 88, column "Value": "nobody" is the id of none)", test::Judged::ByTheGame},
         Damage{"TheStageThatOpensASpell", "res_data_0001",
                WithCell(Shipped("res_data_0001"), "HealOpenStage,", "Value", "601"),
-               R"(res_data_0001.txt, row 9, column "Value": 601 is the number of no stage)"},
+               R"(res_data_0001.txt, row 9, column "Value": 601 is the number of no stage)", test::Judged::ByTheGame},
         Damage{
             "AChannelsOpponent", "res_data_0111", WithCell(Shipped("res_data_0111"), "Bronze,", "ChannelId", "bronze"),
-            R"(res_data_0112.txt, row 2, column "PvPChannelId": no row of res_data_0111.txt has the ChannelId "Bronze")"}),
+            R"(res_data_0112.txt, row 2, column "PvPChannelId": no row of res_data_0111.txt has the ChannelId "Bronze")",
+            test::Judged::ByTheGame}),
     ByName);
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, DamagedTables,
     Values(Damage{"NoBytesOfHeroes", "res_data_0020", "",
-                  "res_data_0020.txt, row 2: the table ends before its 47 heroes"},
+                  "res_data_0020.txt, row 2: the table ends before its 47 heroes", test::Judged::ByTheGame},
            Damage{"NoStages", "res_data_0012", FirstRows("res_data_0012", 0),
-                  "res_data_0012.txt, row 2: the table ends before stage 1, and MaxStage in res_data_0001.txt is 600"},
+                  "res_data_0012.txt, row 2: the table ends before stage 1, and MaxStage in res_data_0001.txt is 600",
+                  test::Judged::ByTheGame},
            Damage{"TooFewStages", "res_data_0012", FirstRows("res_data_0012", 100),
-                  "res_data_0012.txt, row 102: the table ends before stage 101, and MaxStage"},
+                  "res_data_0012.txt, row 102: the table ends before stage 101, and MaxStage", test::Judged::ByTheGame},
            Damage{"NoWaves", "res_data_0110", FirstRows("res_data_0110", 0),
-                  R"(res_data_0012.txt, row 2, column "StageNum": no row of res_data_0110.txt is a wave of stage 1)"},
+                  R"(res_data_0012.txt, row 2, column "StageNum": no row of res_data_0110.txt is a wave of stage 1)",
+                  test::Judged::ByTheGame},
            Damage{"NoConstants", "res_data_0001", FirstRows("res_data_0001", 0),
                   "res_data_0001.txt, row 2: the table holds no constants"},
            Damage{"NoAchievements", "res_data_0023", FirstRows("res_data_0023", 0),
-                  "res_data_0023.txt, row 2: no row has the Group 10000"},
+                  "res_data_0023.txt, row 2: no row has the Group 10000", test::Judged::ByTheGame},
            Damage{"TooFewCampSteps", "res_data_0109", FirstRows("res_data_0109", 0),
-                  "res_data_0109.txt, row 2: the table ends before its 5 camp steps do"},
+                  "res_data_0109.txt, row 2: the table ends before its 5 camp steps do", test::Judged::ByTheGame},
            Damage{"NoGifts", "res_data_0108", FirstRows("res_data_0108", 0),
-                  "res_data_0108.txt, row 2: the table has no gift to give"}),
+                  "res_data_0108.txt, row 2: the table has no gift to give", test::Judged::ByTheGame}),
     ByName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -239,18 +188,9 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{
             "AStageDeletedInside", "res_data_0012",
             WithLines("res_data_0012", [](auto& lines) { Erase(lines, "Easy_3_5,"); }),
-            R"(res_data_0012.txt, row 46, column "StageNum": no row is stage 45, and MaxStage in res_data_0001.txt is 600)"}),
+            R"(res_data_0012.txt, row 46, column "StageNum": no row is stage 45, and MaxStage in res_data_0001.txt is 600)",
+            test::Judged::ByTheGame}),
     ByName);
-
-/// The constants with the row of `name` holding `value`, as a spreadsheet writes it.
-std::string WithConstant(std::string_view name, std::string_view value) {
-    return WithLines("res_data_0001", [&](std::vector<std::string>& lines) {
-        const auto row = std::ranges::find_if(
-            lines, [&](const std::string& line) { return line.starts_with(std::string(name) + ","); });
-        ASSERT_NE(row, lines.end()) << name;
-        *row = fmt::format("{},{},-", name, value);
-    });
-}
 
 // Each check judges the value as play stores and reads it, by the kind of its reader.
 INSTANTIATE_TEST_SUITE_P(
@@ -259,16 +199,18 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{
             "AStartTeamInQuotationMarks", "res_data_0001",
             WithConstant("StartChar", R"("""squire"",""ranger"",""bruin"",""witch""")"),
-            R"(res_data_0001.txt, row 88, column "Value": ""squire"" is the id of none of the 47 heroes of res_data_0020.txt, as the id keeps its quotation marks)"},
+            R"(res_data_0001.txt, row 88, column "Value": ""squire"" is the id of none of the 47 heroes of res_data_0020.txt, as the id keeps its quotation marks)",
+            test::Judged::ByTheGame},
         Damage{"UnreadHeroesInQuotationMarks", "res_data_0001",
                WithConstant("InitCharId", R"("""squire"",""ranger""")"),
-               R"(res_data_0001.txt, row 220, column "Value": ""squire"" is the id of none)"},
+               R"(res_data_0001.txt, row 220, column "Value": ""squire"" is the id of none)", test::Judged::ByTheGame},
         Damage{
             "AStartTeamPastItsSlots", "res_data_0001", WithConstant("StartChar", R"("a,b,c,d,e,f,g,h,i")"),
             R"(res_data_0001.txt, row 88, column "Value": "a,b,c,d,e,f,g,h,i" holds 9 elements, and StartChar takes at most 8, one for each team slot)"},
         Damage{
             "AStageWithASign", "res_data_0001", WithConstant("StageDifficultyOpen", R"("180,+601")"),
-            R"(res_data_0001.txt, row 5, column "Value": 601 is the number of no stage of res_data_0012.txt, which has 600)"},
+            R"(res_data_0001.txt, row 5, column "Value": 601 is the number of no stage of res_data_0012.txt, which has 600)",
+            test::Judged::ByTheGame},
         Damage{"AGroupOfNoMember", "res_data_0001", WithConstant("PvPSeasonStartGroupBronze", R"("1,99")"),
                R"(res_data_0001.txt, row 297, column "Value": "99" is the number of no PvPGroup)"},
         Damage{
@@ -306,6 +248,20 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"ChannelChestsPast100", "res_data_0112",
                WithCell(Shipped("res_data_0112"), "Challenge,", "PowerLowCapsuleGetChest", "30,45,19,7"),
                R"(res_data_0112.txt, row 7, column "PowerLowCapsuleGetChest": "30,45,19,7" sums to 101)"}),
+    ByName);
+
+// A purchase is granted by the row that sells its product id, in either table of the store's products.
+INSTANTIATE_TEST_SUITE_P(
+    Products, DamagedTables,
+    Values(
+        Damage{
+            "AProductIdCopiedFromTheRowAbove", "res_data_0100",
+            WithCell(Shipped("res_data_0100"), "Cash3,", "GoogleStoreId", "velmora.gems2"),
+            R"(res_data_0100.txt, row 4, column "GoogleStoreId": "velmora.gems2" is also the product id of row 3, and one product id sells one product)"},
+        Damage{
+            "AProductIdOfAGemPackInThePackages", "res_data_0102",
+            WithCell(Shipped("res_data_0102"), "rare_monster_package,", "GoogleStoreId", "velmora.gems3"),
+            R"(res_data_0102.txt, row 4, column "GoogleStoreId": "velmora.gems3" is also the product id of row 4 of res_data_0100.txt)"}),
     ByName);
 
 struct Accepted {

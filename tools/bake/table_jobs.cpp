@@ -21,11 +21,11 @@ AES CipherOf(const std::string& settingsPath) {
     return AES(*key, *iv);
 }
 
-Job TableJob(const TableFile& file, const std::string& sourceFolder, const AES& cipher) {
+Job TableJob(const TableFile& file, const std::string& sourceFolder, const AES& cipher, SourceRows& rows) {
     const std::string stem = TableStem(file.fileName);
     const std::string path = sourceFolder + "/" + stem + ".csv";
     const std::string source = ReadWholeFile(path);
-    CheckTableSource(file, path, source);
+    CheckTableSource(file, path, source, rows);
 
     const std::string output = BundleOutput(stem);
     const std::string enciphered = cipher.Encrypt(TableTextOfSource(source));
@@ -43,8 +43,11 @@ std::vector<Job> TableJobs(const BakeRequest& request, Problems& problems) {
 
     problems.Try([&] {
         const AES cipher = CipherOf(request.settings);
+        SourceRows rows;
         for (const TableFile& file : TableFiles())
-            problems.Try([&] { jobs.push_back(TableJob(file, folder, cipher)); });
+            problems.Try([&] { jobs.push_back(TableJob(file, folder, cipher, rows)); });
+        // What several tables break together can be judged only once each has been read whole.
+        if (jobs.size() == TableFiles().size()) CheckSourcesAgree(rows);
     });
     return jobs;
 }

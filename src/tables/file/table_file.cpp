@@ -16,32 +16,32 @@
 namespace velmora {
 namespace {
 
-template <auto read>
-void Check(const TableSheet& sheet) {
-    read(sheet);
+template <auto read, auto field>
+void Keep(const TableSheet& sheet, SourceRows& rows) {
+    rows.*field = read(sheet);
 }
 
 constexpr TableFile kFiles[] = {
-    {MyStrings::CharTableFileName, Check<ReadCharRows>},
-    {MyStrings::CommonTableFileName, Check<ReadConstants>},
-    {MyStrings::SkillTableFileName, Check<ReadSkillRows>},
-    {MyStrings::AchieveTableFileName, Check<ReadAchieveGroups>},
-    {MyStrings::StageTableFileName, Check<ReadStageRows>},
-    {MyStrings::WaveTableFileName, Check<ReadWaveRows>},
-    {MyStrings::LabBuffTableFileName, Check<ReadLabBuffRows>},
-    {MyStrings::CampUpgradeTableFileName, Check<ReadCampUpgradeRows>},
-    {MyStrings::ChapterRewardTableFileName, Check<ReadChapterRewardRows>},
-    {MyStrings::GiftTableFileName, Check<ReadGiftRows>},
-    {MyStrings::BuffRewardTableFileName, Check<ReadBuffRewardRows>},
-    {MyStrings::CashShopTableFileName, Check<ReadCashShopRows>},
-    {MyStrings::GoldShopTableFileName, Check<ReadGoldShopRows>},
-    {MyStrings::PackageShopTableFileName, Check<ReadPackageShopRows>},
-    {MyStrings::ChestShopTableFileName, Check<ReadChestShopRows>},
-    {MyStrings::DailyShopTableFileName, Check<ReadDailyShopRows>},
-    {MyStrings::DailyRewardTableFileName, Check<ReadDailyRewardRows>},
-    {MyStrings::PvPChannelTableFileName, Check<ReadPvPChannelRows>},
-    {MyStrings::PvPAutoTableFileName, Check<ReadPvPAutoPlayRows>},
-    {MyStrings::DailyMissionTablePFileName, Check<ReadDailyMissionRows>},
+    {MyStrings::CharTableFileName, Keep<ReadCharRows, &SourceRows::chars>},
+    {MyStrings::CommonTableFileName, Keep<ReadConstants, &SourceRows::constants>},
+    {MyStrings::SkillTableFileName, Keep<ReadSkillRows, &SourceRows::skills>},
+    {MyStrings::AchieveTableFileName, Keep<ReadAchieveGroups, &SourceRows::achievements>},
+    {MyStrings::StageTableFileName, Keep<ReadStageRows, &SourceRows::stages>},
+    {MyStrings::WaveTableFileName, Keep<ReadWaveRows, &SourceRows::waves>},
+    {MyStrings::LabBuffTableFileName, Keep<ReadLabBuffRows, &SourceRows::research>},
+    {MyStrings::CampUpgradeTableFileName, Keep<ReadCampUpgradeRows, &SourceRows::campSteps>},
+    {MyStrings::ChapterRewardTableFileName, Keep<ReadChapterRewardRows, &SourceRows::chapterRewards>},
+    {MyStrings::GiftTableFileName, Keep<ReadGiftRows, &SourceRows::gifts>},
+    {MyStrings::BuffRewardTableFileName, Keep<ReadBuffRewardRows, &SourceRows::buffRewards>},
+    {MyStrings::CashShopTableFileName, Keep<ReadCashShopRows, &SourceRows::cashShop>},
+    {MyStrings::GoldShopTableFileName, Keep<ReadGoldShopRows, &SourceRows::goldShop>},
+    {MyStrings::PackageShopTableFileName, Keep<ReadPackageShopRows, &SourceRows::packageShop>},
+    {MyStrings::ChestShopTableFileName, Keep<ReadChestShopRows, &SourceRows::chestShop>},
+    {MyStrings::DailyShopTableFileName, Keep<ReadDailyShopRows, &SourceRows::dailyShop>},
+    {MyStrings::DailyRewardTableFileName, Keep<ReadDailyRewardRows, &SourceRows::dailyRewards>},
+    {MyStrings::PvPChannelTableFileName, Keep<ReadPvPChannelRows, &SourceRows::pvpChannels>},
+    {MyStrings::PvPAutoTableFileName, Keep<ReadPvPAutoPlayRows, &SourceRows::pvpAutoPlay>},
+    {MyStrings::DailyMissionTablePFileName, Keep<ReadDailyMissionRows, &SourceRows::dailyMissions>},
 };
 
 }  // namespace
@@ -61,8 +61,37 @@ std::string_view TableTextOfSource(std::string_view source) {
     return source;
 }
 
-void CheckTableSource(const TableFile& file, const std::string& path, std::string_view source) {
-    file.Check(TableSheet(path, TableTextOfSource(source), TableSheet::Reading::Strict));
+void CheckTableSource(const TableFile& file, const std::string& path, std::string_view source, SourceRows& rows) {
+    file.Read(TableSheet(path, TableTextOfSource(source), TableSheet::Reading::Strict), rows);
+}
+
+void CheckSourcesAgree(const SourceRows& rows) {
+    CheckRowsAgree(rows.View());
+}
+
+TableRows SourceRows::View() const {
+    return {
+        .chars = chars,
+        .constants = &constants,
+        .skills = skills,
+        .achievements = achievements,
+        .stages = stages,
+        .waves = waves,
+        .research = research,
+        .campSteps = campSteps,
+        .chapterRewards = chapterRewards,
+        .gifts = gifts,
+        .buffRewards = buffRewards,
+        .cashShop = cashShop,
+        .goldShop = goldShop,
+        .packageShop = packageShop,
+        .chestShop = chestShop,
+        .dailyShop = dailyShop,
+        .dailyRewards = dailyRewards,
+        .dailyMissions = dailyMissions,
+        .pvpChannels = pvpChannels,
+        .pvpAutoPlay = pvpAutoPlay,
+    };
 }
 
 }  // namespace velmora

@@ -1,0 +1,63 @@
+// The rows of all twenty tables as their readers give them, for the rules that only several tables together can break.
+// The game points them at its tables and the bake at what it read of the sources, so that both judge the same rules.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "tables/file/table_sheet.h"
+#include "tables/rows/achieve_info.h"
+#include "tables/rows/buff_reward_info.h"
+#include "tables/rows/char_info.h"
+#include "tables/rows/common_constants.h"
+#include "tables/rows/daily_info.h"
+#include "tables/rows/lab_buff_info.h"
+#include "tables/rows/pvp_info.h"
+#include "tables/rows/shop_info.h"
+#include "tables/rows/skill_info.h"
+#include "tables/rows/stage_info.h"
+
+namespace velmora {
+
+/// Each in file order, so that the n-th element is the row after n others.
+struct TableRows {
+    std::span<const CharInfo> chars;
+    const CommonConstants* constants = nullptr;
+    std::span<const SkillInfo> skills;
+    std::span<const AchieveGroup> achievements;
+    std::span<const StageInfo> stages;
+    std::span<const WaveInfo> waves;
+    std::span<const LabBuffInfo> research;
+    std::span<const CampUpgradeInfo> campSteps;
+    std::span<const ChapterRewardInfo> chapterRewards;
+    std::span<const GiftInfo> gifts;
+    std::span<const BuffRewardInfo> buffRewards;
+    std::span<const CashShopInfo> cashShop;
+    std::span<const GoldShopInfo> goldShop;
+    std::span<const PackageShopInfo> packageShop;
+    std::span<const ChestShopInfo> chestShop;
+    std::span<const DailyShopInfo> dailyShop;
+    std::span<const DailyRewardInfo> dailyRewards;
+    std::span<const DailyMissionInfo_P> dailyMissions;
+    std::span<const PvPChannelInfo> pvpChannels;
+    std::span<const PvPAutoPlayInfo> pvpAutoPlay;
+};
+
+/// A rule across tables was broken. It names the place as a bad cell does, and keeps the file, whose table is refused.
+class RowsError : public TableError {
+public:
+    RowsError(const char* fileName, const std::string& message) : TableError(message), _fileName(fileName) {}
+    const char* FileName() const { return _fileName; }
+
+private:
+    const char* _fileName;
+};
+
+/// Throws a RowsError for the row after `index` others of a table, and its column.
+[[noreturn]] void FailRowOf(const char* fileName, std::size_t index, std::string_view column, std::string_view problem);
+
+/// Throws a RowsError for the first rule across tables that the rows break.
+void CheckRowsAgree(const TableRows& rows);
+
+}  // namespace velmora
