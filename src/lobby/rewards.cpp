@@ -30,7 +30,7 @@ int* BalanceOf(GD_UserInfo& profile, RewardType type) {
 }
 
 bool IsAmount(RewardType type) {
-    return type == RewardType::Gold || type == RewardType::Cash || ChestRank(type) > 0;
+    return IsGrantedAmount(type);
 }
 
 }  // namespace

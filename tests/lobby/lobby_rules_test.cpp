@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/base/json.h"
 #include "lobby/daily_rules.h"
 #include "lobby/mission_rules.h"
 #include "lobby/reward_icon.h"
@@ -60,6 +61,15 @@ TEST_F(LobbyRulesTest, RewardsReachTheirBalanceAndOnlyGoldIsScaled) {
     EXPECT_EQ(profile.HaveChestCnt.EpicCharChestCnt, 5);
     EXPECT_EQ(RewardAmountText({RewardType::Gold, 9999, {}}, true), "9999");
     EXPECT_EQ(RewardAmountText({RewardType::Gold, 12000, {}}, true), "12K");
+}
+
+// The tables are held to these types, so each must bring something.
+TEST_F(LobbyRulesTest, EveryAmountThatTheTablesMayGiveReachesABalance) {
+    for (const RewardType type : kGrantedAmounts) {
+        const std::string before = ToJson(profile);
+        GrantReward(RewardOf(type, "2", 1));
+        EXPECT_NE(ToJson(profile), before) << EnumName(type);
+    }
 }
 
 TEST_F(LobbyRulesTest, EachVisitingDayUnlocksOneRewardAndTheLastSetIsFollowedByTheFirst) {

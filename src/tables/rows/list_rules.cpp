@@ -4,6 +4,7 @@
 
 #include <numeric>
 
+#include "engine/base/strings.h"
 #include "tables/file/table_sheet.h"
 
 namespace velmora {
@@ -22,6 +23,10 @@ void RequirePercents(const TableCell& cell, std::string_view whose, std::span<co
     if (sum <= kRoll) return;
     cell.Fail(fmt::format("sums to {}, and the percents of {} may sum to at most {}, or its last buckets are never hit",
                           sum, whose, kRoll));
+}
+
+void FailUnhandled(const TableCell& cell, std::string_view which, std::span<const std::string> handled) {
+    cell.Fail(fmt::format("is not one of {}: {}", which, Join({handled.begin(), handled.end()}, ", ")));
 }
 
 }  // namespace velmora

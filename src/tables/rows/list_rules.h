@@ -2,9 +2,14 @@
 // that a roll can hit. Each rule judges the list that the reader has stored, not the cell's text again.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
+
+#include "engine/base/reflect.h"
 
 namespace velmora {
 
@@ -24,5 +29,17 @@ void RequireReach(const TableCell& cell, std::string_view whose, std::size_t len
 /// 100 leaves the chance of no bucket. For a reader that gives something for any number of buckets, `least` is 0.
 void RequirePercents(const TableCell& cell, std::string_view whose, std::span<const int> percents,
                      const ListReach& buckets);
+
+/// Fails the cell, which holds `value`, unless it is one of those that its reader handles. `which` says what they are,
+/// as "the types of reward that a package brings"; the message lists them.
+void FailUnhandled(const TableCell& cell, std::string_view which, std::span<const std::string> handled);
+
+template <class Enum>
+void RequireHandled(const TableCell& cell, Enum value, std::span<const Enum> handled, std::string_view which) {
+    if (std::ranges::find(handled, value) != handled.end()) return;
+    std::vector<std::string> names;
+    for (const Enum member : handled) names.push_back(EnumName(member));
+    FailUnhandled(cell, which, names);
+}
 
 }  // namespace velmora

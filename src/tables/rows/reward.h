@@ -1,6 +1,7 @@
 // The kinds of reward and of payment, and the two records that carry a reward.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "engine/base/reflect.h"
@@ -17,6 +18,18 @@ VELMORA_ENUM(RewardType, None, Gold, Cash, Soul, Honor, CharId, TreasureId, PvPT
              LegendMasteryChest, CharGradeFixTicket1, CharGradeFixTicket2, CharGradeFixTicket3, CharGradeFixTicket4,
              MasteryGradeFixTicket1, MasteryGradeFixTicket2, MasteryGradeFixTicket3, MasteryGradeFixTicket4,
              MasteryGradeFixTicket5, MasteryGradeFixTicket6);
+
+/// What the game's one granter of rewards brings: gold, gems, the four hero chests, counted as amounts, and the copies
+/// of a hero. Any other type given to it brings nothing.
+inline constexpr RewardType kGrantedAmounts[] = {
+    RewardType::Gold,          RewardType::Cash,          RewardType::NormalCharChest,
+    RewardType::RareCharChest, RewardType::EpicCharChest, RewardType::LegendCharChest};
+constexpr bool IsGrantedAmount(RewardType type) {
+    return std::ranges::find(kGrantedAmounts, type) != std::end(kGrantedAmounts);
+}
+constexpr bool IsGranted(RewardType type) {
+    return type == RewardType::CharId || IsGrantedAmount(type);
+}
 
 /// Cash is gems; IAP is the platform store.
 VELMORA_ENUM(PurchaseType, None, Gold, Cash, Soul, Honor, IAP, Ad, Gacha, MysteryShopPoint, BossToken, Orb);

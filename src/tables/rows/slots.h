@@ -20,8 +20,7 @@ inline RewardListItem ReadReward(const TableRow& slot) {
 inline std::string ReadRewardValue(const TableCell& cell, RewardType type) {
     using enum RewardType;
     if (type == CharId) return cell.Names(Referent::Hero);
-    if (type == Gold || type == Cash || type == NormalCharChest || type == RareCharChest || type == EpicCharChest ||
-        type == LegendCharChest) {
+    if (IsGrantedAmount(type)) {
         static constexpr ColumnRange kAmount{"RewardValue", 0, 1'000'000};
         cell.RequireWithin(kAmount, "an amount", cell.As<int>());
     }
