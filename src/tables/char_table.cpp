@@ -36,16 +36,6 @@ void CharTable::Read(const TableSheet& sheet) {
     for (std::size_t row = 0; row < tableList.size(); ++row) _rowOfId[tableList[row].CharId] = row;
 }
 
-std::optional<std::string> CharTable::LevelSkillPastItsUnlockLevels(std::size_t unlockLevels) const {
-    for (std::size_t row = 0; row < _levelSkillColumns.size(); ++row) {
-        if (_levelSkillColumns[row].size() <= unlockLevels) continue;
-        // The header is row 1.
-        return fmt::format("{}, row {}, column \"{}\": no level of LvSkillTriggerCharLv unlocks it",
-                           MyStrings::CharTableFileName, row + 2, _levelSkillColumns[row][unlockLevels]);
-    }
-    return std::nullopt;
-}
-
 const CharInfo* CharTable::FindCharInfo(std::string_view charId) const {
     const auto found = _rowOfId.find(charId);
     return found == _rowOfId.end() ? nullptr : &tableList[found->second];

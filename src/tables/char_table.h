@@ -16,8 +16,7 @@ class CharTable : public Table<CharTable> {
 public:
     CharTable();
 
-    /// The first rows are the heroes that can be collected.
-    static constexpr int kHeroCount = 47;
+    static constexpr int kHeroCount = velmora::kHeroCount;
 
     std::vector<CharInfo> tableList;
 
@@ -79,8 +78,8 @@ public:
     void VerifyCharTranscendMat() const;
     void VerifyBattleTemplates() const;
 
-    /// Where a row has more level skills than the constants give levels to unlock them at: file, row and column.
-    std::optional<std::string> LevelSkillPastItsUnlockLevels(std::size_t unlockLevels) const;
+    /// Of each row, the columns of its level skills, in order.
+    const std::vector<std::vector<std::string>>& LevelSkillColumns() const { return _levelSkillColumns; }
 
 private:
     void Read(const TableSheet& sheet) override;

@@ -46,8 +46,16 @@ std::vector<Job> TableJobs(const BakeRequest& request, Problems& problems) {
         SourceRows rows;
         for (const TableFile& file : TableFiles())
             problems.Try([&] { jobs.push_back(TableJob(file, folder, cipher, rows)); });
-        // What several tables break together can be judged only once each has been read whole.
-        if (jobs.size() == TableFiles().size()) CheckSourcesAgree(rows);
+        // What several tables break together can be judged only once each has been read whole. It is told of the
+        // source that an author edits.
+        if (jobs.size() != TableFiles().size()) return;
+        try {
+            CheckSourcesAgree(rows);
+        } catch (const RowsError& error) {
+            const std::string message = error.what();
+            const std::string fileName = error.FileName();
+            throw TableError(folder + "/" + TableStem(fileName) + ".csv" + message.substr(fileName.size()));
+        }
     });
     return jobs;
 }

@@ -21,8 +21,13 @@ void Keep(const TableSheet& sheet, SourceRows& rows) {
     rows.*field = read(sheet);
 }
 
+void KeepCharacters(const TableSheet& sheet, SourceRows& rows) {
+    rows.chars = ReadCharRows(sheet);
+    rows.levelSkillColumns = ReadLevelSkillColumns(sheet);
+}
+
 constexpr TableFile kFiles[] = {
-    {MyStrings::CharTableFileName, Keep<ReadCharRows, &SourceRows::chars>},
+    {MyStrings::CharTableFileName, KeepCharacters},
     {MyStrings::CommonTableFileName, Keep<ReadConstants, &SourceRows::constants>},
     {MyStrings::SkillTableFileName, Keep<ReadSkillRows, &SourceRows::skills>},
     {MyStrings::AchieveTableFileName, Keep<ReadAchieveGroups, &SourceRows::achievements>},
@@ -62,7 +67,9 @@ std::string_view TableTextOfSource(std::string_view source) {
 }
 
 void CheckTableSource(const TableFile& file, const std::string& path, std::string_view source, SourceRows& rows) {
-    file.Read(TableSheet(path, TableTextOfSource(source), TableSheet::Reading::Strict), rows);
+    const TableSheet sheet(path, TableTextOfSource(source), TableSheet::Reading::Strict);
+    file.Read(sheet, rows);
+    rows.notes.push_back({file.fileName, sheet.RowCount(), rows.references.emplace_back(sheet.TakeReferences())});
 }
 
 void CheckSourcesAgree(const SourceRows& rows) {
@@ -71,7 +78,9 @@ void CheckSourcesAgree(const SourceRows& rows) {
 
 TableRows SourceRows::View() const {
     return {
+        .notes = notes,
         .chars = chars,
+        .levelSkillColumns = levelSkillColumns,
         .constants = &constants,
         .skills = skills,
         .achievements = achievements,

@@ -1,6 +1,7 @@
 // From a table's source, a CSV file that a designer edits, to the file that ships.
 #pragma once
 
+#include <deque>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,7 +15,10 @@ class TableSheet;
 
 /// What the readers make of the sources, kept so that the rules across tables can judge them once all are read.
 struct SourceRows {
+    std::vector<TableNotes> notes;
+    std::deque<std::vector<CellReference>> references;  ///< Those that `notes` point at, by file.
     std::vector<CharInfo> chars;
+    std::vector<std::vector<std::string>> levelSkillColumns;
     CommonConstants constants;
     std::vector<SkillInfo> skills;
     std::vector<AchieveGroup> achievements;
@@ -36,6 +40,9 @@ struct SourceRows {
     std::vector<PvPAutoPlayInfo> pvpAutoPlay;
 
     TableRows View() const;
+    SourceRows() = default;
+    SourceRows(const SourceRows&) = delete;
+    SourceRows& operator=(const SourceRows&) = delete;
 };
 
 struct TableFile {

@@ -11,6 +11,9 @@ namespace velmora {
 
 class TableSheet;
 
+/// The first rows of the characters are the heroes that can be collected.
+inline constexpr int kHeroCount = 47;
+
 /// The buffs of one transcend stage.
 struct TranscendBuffInfo {
     std::vector<BuffInfo> BuffInfoList;

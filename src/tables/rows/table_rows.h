@@ -20,9 +20,21 @@
 
 namespace velmora {
 
+/// What a table's cells note besides its rows.
+struct TableNotes {
+    const char* fileName;
+    std::size_t rowCount;  ///< The header not counted.
+    /// The rows of other tables that its cells name, to be looked up once every table is read.
+    std::span<const CellReference> references;
+};
+
 /// Each in file order, so that the n-th element is the row after n others.
 struct TableRows {
+    /// Of each table, in any order.
+    std::span<const TableNotes> notes;
     std::span<const CharInfo> chars;
+    /// Of each row of the characters, the columns of its level skills, in order.
+    std::span<const std::vector<std::string>> levelSkillColumns;
     const CommonConstants* constants = nullptr;
     std::span<const SkillInfo> skills;
     std::span<const AchieveGroup> achievements;
