@@ -1,9 +1,12 @@
 #include "tables/rows/shop_info.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 
 #include "tables/file/table_sheet.h"
+#include "tables/rows/list_rules.h"
 #include "tables/rows/slots.h"
 
 namespace velmora {
@@ -30,11 +33,12 @@ constexpr auto WithRewardRange(double most) {
 constexpr auto kAmountRanges = WithRewardRange(1'000'000);
 constexpr auto kChestRanges = WithRewardRange(1'000);
 
-template <class Record>
-std::vector<Record> ReadShopRows(const TableSheet& sheet, Record (*read)(const TableRow&), std::string_view idColumn,
-                                 std::span<const ColumnRange> ranges) {
+/// A row is found by its id and, for a product of the store, by its product id.
+template <class Record, class... Ids>
+std::vector<Record> ReadShopRows(const TableSheet& sheet, Record (*read)(const TableRow&),
+                                 std::span<const ColumnRange> ranges, const Ids&... idColumns) {
     sheet.Bound(ranges);
-    return sheet.MapRows(read, idColumn);
+    return sheet.MapRows(read, idColumns...);
 }
 
 ShopTerms ReadShopTerms(const TableRow& row) {
@@ -46,13 +50,40 @@ ShopTerms ReadShopTerms(const TableRow& row) {
     };
 }
 
+/// The way of paying must be one that the shop's window takes.
+void RequirePayment(const TableRow& row, const ShopTerms& terms, std::span<const PurchaseType> handled,
+                    std::string_view what) {
+    RequireHandled<PurchaseType>(row["PurchaseType"], terms.PurchaseType, handled,
+                                 fmt::format("the ways that {} is paid for", what));
+}
+
+/// The purchase grant finds a product in the packages when its id holds the mark, and in the gem packs otherwise.
+void RequireRoutedTo(const TableCell& productId, bool isPackage) {
+    if (IsPackageProduct(productId.Text()) == isPackage) return;
+    productId.Fail(isPackage ? fmt::format("does not hold \"{}\", and only a purchase whose product id holds it is "
+                                           "granted from the packages",
+                                           kPackageProductMark)
+                             : fmt::format("holds \"{}\", and a purchase whose product id holds it is granted from the "
+                                           "packages, never from the gem packs",
+                                           kPackageProductMark));
+}
+
+/// A gem pack's bonus is the part of its gems that the card shows apart. (A gold offer's is not scaled, and so is the
+/// part of the gold at the player's scale.)
+void RequireBonusWithin(const TableRow& row, int total, int bonus) {
+    if (bonus <= total) return;
+    row["RewardBonus"].Fail(fmt::format("is more than the RewardValue {}, of which the bonus is a part", total));
+}
+
 CashShopInfo ReadCashShop(const TableRow& row) {
     CashShopInfo info{ReadShopTerms(row)};
     row["CashShopId"].Store(info.CashShopId);
     row["RewardType"].Store(info.RewardType);
     row["RewardValue"].Store(info.RewardValue);
     row["RewardBonus"].Store(info.RewardBonus);
+    RequireBonusWithin(row, info.RewardValue, info.RewardBonus);
     row["GoogleStoreId"].Store(info.GoogleStoreId);
+    RequireRoutedTo(row["GoogleStoreId"], false);
     row["AppleStoreId"].Store(info.AppleStoreId);
     row["OneStoreId"].Store(info.OneStoreId);
     return info;
@@ -60,18 +91,32 @@ CashShopInfo ReadCashShop(const TableRow& row) {
 
 GoldShopInfo ReadGoldShop(const TableRow& row) {
     GoldShopInfo info{ReadShopTerms(row)};
+    RequirePayment(row, info, kGoldShopPayments, "gold");
     row["GoldShopId"].Store(info.GoldShopId);
     row["RewardType"].Store(info.RewardType);
+    RequireHandled<RewardType>(row["RewardType"], info.RewardType, kGoldShopRewards,
+                               "the rewards that gold offers bring");
     row["RewardValue"].Store(info.RewardValue);
     row["RewardBonus"].Store(info.RewardBonus);
     return info;
 }
 
+RewardListItem ReadPackageReward(const TableRow& slot) {
+    const RewardListItem item = ReadReward(slot);
+    if (item.RewardType != RewardType::None) {
+        RequireHandled<RewardType>(slot["RewardType"], item.RewardType, kPackageRewards,
+                                   "the types of reward that a package brings");
+    }
+    return item;
+}
+
 PackageShopInfo ReadPackageShop(const TableRow& row) {
     PackageShopInfo info{ReadShopTerms(row)};
+    RequirePayment(row, info, kPackagePayments, "a package");
     row["PackageShopId"].Store(info.PackageShopId);
-    info.RewardList = row.MapSlots(kRewardSlots, ReadReward);
+    info.RewardList = row.MapSlots(kRewardSlots, ReadPackageReward);
     row["GoogleStoreId"].Store(info.GoogleStoreId);
+    RequireRoutedTo(row["GoogleStoreId"], true);
     row["AppleStoreId"].Store(info.AppleStoreId);
     row["OneStoreId"].Store(info.OneStoreId);
     return info;
@@ -99,24 +144,24 @@ DailyShopInfo ReadDailyShop(const TableRow& row) {
 }  // namespace
 
 std::vector<CashShopInfo> ReadCashShopRows(const TableSheet& sheet) {
-    return ReadShopRows(sheet, ReadCashShop, "CashShopId", kAmountRanges);
+    return ReadShopRows(sheet, ReadCashShop, kAmountRanges, "CashShopId", "GoogleStoreId");
 }
 
 std::vector<GoldShopInfo> ReadGoldShopRows(const TableSheet& sheet) {
-    return ReadShopRows(sheet, ReadGoldShop, "GoldShopId", kAmountRanges);
+    return ReadShopRows(sheet, ReadGoldShop, kAmountRanges, "GoldShopId");
 }
 
 std::vector<PackageShopInfo> ReadPackageShopRows(const TableSheet& sheet) {
-    return ReadShopRows(sheet, ReadPackageShop, "PackageShopId", kAmountRanges);
+    return ReadShopRows(sheet, ReadPackageShop, kAmountRanges, "PackageShopId", "GoogleStoreId");
 }
 
 std::vector<ChestShopInfo> ReadChestShopRows(const TableSheet& sheet) {
-    return ReadShopRows(sheet, ReadChestShop, "ChestShopId", kChestRanges);
+    return ReadShopRows(sheet, ReadChestShop, kChestRanges, "ChestShopId");
 }
 
 // Its reward values are texts: an amount, or a hero's id.
 std::vector<DailyShopInfo> ReadDailyShopRows(const TableSheet& sheet) {
-    return ReadShopRows(sheet, ReadDailyShop, "DailyShopId", kRanges);
+    return ReadShopRows(sheet, ReadDailyShop, kRanges, "DailyShopId");
 }
 
 }  // namespace velmora

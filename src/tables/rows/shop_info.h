@@ -1,7 +1,9 @@
 // The rows of the five shops. Gold amounts are before the gold scale.
 #pragma once
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tables/rows/reward.h"
@@ -12,6 +14,26 @@ class TableSheet;
 
 VELMORA_ENUM(ItemBuyType, None, UpgradeBuy, LimitedBuy, UnlimitedBuy, Roulette, Gacha);
 VELMORA_ENUM(ShopTabType, PackageShop, DailyShop, ChestShop, CashShop, GoldShop);
+
+// What the readers of the shops handle. The tables are held to the same lists, so that no row sells what its reader
+// would quietly not bring.
+
+/// A purchase whose product id holds "package" is granted from the packages, and any other from the gem packs.
+inline constexpr std::string_view kPackageProductMark = "package";
+constexpr bool IsPackageProduct(std::string_view productId) {
+    return productId.find(kPackageProductMark) != std::string_view::npos;
+}
+/// What a bought package brings: gold (times the gold scale), paid gems and hero chests. None is an empty slot.
+inline constexpr RewardType kPackageRewards[] = {
+    RewardType::Gold,          RewardType::Cash,          RewardType::NormalCharChest,
+    RewardType::RareCharChest, RewardType::EpicCharChest, RewardType::LegendCharChest};
+constexpr bool IsPackageReward(RewardType type) {
+    return std::ranges::find(kPackageRewards, type) != std::end(kPackageRewards);
+}
+/// Packages are always bought from the store, and gold always with gems.
+inline constexpr velmora::PurchaseType kPackagePayments[] = {PurchaseType::IAP};
+inline constexpr velmora::PurchaseType kGoldShopPayments[] = {PurchaseType::Cash};
+inline constexpr RewardType kGoldShopRewards[] = {RewardType::Gold};
 
 /// What every shop row says about buying it.
 struct ShopTerms {
