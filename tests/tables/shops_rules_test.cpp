@@ -1,5 +1,8 @@
 // The slips in the shops that would sell what their readers do not bring, refused by the load and the bake alike.
+#include <regex>
+
 #include "damaged_tables.h"
+#include "tables/char_table.h"
 
 namespace velmora {
 namespace {
@@ -8,8 +11,25 @@ using namespace testing;
 using test::ByName;
 using test::Damage;
 using test::DamagedTables;
+using test::Erase;
 using test::Shipped;
 using test::WithCell;
+using test::WithLines;
+
+std::string WithCells(std::string text, std::string_view rowStart,
+                      std::initializer_list<std::pair<std::string_view, std::string_view>> cells) {
+    for (const auto& [column, value] : cells) text = WithCell(text, rowStart, column, value);
+    return text;
+}
+
+/// The heroes of grade 6 made grade 5, so that no hero has grade 6.
+std::string WithoutLegendHeroes() {
+    return WithLines("res_data_0020", [](std::vector<std::string>& lines) {
+        for (std::size_t line = 1; line <= CharTable::kHeroCount; ++line) {
+            lines.at(line) = std::regex_replace(lines[line], std::regex("^([^,]*),6,"), "$1,5,");
+        }
+    });
+}
 
 // The purchase grant finds a product by its id, in the table that the id's spelling names, so an id sells one product.
 INSTANTIATE_TEST_SUITE_P(
@@ -55,6 +75,45 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{
             "AGoldOfferOfGems", "res_data_0101", WithCell(Shipped("res_data_0101"), "Gold2,", "RewardType", "Cash"),
             R"(res_data_0101.txt, row 3, column "RewardType": "Cash" is not one of the rewards that gold offers bring: Gold)"}),
+    ByName);
+
+// The chest shop opens each hero chest that a reward brings, and a chest draws heroes by its tickets.
+INSTANTIATE_TEST_SUITE_P(
+    Chests, DamagedTables,
+    Values(
+        Damage{
+            "AChestOfAnotherKind", "res_data_0103",
+            WithCell(Shipped("res_data_0103"), "RareCharChest,", "ChestShopId", "RareMasteryChest"),
+            R"(res_data_0103.txt, row 3, column "ChestShopId": "RareMasteryChest" is not one of the hero chests that the chest shop opens: NormalCharChest, RareCharChest, EpicCharChest, LegendCharChest)"},
+        Damage{
+            "AChestThatNoRowOpens", "res_data_0103",
+            WithLines("res_data_0103", [](std::vector<std::string>& lines) { Erase(lines, "EpicCharChest,"); }),
+            "res_data_0103.txt, row 5: there is no row for the EpicCharChest, which rewards bring and only the chest "
+            "shop opens"},
+        Damage{
+            "AChestForNothing", "res_data_0103",
+            WithCell(Shipped("res_data_0103"), "RareCharChest,", "PurchaseType", "None"),
+            R"(res_data_0103.txt, row 3, column "PurchaseType": "None" is not one of the ways that a chest is paid for: Cash, Gold)"},
+        Damage{
+            "AChestOfAChest", "res_data_0103",
+            WithCell(Shipped("res_data_0103"), "EpicCharChest,", "RewardType2", "RareCharChest"),
+            R"(res_data_0103.txt, row 4, column "RewardType2": "RareCharChest" is not one of the tickets that a chest draws heroes by: CharGradeFixTicket1, CharGradeFixTicket2, CharGradeFixTicket3, CharGradeFixTicket4, CharGradeFixTicket5, CharGradeFixTicket6)"},
+        Damage{
+            "ATicketOfNoCopies", "res_data_0103",
+            WithCell(Shipped("res_data_0103"), "EpicCharChest,", "RewardValue2", "0"),
+            R"(res_data_0103.txt, row 4, column "RewardValue2": "0" copies of a hero are drawn, and a ticket draws at least one)"},
+        Damage{
+            "AChestWithoutTickets", "res_data_0103",
+            WithCells(Shipped("res_data_0103"), "NormalCharChest,",
+                      {{"RewardType1", "None"}, {"RewardType2", "None"}, {"RewardType3", "None"}}),
+            R"(res_data_0103.txt, row 2, column "RewardType1": the chest holds no ticket, and an opening shows the first hero that it draws, so it draws at least one)"},
+        Damage{
+            "AChestGoldRangeTheWrongWayRound", "res_data_0103",
+            WithCells(Shipped("res_data_0103"), "RareCharChest,", {{"MinRewardGold", "60"}, {"MaxRewardGold", "30"}}),
+            R"(res_data_0103.txt, row 3, column "MaxRewardGold": "30" is below the MinRewardGold 60, and the gold of a chest is drawn between the two)"},
+        Damage{
+            "AGradeThatAChestDrawsWithoutHeroes", "res_data_0020", WithoutLegendHeroes(),
+            R"(res_data_0103.txt, row 5, column "RewardType4": "CharGradeFixTicket6" draws a hero of grade 6, and none of the 47 heroes of res_data_0020.txt has that grade)"}),
     ByName);
 
 }  // namespace

@@ -75,6 +75,12 @@ void RequireBonusWithin(const TableRow& row, int total, int bonus) {
     row["RewardBonus"].Fail(fmt::format("is more than the RewardValue {}, of which the bonus is a part", total));
 }
 
+std::vector<std::string> NamesOf(std::span<const RewardType> types) {
+    std::vector<std::string> names;
+    for (const RewardType type : types) names.push_back(EnumName(type));
+    return names;
+}
+
 CashShopInfo ReadCashShop(const TableRow& row) {
     CashShopInfo info{ReadShopTerms(row)};
     row["CashShopId"].Store(info.CashShopId);
@@ -110,6 +116,15 @@ RewardListItem ReadPackageReward(const TableRow& slot) {
     return item;
 }
 
+RewardListItem ReadChestContent(const TableRow& slot) {
+    const RewardListItem item = ReadReward(slot);
+    if (item.RewardType == RewardType::None) return item;
+    RequireHandled<RewardType>(slot["RewardType"], item.RewardType, kGradeTickets,
+                               "the tickets that a chest draws heroes by");
+    if (item.RewardValue < 1) slot["RewardValue"].Fail("copies of a hero are drawn, and a ticket draws at least one");
+    return item;
+}
+
 PackageShopInfo ReadPackageShop(const TableRow& row) {
     PackageShopInfo info{ReadShopTerms(row)};
     RequirePayment(row, info, kPackagePayments, "a package");
@@ -124,11 +139,33 @@ PackageShopInfo ReadPackageShop(const TableRow& row) {
 
 ChestShopInfo ReadChestShop(const TableRow& row) {
     ChestShopInfo info{ReadShopTerms(row)};
+    RequirePayment(row, info, kChestPayments, "a chest");
     row["ChestShopId"].Store(info.ChestShopId);
+    if (!HeroChestNamed(info.ChestShopId)) {
+        FailUnhandled(row["ChestShopId"], "the hero chests that the chest shop opens", NamesOf(kHeroChests));
+    }
     row["MinRewardGold"].Store(info.MinRewardGold);
     row["MaxRewardGold"].Store(info.MaxRewardGold);
-    info.RewardList = row.MapSlots(kRewardSlots, ReadReward);
+    if (info.MaxRewardGold < info.MinRewardGold) {
+        row["MaxRewardGold"].Fail(fmt::format(
+            "is below the MinRewardGold {}, and the gold of a chest is drawn between the two", info.MinRewardGold));
+    }
+    info.RewardList = row.MapSlots(kRewardSlots, ReadChestContent);
+    if (std::ranges::none_of(info.RewardList,
+                             [](const RewardListItem& item) { return TicketGrade(item.RewardType); })) {
+        row.Slot(1)["RewardType"].FailHere(
+            "the chest holds no ticket, and an opening shows the first hero that it draws, so it draws at least one");
+    }
     return info;
+}
+
+/// Each hero chest that a reward brings is opened by its own row.
+void RequireEachHeroChest(const TableSheet& sheet, const std::vector<ChestShopInfo>& chests) {
+    for (const RewardType kind : kHeroChests) {
+        if (std::ranges::find(chests, EnumName(kind), &ChestShopInfo::ChestShopId) != chests.end()) continue;
+        sheet.FailAfterRows(fmt::format("there is no row for the {}, which rewards bring and only the chest shop opens",
+                                        EnumName(kind)));
+    }
 }
 
 DailyShopInfo ReadDailyShop(const TableRow& row) {
@@ -143,6 +180,12 @@ DailyShopInfo ReadDailyShop(const TableRow& row) {
 
 }  // namespace
 
+std::optional<RewardType> HeroChestNamed(std::string_view id) {
+    const auto type = TryParseEnum<RewardType>(id);
+    if (!type || std::ranges::find(kHeroChests, *type) == std::end(kHeroChests)) return std::nullopt;
+    return type;
+}
+
 std::vector<CashShopInfo> ReadCashShopRows(const TableSheet& sheet) {
     return ReadShopRows(sheet, ReadCashShop, kAmountRanges, "CashShopId", "GoogleStoreId");
 }
@@ -156,7 +199,9 @@ std::vector<PackageShopInfo> ReadPackageShopRows(const TableSheet& sheet) {
 }
 
 std::vector<ChestShopInfo> ReadChestShopRows(const TableSheet& sheet) {
-    return ReadShopRows(sheet, ReadChestShop, kChestRanges, "ChestShopId");
+    std::vector<ChestShopInfo> chests = ReadShopRows(sheet, ReadChestShop, kChestRanges, "ChestShopId");
+    RequireEachHeroChest(sheet, chests);
+    return chests;
 }
 
 // Its reward values are texts: an amount, or a hero's id.

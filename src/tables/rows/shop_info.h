@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,24 @@ constexpr bool IsPackageReward(RewardType type) {
 inline constexpr velmora::PurchaseType kPackagePayments[] = {PurchaseType::IAP};
 inline constexpr velmora::PurchaseType kGoldShopPayments[] = {PurchaseType::Cash};
 inline constexpr RewardType kGoldShopRewards[] = {RewardType::Gold};
+
+/// The four hero chests, from Normal to Legend. The chest shop opens each, by a row whose id is its name.
+inline constexpr RewardType kHeroChests[] = {RewardType::NormalCharChest, RewardType::RareCharChest,
+                                             RewardType::EpicCharChest, RewardType::LegendCharChest};
+/// The hero chest whose name `id` is, if any.
+std::optional<RewardType> HeroChestNamed(std::string_view id);
+/// What a chest holds: a ticket for each hero that it draws, by grade from 1. The numbers of these members are not in
+/// grade order. None is an empty slot.
+inline constexpr RewardType kGradeTickets[] = {RewardType::CharGradeFixTicket1, RewardType::CharGradeFixTicket2,
+                                               RewardType::CharGradeFixTicket3, RewardType::CharGradeFixTicket4,
+                                               RewardType::CharGradeFixTicket5, RewardType::CharGradeFixTicket6};
+/// The grade that a chest's ticket draws, or 0 for another type.
+constexpr int TicketGrade(RewardType type) {
+    const auto ticket = std::ranges::find(kGradeTickets, type);
+    return ticket == std::end(kGradeTickets) ? 0 : static_cast<int>(ticket - std::begin(kGradeTickets)) + 1;
+}
+/// How a chest is paid for when none is held.
+inline constexpr velmora::PurchaseType kChestPayments[] = {PurchaseType::Cash, PurchaseType::Gold};
 
 /// What every shop row says about buying it.
 struct ShopTerms {

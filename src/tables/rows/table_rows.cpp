@@ -7,6 +7,7 @@
 
 #include "core/my_strings.h"
 #include "engine/base/strings.h"
+#include "tables/rows/shops_rules.h"
 
 namespace velmora {
 namespace {
@@ -171,6 +172,7 @@ constexpr Rule kRulesAcrossTables[] = {
     TheCampSteps,
     AGift,
     AnOpponentForEachChannel,
+    EachChestTicketDrawsAHero,
 };
 
 }  // namespace
