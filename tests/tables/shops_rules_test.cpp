@@ -116,5 +116,34 @@ INSTANTIATE_TEST_SUITE_P(
             R"(res_data_0103.txt, row 5, column "RewardType4": "CharGradeFixTicket6" draws a hero of grade 6, and none of the 47 heroes of res_data_0020.txt has that grade)"}),
     ByName);
 
+// A daily offer brings what the daily shop grants, is paid as it takes, and is in a set that a refresh can draw.
+INSTANTIATE_TEST_SUITE_P(
+    DailyShop, DamagedTables,
+    Values(
+        Damage{
+            "ADailyOfferOfAChest", "res_data_0104",
+            WithCells(Shipped("res_data_0104"), "day1_1,", {{"RewardType", "RareCharChest"}, {"RewardValue", "1"}}),
+            R"(res_data_0104.txt, row 2, column "RewardType": "RareCharChest" is not one of the rewards that a daily offer brings: CharId, Cash, Gold)"},
+        Damage{
+            "ADailyOfferFromTheStore", "res_data_0104",
+            WithCell(Shipped("res_data_0104"), "day1_3,", "PurchaseType", "IAP"),
+            R"(res_data_0104.txt, row 4, column "PurchaseType": "IAP" is not one of the ways that a daily offer is paid for: None, Gold, Cash, Ad)"},
+        Damage{
+            "ADailyOfferThatNoOneCanBuy", "res_data_0104",
+            WithCell(Shipped("res_data_0104"), "day1_3,", "LimitedCount", "0"),
+            R"(res_data_0104.txt, row 4, column "LimitedCount": "0" is a limit that lets no one buy the offer, and a daily offer is sold at least once)"},
+        Damage{
+            "ADailyHeroOfNoCopies", "res_data_0104", WithCell(Shipped("res_data_0104"), "day1_3,", "RewardCount", "0"),
+            R"(res_data_0104.txt, row 4, column "RewardCount": "0" copies of the hero are given, and an offer of a hero gives at least one)"},
+        Damage{
+            "AnOfferOnADayThatNoRefreshDraws", "res_data_0104",
+            WithCell(Shipped("res_data_0104"), "day1_3,", "Day", "50"),
+            R"(res_data_0104.txt, row 4, column "Day": "50" is outside the range of the sets of offers that a refresh draws, from 1 to 49)"},
+        Damage{
+            "ADayWithoutOffers", "res_data_0104",
+            WithLines("res_data_0104", [](std::vector<std::string>& lines) { Erase(lines, "day12_"); }),
+            "res_data_0104.txt, row 290: there is no offer of Day 12, and a refresh draws each of the sets 1 to 49"}),
+    ByName);
+
 }  // namespace
 }  // namespace velmora

@@ -170,12 +170,32 @@ void RequireEachHeroChest(const TableSheet& sheet, const std::vector<ChestShopIn
 
 DailyShopInfo ReadDailyShop(const TableRow& row) {
     DailyShopInfo info{ReadShopTerms(row)};
+    if (info.LimitedCount < 1) {
+        row["LimitedCount"].Fail("is a limit that lets no one buy the offer, and a daily offer is sold at least once");
+    }
+    RequirePayment(row, info, kDailyShopPayments, "a daily offer");
     row["DailyShopId"].Store(info.DailyShopId);
     row["RewardType"].Store(info.RewardType);
+    RequireHandled<RewardType>(row["RewardType"], info.RewardType, kDailyShopRewards,
+                               "the rewards that a daily offer brings");
     info.RewardValue = ReadRewardValue(row["RewardValue"], info.RewardType);
     row["RewardCount"].Store(info.RewardCount);
+    if (info.RewardType == RewardType::CharId && info.RewardCount < 1) {
+        row["RewardCount"].Fail("copies of the hero are given, and an offer of a hero gives at least one");
+    }
     row["Day"].Store(info.Day);
+    static constexpr ColumnRange kDrawnSets{"Day", 1, kDailyShopSets};
+    row["Day"].RequireWithin(kDrawnSets, "the sets of offers that a refresh draws", info.Day);
     return info;
+}
+
+/// A refresh may draw any of the sets, so each has its offers.
+void RequireEachDailySet(const TableSheet& sheet, const std::vector<DailyShopInfo>& offers) {
+    for (int day = 1; day <= kDailyShopSets; ++day) {
+        if (std::ranges::find(offers, day, &DailyShopInfo::Day) != offers.end()) continue;
+        sheet.FailAfterRows(fmt::format("there is no offer of Day {}, and a refresh draws each of the sets 1 to {}",
+                                        day, kDailyShopSets));
+    }
 }
 
 }  // namespace
@@ -206,7 +226,9 @@ std::vector<ChestShopInfo> ReadChestShopRows(const TableSheet& sheet) {
 
 // Its reward values are texts: an amount, or a hero's id.
 std::vector<DailyShopInfo> ReadDailyShopRows(const TableSheet& sheet) {
-    return ReadShopRows(sheet, ReadDailyShop, kRanges, "DailyShopId");
+    std::vector<DailyShopInfo> offers = ReadShopRows(sheet, ReadDailyShop, kRanges, "DailyShopId");
+    RequireEachDailySet(sheet, offers);
+    return offers;
 }
 
 }  // namespace velmora

@@ -54,6 +54,13 @@ constexpr int TicketGrade(RewardType type) {
 /// How a chest is paid for when none is held.
 inline constexpr velmora::PurchaseType kChestPayments[] = {PurchaseType::Cash, PurchaseType::Gold};
 
+/// What an offer of the daily shop brings, and how it is paid for: free, gold, gems or a watched video.
+inline constexpr RewardType kDailyShopRewards[] = {RewardType::CharId, RewardType::Cash, RewardType::Gold};
+inline constexpr velmora::PurchaseType kDailyShopPayments[] = {PurchaseType::None, PurchaseType::Gold,
+                                                               PurchaseType::Cash, PurchaseType::Ad};
+/// A refresh of the daily shop draws one of the sets of offers 1 to this.
+inline constexpr int kDailyShopSets = 49;
+
 /// What every shop row says about buying it.
 struct ShopTerms {
     ItemBuyType LimitedType{};
