@@ -5,6 +5,7 @@
 
 #include "engine/base/reflect.h"
 #include "player/gd_user_info.h"
+#include "tables/rows/reward.h"
 
 namespace velmora {
 
@@ -12,7 +13,7 @@ namespace velmora {
 VELMORA_ENUM(ChestBoxInfoType, None, Normal, Rare, Epic, Legend);
 
 struct ChestKind {
-    std::string_view id;
+    RewardType chest;
     ChestBoxInfoType type;
     int HaveChest::* heldCount;
     const char* picture;
@@ -21,7 +22,7 @@ struct ChestKind {
     int cardTier;
 };
 
-/// By a ChestShopId, which is also the name of the chest's RewardType. Null for any other id.
+/// By the name of a hero chest's RewardType, which is also its ChestShopId. Null for any other name.
 const ChestKind* FindChestKind(std::string_view id);
 
 }  // namespace velmora

@@ -14,11 +14,6 @@
 #include "tables/rows/achieve_info.h"
 
 namespace velmora {
-namespace {
-
-constexpr int kDailySetCount = 49;
-
-}  // namespace
 
 void DailyShopManager_New::CalcDay() {
     const DateTime now = MyDeviceTime::DateTimeNow();
@@ -37,7 +32,7 @@ void AdvanceShopDay(GD_UserInfo& profile, int lastDay) {
 }
 
 int DrawDailySet() {
-    return Random::Range(1, kDailySetCount + 1);
+    return Random::Range(1, kDailyShopSets + 1);
 }
 
 int TimesBought(const GD_UserInfo& profile, const DailyShopInfo& offer) {
@@ -51,7 +46,7 @@ bool IsSoldOut(const GD_UserInfo& profile, const DailyShopInfo& offer) {
 bool TakeDailyOffer(const DailyShopInfo& offer) {
     const RewardType kind = offer.RewardType;
     bool isNewHero = false;
-    if (kind == RewardType::CharId || kind == RewardType::Cash || kind == RewardType::Gold) {
+    if (std::ranges::find(kDailyShopRewards, kind) != std::end(kDailyShopRewards)) {
         isNewHero = GrantReward(RewardOf(kind, offer.RewardValue, offer.RewardCount));
     }
     if (kind == RewardType::CharId) CommonData::CheckClearAchieve(AchieveType::CharAccu, offer.RewardCount);

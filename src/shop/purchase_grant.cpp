@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/my_debug.h"
-#include "engine/base/strings.h"
 #include "platform/services.h"
 #include "player/balance.h"
 #include "player/common_data.h"
@@ -22,9 +21,9 @@ const Row* FindSoldAs(const std::vector<Row>& rows, const std::string& productId
     return found == rows.end() ? nullptr : &*found;
 }
 
-/// False when no row has the product.
+/// False when no row has the product. The tables keep each product id to the table that its spelling names.
 bool GrantGoods(const std::string& productId) {
-    if (Contains(productId, "package")) {
+    if (IsPackageProduct(productId)) {
         const PackageShopInfo* package = FindSoldAs(PackageShopTable::instance->packageShopList, productId);
         if (!package) return false;
         PackageShopTable::GetPackgeShopReward(*package);

@@ -38,19 +38,30 @@ const PackageShopInfo& PackageShopTable::GetPackageShopInfo(std::string_view pro
     return RequireRow(packageShopList, &PackageShopInfo::GoogleStoreId, productId, "package with the product id");
 }
 
+namespace {
+
+/// Where a package puts each type of reward that it brings: gold, the paid gems and the held chests.
+int* PackageBalance(GD_UserInfo& profile, RewardType type) {
+    HaveChest& chests = profile.HaveChestCnt;
+    switch (type) {
+        case RewardType::Gold: return &profile.Gold;
+        case RewardType::Cash: return &profile.Cash;
+        case RewardType::NormalCharChest: return &chests.NormalCharChestCnt;
+        case RewardType::RareCharChest: return &chests.RareCharChestCnt;
+        case RewardType::EpicCharChest: return &chests.EpicCharChestCnt;
+        case RewardType::LegendCharChest: return &chests.LegendCharChestCnt;
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
 void PackageShopTable::GetPackgeShopReward(const PackageShopInfo& package) {
     GD_UserInfo& profile = GameData::instance->userInfo;
-    HaveChest& chests = profile.HaveChestCnt;
     for (const auto [type, value] : package.RewardList) {
-        switch (type) {
-            case RewardType::Gold: AddToBalance(profile.Gold, value, GoldScale(profile)); break;
-            case RewardType::Cash: AddToBalance(profile.Cash, value); break;
-            case RewardType::NormalCharChest: AddToBalance(chests.NormalCharChestCnt, value); break;
-            case RewardType::RareCharChest: AddToBalance(chests.RareCharChestCnt, value); break;
-            case RewardType::EpicCharChest: AddToBalance(chests.EpicCharChestCnt, value); break;
-            case RewardType::LegendCharChest: AddToBalance(chests.LegendCharChestCnt, value); break;
-            default: break;
-        }
+        if (!IsPackageReward(type)) continue;
+        const int scale = type == RewardType::Gold ? GoldScale(profile) : 1;
+        if (int* balance = PackageBalance(profile, type)) AddToBalance(*balance, value, scale);
     }
     profile.BuyPackageShopItemList.push_back(package.PackageShopId);
 }

@@ -166,6 +166,21 @@ TEST_F(TableRules, APackageIsGrantedAndNeverWrapsABalance) {
     EXPECT_THAT(profile.BuyPackageShopItemList, ElementsAre("box", "hoard"));
 }
 
+// The packages are held to the types of reward that the grant brings, so each of them must bring something.
+TEST_F(TableRules, EachTypeThatAPackageMayHoldIsGranted) {
+    stages.tableList[0].EnemyRewardGold = 35;
+    const auto balances = [](const GD_UserInfo& held) {
+        const HaveChest& chests = held.HaveChestCnt;
+        return std::tuple(held.Gold, held.Cash, chests.NormalCharChestCnt, chests.RareCharChestCnt,
+                          chests.EpicCharChestCnt, chests.LegendCharChestCnt);
+    };
+    for (const RewardType type : kPackageRewards) {
+        const auto before = balances(profile);
+        PackageShopTable::GetPackgeShopReward({{}, "box", {{type, 1}}});
+        EXPECT_NE(balances(profile), before) << EnumName(type);
+    }
+}
+
 class CampRules : public TableRules {
 protected:
     CampRules() {

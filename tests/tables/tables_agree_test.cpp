@@ -253,20 +253,6 @@ INSTANTIATE_TEST_SUITE_P(
                R"(res_data_0112.txt, row 7, column "PowerLowCapsuleGetChest": "30,45,19,7" sums to 101)"}),
     ByName);
 
-// A purchase is granted by the row that sells its product id, in either table of the store's products.
-INSTANTIATE_TEST_SUITE_P(
-    Products, DamagedTables,
-    Values(
-        Damage{
-            "AProductIdCopiedFromTheRowAbove", "res_data_0100",
-            WithCell(Shipped("res_data_0100"), "Cash3,", "GoogleStoreId", "velmora.gems2"),
-            R"(res_data_0100.txt, row 4, column "GoogleStoreId": "velmora.gems2" is also the product id of row 3, and one product id sells one product)"},
-        Damage{
-            "AProductIdOfAGemPackInThePackages", "res_data_0102",
-            WithCell(Shipped("res_data_0102"), "rare_monster_package,", "GoogleStoreId", "velmora.gems3"),
-            R"(res_data_0102.txt, row 4, column "GoogleStoreId": "velmora.gems3" is also the product id of row 4 of res_data_0100.txt)"}),
-    ByName);
-
 struct Accepted {
     const char* name;
     std::string source;

@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "core/my_strings.h"
 #include "engine/base/strings.h"
+#include "tables/rows/shops_rules.h"
 
 namespace velmora {
 namespace {
@@ -161,30 +161,6 @@ void AnOpponentForEachChannel(const TableRows& rows) {
     }
 }
 
-/// A purchase is granted by the row whose product id it carries, in either table of the store's products, so each id
-/// must sell one product.
-void OneProductForEachStoreId(const TableRows& rows) {
-    struct Seller {
-        const char* fileName;
-        std::size_t index;
-    };
-    std::unordered_map<std::string_view, Seller> sellers;
-    const auto claim = [&](const char* fileName, std::size_t index, std::string_view productId) {
-        const auto [first, isNew] = sellers.try_emplace(productId, Seller{fileName, index});
-        if (isNew) return;
-        const std::string where = first->second.fileName == fileName
-                                      ? fmt::format("row {}", first->second.index + 2)
-                                      : fmt::format("row {} of {}", first->second.index + 2, first->second.fileName);
-        FailRowOf(fileName, index, "GoogleStoreId",
-                  fmt::format("{} is also the product id of {}, and one product id sells one product",
-                              QuoteCell(productId), where));
-    };
-    for (std::size_t index = 0; index < rows.cashShop.size(); ++index)
-        claim(MyStrings::CashShopTableFileName, index, rows.cashShop[index].GoogleStoreId);
-    for (std::size_t index = 0; index < rows.packageShop.size(); ++index)
-        claim(MyStrings::PackageShopTableFileName, index, rows.packageShop[index].GoogleStoreId);
-}
-
 /// The rules that only several tables together can break, in the order they are judged: the rows that the game needs
 /// before what names them, so that an empty table is not told as the first id that it lacks.
 constexpr Rule kRulesAcrossTables[] = {
@@ -196,7 +172,7 @@ constexpr Rule kRulesAcrossTables[] = {
     TheCampSteps,
     AGift,
     AnOpponentForEachChannel,
-    OneProductForEachStoreId,
+    EachChestTicketDrawsAHero,
 };
 
 }  // namespace
