@@ -99,8 +99,9 @@ private:
 Check CheckReferences(TableBase& table, const Referents& referents) {
     for (const CellReference& reference : table.References()) {
         if (const auto miss = referents.Miss(reference.to, reference.id)) {
-            return Fault{&table,
-                         fmt::format("{}: {}", TablePlace(table.FileName(), reference.line, reference.column), *miss)};
+            const std::string whose = reference.whose.empty() ? "" : reference.whose + ": ";
+            return Fault{&table, fmt::format("{}: {}{}", TablePlace(table.FileName(), reference.line, reference.column),
+                                             whose, *miss)};
         }
     }
     return std::nullopt;

@@ -132,8 +132,8 @@ def check_quoted_start_team(driver, root, player, failures):
     quoted = shipped.replace('\nStartChar,"squire,ranger,bruin,witch",',
                              '\nStartChar,"""squire"",""ranger"",""bruin"",""witch""",')
     (tables / "res_data_0001.csv").write_text(quoted, encoding="utf-8")
-    expected = ('res_data_0001.txt, row 88, column \\"Value\\": \\"\\"squire\\"\\" is the id of none of the 47 heroes '
-                "of res_data_0020.txt")
+    expected = ('res_data_0001.txt, row 88, column \\"Value\\": StartChar: \\"\\"squire\\"\\" is the id of none of the 47 '
+                "heroes of res_data_0020.txt")
 
     folder = root / "quoted team"
     shutil.copytree(player, folder)

@@ -370,7 +370,7 @@ void RequireReaches(const TableSheet& sheet, const LinesOfKeys& lineOf, const Co
 void NoteNamings(const TableSheet& sheet, const LinesOfKeys& lineOf, const CommonConstants& constants) {
     for (const Naming& naming : kNamings) {
         const TableCell value = ValueOf(sheet, lineOf, naming.key);
-        for (const std::string& id : naming.ids(constants)) value.Refers(naming.to, id);
+        for (const std::string& id : naming.ids(constants)) value.Refers(naming.to, id, naming.key);
     }
 }
 
