@@ -71,6 +71,27 @@ INSTANTIATE_TEST_SUITE_P(
                R"(res_data_0001.txt, row 119, column "Value": "25,25,21,31,13,8" asks enhancement 31 of grade 4)"}),
     ByName);
 
+// Play stops at MaxStage, and opens a difficulty or a spell by a player's best stage of one difficulty.
+INSTANTIATE_TEST_SUITE_P(
+    Stages, DamagedTables,
+    Values(
+        Damage{
+            "AMaxStageShortOfTheLast", "res_data_0001", WithConstant("MaxStage", "60"),
+            R"(res_data_0001.txt, row 2, column "Value": MaxStage: 60 is not the number of the last stage of res_data_0012.txt, which has 600; a clear goes no further than MaxStage, and the stage select offers every stage)"},
+        Damage{
+            "HardOpenedByAHardStage", "res_data_0001", WithConstant("StageDifficultyOpen", R"("250,380")"),
+            R"(res_data_0001.txt, row 5, column "Value": StageDifficultyOpen: 250 is a stage of Hard, and Hard opens once the best stage of Easy has passed it)"},
+        Damage{
+            "HellOpenedByTheLastHardStage", "res_data_0001", WithConstant("StageDifficultyOpen", R"("180,400")"),
+            R"(res_data_0001.txt, row 5, column "Value": StageDifficultyOpen: 400 is the last stage of Hard, which no best stage passes, and Hell opens once the best stage of Hard has passed it)"},
+        Damage{
+            "ASpellOpenedByAHardStage", "res_data_0001", WithConstant("HealOpenStage", "250"),
+            R"(res_data_0001.txt, row 9, column "Value": HealOpenStage: 250 is a stage of Hard, and the heal spell opens once the best stage of Easy has passed it)"},
+        Damage{
+            "TheMeteorOpenedByAHellStage", "res_data_0001", WithConstant("MeteoOpenStage", "401"),
+            R"(res_data_0001.txt, row 6, column "Value": MeteoOpenStage: 401 is a stage of Hell, and the meteor's research opens once the best stage of Easy has reached it)"}),
+    ByName);
+
 using LenientConstants = test::PlatformTest;
 
 // What the readers take well passes: two equal times give no star between them, and a range of one value draws it.

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "core/my_strings.h"
+#include "tables/rows/constants_rules.h"
 
 namespace velmora {
 namespace {
@@ -38,6 +39,8 @@ void OneProductForEachStoreId(const TableRows& rows) {
 /// The rules that only several tables together can break, in the order they are judged.
 constexpr Rule kRulesAcrossTables[] = {
     OneProductForEachStoreId,
+    MaxStageIsTheLastStage,
+    StagesThatOpenAreOfTheirDifficulty,
 };
 
 }  // namespace
