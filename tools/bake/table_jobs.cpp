@@ -47,7 +47,16 @@ std::vector<Job> TableJobs(const BakeRequest& request, Problems& problems) {
         for (const TableFile& file : TableFiles())
             problems.Try([&] { jobs.push_back(TableJob(file, folder, cipher, rows)); });
         // What several tables break together can be judged only once each has been read whole.
-        if (jobs.size() == TableFiles().size()) CheckSourcesAgree(rows);
+        if (jobs.size() == TableFiles().size()) {
+            try {
+                CheckSourcesAgree(rows);
+            } catch (const RowsError& error) {
+                // The table that such a rule refuses is not baked, as one that fails alone is not.
+                const std::string refused = BundleOutput(TableStem(error.FileName()));
+                std::erase_if(jobs, [&](const Job& job) { return job.outputs.front() == refused; });
+                throw;
+            }
+        }
     });
     return jobs;
 }
