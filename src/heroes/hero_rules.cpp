@@ -11,16 +11,12 @@
 namespace velmora {
 
 int GradeRules::MaxLevel(const GD_Char& hero) const {
-    return hero.IsEvolve ? EvolvedMaxLevel(hero.Transcend) : Of(_constants.CharMaxLvGrade);
+    return hero.IsEvolve ? EvolvedMaxLevel(hero.Transcend) : Of(kLevelCapsOfForms.front());
 }
 
 int GradeRules::EvolvedMaxLevel(int transcend) const {
-    switch (transcend) {
-        case 1: return Of(_constants.TranscendMaxLvGrade1);
-        case 2: return Of(_constants.TranscendMaxLvGrade2);
-        case 3: return Of(_constants.TranscendMaxLvGrade3);
-        default: return Of(_constants.EvolveMaxLvGrade);
-    }
+    const bool hasTranscended = transcend >= 1 && transcend <= kTopTranscend;
+    return Of(kLevelCapsOfForms[hasTranscended ? 1 + transcend : 1]);
 }
 
 int GradeRules::LevelUpGold(int level) const {
@@ -38,7 +34,7 @@ int GradeRules::EnhanceCopies(int enhance) const {
 }
 
 int GradeRules::EvolveEnhance() const {
-    return Of(_constants.EvolveEnhanceGrade);
+    return Of(kEnhancementsAskedFor.front());
 }
 
 int GradeRules::EvolveGems() const {
@@ -50,12 +46,7 @@ int GradeRules::MaxTranscend() const {
 }
 
 int GradeRules::TranscendEnhance(int transcend) const {
-    switch (transcend) {
-        case 0: return Of(_constants.TranscendEnhanceGrade1);
-        case 1: return Of(_constants.TranscendEnhanceGrade2);
-        case 2: return Of(_constants.TranscendEnhanceGrade3);
-        default: return 0;
-    }
+    return transcend >= 0 && transcend < kTopTranscend ? Of(kEnhancementsAskedFor[1 + transcend]) : 0;
 }
 
 int GradeRules::EnhanceAfterTranscends(int transcend) const {
@@ -109,7 +100,7 @@ UpgradeOffer GradeRules::Transcend(const GD_Char& hero, int gems) const {
 
 int GradeRules::ReachableLevelSkills(int skillCount) const {
     const std::vector<int>& levels = _constants.LvSkillTriggerCharLv;
-    const int topLevel = Of(_constants.TranscendMaxLvGrade3);
+    const int topLevel = Of(kLevelCapsOfForms.back());
     int count = 0;
     while (count < skillCount && count < std::ssize(levels) && levels[count] <= topLevel) ++count;
     return count;

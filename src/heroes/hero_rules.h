@@ -59,6 +59,7 @@ private:
     T Of(const std::vector<T>& byGrade) const {
         return byGrade.at(_grade - 1);
     }
+    int Of(const GradeList& byGrade) const { return Of(_constants.*byGrade.list); }
 
     const CommonConstants& _constants;
     int _grade;

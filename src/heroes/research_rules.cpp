@@ -7,6 +7,7 @@
 #include "engine/base/math.h"
 #include "engine/text/format.h"
 #include "tables/rows/common_constants.h"
+#include "tables/rows/constants_rules.h"
 
 namespace velmora {
 
@@ -61,21 +62,19 @@ std::optional<SpellResearch> FindSpellResearch(std::string_view buffId, int best
                                                const CommonConstants& constants) {
     struct Spell {
         std::string_view enhanceId, decreaseId, icon;
-        int openingStage;
-        bool needsClear;
+        const StageOpening& opening;
     };
     using namespace MyStrings;
     const Spell spells[] = {
-        {spell_meteo_enhance, spell_meteo_decrease, "img_userskill_01", constants.MeteoOpenStage, false},
-        {spell_invincible_enhance, spell_invincible_decrease, "img_userskill_02", constants.InvincibleOpenStage, true},
-        {spell_fear_enhance, spell_fear_decrease, "img_userskill_03", constants.FearOpenStage, true},
-        {spell_heal_enhance, spell_heal_decrease, "img_userskill_04_n", constants.HealOpenStage, true},
+        {spell_meteo_enhance, spell_meteo_decrease, "img_userskill_01", kMeteorOpening},
+        {spell_invincible_enhance, spell_invincible_decrease, "img_userskill_02", kInvincibleOpening},
+        {spell_fear_enhance, spell_fear_decrease, "img_userskill_03", kFearOpening},
+        {spell_heal_enhance, spell_heal_decrease, "img_userskill_04_n", kHealOpening},
     };
     for (const Spell& spell : spells) {
         if (buffId != spell.enhanceId && buffId != spell.decreaseId) continue;
-        const bool isOpen = bestEasyStage >= spell.openingStage + (spell.needsClear ? 1 : 0);
-        return SpellResearch{spell.openingStage, isOpen, spell.icon,
-                             buffId == spell.enhanceId ? "ico_reinforce" : "ico_cooltime"};
+        return SpellResearch{spell.opening.stage(constants), HasOpened(spell.opening, constants, bestEasyStage),
+                             spell.icon, buffId == spell.enhanceId ? "ico_reinforce" : "ico_cooltime"};
     }
     return std::nullopt;
 }

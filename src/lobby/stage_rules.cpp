@@ -11,6 +11,7 @@
 #include "tables/chapter_reward_table.h"
 #include "tables/char_table.h"
 #include "tables/common_table.h"
+#include "tables/rows/constants_rules.h"
 #include "tables/stage_table.h"
 
 namespace velmora {
@@ -46,9 +47,9 @@ int& RememberedStageOf(GD_UserInfo& profile, DifficultyType difficulty) {
 }
 
 bool IsDifficultyOpen(const GD_UserInfo& profile, DifficultyType difficulty) {
-    const std::vector<int>& thresholds = CommonTable::instance->StageDifficultyOpen;
-    if (difficulty == DifficultyType::Hell) return profile.BestStage_Hard > thresholds.at(1);
-    return difficulty != DifficultyType::Hard || profile.BestStage_Easy > thresholds.at(0);
+    const CommonConstants& constants = *CommonTable::instance;
+    if (difficulty == DifficultyType::Hell) return HasOpened(kHellOpening, constants, profile.BestStage_Hard);
+    return difficulty != DifficultyType::Hard || HasOpened(kHardOpening, constants, profile.BestStage_Easy);
 }
 
 bool IsStageOpen(const GD_UserInfo& profile, DifficultyType difficulty, int stageNum) {

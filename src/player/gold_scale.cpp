@@ -2,6 +2,7 @@
 
 #include "player/gd_user_info.h"
 #include "tables/common_table.h"
+#include "tables/rows/constants_rules.h"
 #include "tables/stage_table.h"
 
 namespace velmora {
@@ -10,11 +11,13 @@ int GoldScale(const GD_UserInfo& profile) {
     const auto goldAt = [](int stage) {
         return ToInt(StageTable::instance->GetStageInfoSimple(stage).EnemyRewardGold);
     };
-    const std::vector<int>& opensAfter = CommonTable::instance->StageDifficultyOpen;
+    const CommonConstants& constants = *CommonTable::instance;
 
     int scale = goldAt(profile.BestStage_Easy);
-    if (profile.BestStage_Easy > opensAfter.at(0)) scale = std::max(scale, goldAt(profile.BestStage_Hard));
-    if (profile.BestStage_Hard > opensAfter.at(1)) scale = std::max(scale, goldAt(profile.BestStage_Hell));
+    if (HasOpened(kHardOpening, constants, profile.BestStage_Easy))
+        scale = std::max(scale, goldAt(profile.BestStage_Hard));
+    if (HasOpened(kHellOpening, constants, profile.BestStage_Hard))
+        scale = std::max(scale, goldAt(profile.BestStage_Hell));
     return scale;
 }
 

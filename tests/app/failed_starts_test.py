@@ -107,7 +107,8 @@ def check_lowered_max_stage(driver, root, player, failures):
     (tables / "res_data_0001.csv").write_text(shipped.replace("\nMaxStage,600,", "\nMaxStage,50,"), encoding="utf-8")
     reached, stored = stages(folder), store_files(folder)
     told = box_text(run(driver, folder, TELL + "quit\n", "--tables", str(tables), "--ignore-errors")) or ""
-    expected = f"currStage is invalid: {reached['CurrStage']} (MaxStage in res_data_0001.txt is 50)"
+    expected = ('res_data_0001.txt, row 2, column \\"Value\\": MaxStage: 50 is not the number of the last stage of '
+                "res_data_0012.txt")
     if CANNOT_START not in told or expected not in told:
         failures.append(f"lowered MaxStage: the box does not say so\n{told}")
     if store_files(folder) != stored:
@@ -132,8 +133,8 @@ def check_quoted_start_team(driver, root, player, failures):
     quoted = shipped.replace('\nStartChar,"squire,ranger,bruin,witch",',
                              '\nStartChar,"""squire"",""ranger"",""bruin"",""witch""",')
     (tables / "res_data_0001.csv").write_text(quoted, encoding="utf-8")
-    expected = ('res_data_0001.txt, row 88, column \\"Value\\": \\"\\"squire\\"\\" is the id of none of the 47 heroes '
-                "of res_data_0020.txt")
+    expected = ('res_data_0001.txt, row 88, column \\"Value\\": StartChar: \\"\\"squire\\"\\" is the id of none of the 47 '
+                "heroes of res_data_0020.txt")
 
     folder = root / "quoted team"
     shutil.copytree(player, folder)

@@ -1,5 +1,7 @@
 #include "bake/bake.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "bake/figure.h"
@@ -40,6 +42,11 @@ int Bake(const BakeRequest& request, Problems& problems) {
     add(TableJobs(request, problems));
     add(CopyJobs(request, problems));
     return RunJobs(jobs, request.output, problems);
+}
+
+std::string BakeSummary(int baked, std::size_t refused) {
+    if (refused == 0) return baked > 0 ? fmt::format("Baked {} item(s).", baked) : "";
+    return fmt::format("Refused {} source(s), as above; nothing was baked from them.", refused);
 }
 
 }  // namespace velmora::bake

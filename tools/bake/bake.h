@@ -16,4 +16,8 @@ struct BakeRequest {
 /// Bakes every sound source and notes the others in `problems`. Returns how many jobs were out of date.
 int Bake(const BakeRequest& request, Problems& problems);
 
+/// The last line of a bake: how many items it baked, or, once it has refused a source, how many it refused and none of
+/// what it baked, which is not the data that the sources describe. Empty when there is nothing to tell.
+std::string BakeSummary(int baked, std::size_t refused);
+
 }  // namespace velmora::bake

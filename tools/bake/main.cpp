@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+#include <optional>
 
 #include "bake/bake.h"
 #include "bake/sheets.h"
@@ -21,12 +22,11 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     Problems problems;
+    std::optional<int> baked;
     problems.Try([&] {
         if (bake.output.empty() && sheets.folder.empty()) throw std::runtime_error("give --out, --sheets or --help");
         if (!CLI::ExistingDirectory(bake.content).empty()) throw std::runtime_error(bake.content + ": no such folder");
-        if (!bake.output.empty()) {
-            if (const int count = Bake(bake, problems); count > 0) fmt::print("Baked {} item(s).\n", count);
-        }
+        if (!bake.output.empty()) baked = Bake(bake, problems);
         if (!sheets.folder.empty()) {
             Documents documents;
             WriteSheets(sheets, ReadFigureSources(bake.content, documents, problems),
@@ -34,5 +34,9 @@ int main(int argc, char** argv) {
         }
     });
     for (const std::string& line : problems.Lines()) fmt::print(stderr, "{}\n", line);
+    if (baked) {
+        const std::string summary = BakeSummary(*baked, problems.Lines().size());
+        if (!summary.empty()) fmt::print(problems.Lines().empty() ? stdout : stderr, "{}\n", summary);
+    }
     return problems.Lines().empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

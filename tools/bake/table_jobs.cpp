@@ -46,15 +46,18 @@ std::vector<Job> TableJobs(const BakeRequest& request, Problems& problems) {
         SourceRows rows;
         for (const TableFile& file : TableFiles())
             problems.Try([&] { jobs.push_back(TableJob(file, folder, cipher, rows)); });
-        // What several tables break together can be judged only once each has been read whole. It is told of the
-        // source that an author edits.
-        if (jobs.size() != TableFiles().size()) return;
-        try {
-            CheckSourcesAgree(rows);
-        } catch (const RowsError& error) {
-            const std::string message = error.what();
-            const std::string fileName = error.FileName();
-            throw TableError(folder + "/" + TableStem(fileName) + ".csv" + message.substr(fileName.size()));
+        // What several tables break together can be judged only once each has been read whole.
+        if (jobs.size() == TableFiles().size()) {
+            try {
+                CheckSourcesAgree(rows);
+            } catch (const RowsError& error) {
+                // The table that such a rule refuses is not baked, as one that fails alone is not, and it is told of
+                // the source that an author edits.
+                const std::string stem = TableStem(error.FileName());
+                std::erase_if(jobs, [&](const Job& job) { return job.outputs.front() == BundleOutput(stem); });
+                throw TableError(folder + "/" + stem + ".csv" +
+                                 std::string(error.what()).substr(std::string_view(error.FileName()).size()));
+            }
         }
     });
     return jobs;

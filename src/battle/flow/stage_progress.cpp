@@ -8,6 +8,7 @@
 #include "core/my_strings.h"
 #include "engine/base/error.h"
 #include "tables/rows/common_constants.h"
+#include "tables/rows/constants_rules.h"
 
 namespace velmora {
 
@@ -45,14 +46,16 @@ bool AdvanceStage(GD_UserInfo& profile, DifficultyType difficulty, bool isLastSt
 std::vector<std::string> FirstSpellResearch(const GD_UserInfo& profile, const CommonConstants& constants,
                                             int stageNum) {
     std::vector<std::string> ids;
-    const auto offer = [&](int openStage, const char* enhance, const char* decrease) {
+    // The first clear of an Easy stage makes the stage after it the best.
+    const auto offer = [&](const StageOpening& opening, const char* enhance, const char* decrease) {
         const auto idOf = [](const LabUserBuffInfo& research) { return research.LabBuff.BuffId; };
-        if (stageNum < openStage || ListHelper::FindBy(profile.LabSpellBuffs, idOf, enhance)) return;
+        if (!HasOpened(opening, constants, stageNum + 1) || ListHelper::FindBy(profile.LabSpellBuffs, idOf, enhance))
+            return;
         ids.insert(ids.end(), {enhance, decrease});
     };
-    offer(constants.InvincibleOpenStage, MyStrings::spell_invincible_enhance, MyStrings::spell_invincible_decrease);
-    offer(constants.FearOpenStage, MyStrings::spell_fear_enhance, MyStrings::spell_fear_decrease);
-    offer(constants.HealOpenStage, MyStrings::spell_heal_enhance, MyStrings::spell_heal_decrease);
+    offer(kInvincibleOpening, MyStrings::spell_invincible_enhance, MyStrings::spell_invincible_decrease);
+    offer(kFearOpening, MyStrings::spell_fear_enhance, MyStrings::spell_fear_decrease);
+    offer(kHealOpening, MyStrings::spell_heal_enhance, MyStrings::spell_heal_decrease);
     return ids;
 }
 

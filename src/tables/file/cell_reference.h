@@ -15,6 +15,7 @@ struct CellReference {
     std::size_t line;  ///< The header is line 0.
     std::string column;
     std::string id;
+    std::string whose;  ///< The constant that the id is taken from, which a refusal names; empty for a column of ids.
 };
 
 }  // namespace velmora

@@ -114,10 +114,10 @@ std::string TableCell::Names(Referent to) const {
     return std::string(_text);
 }
 
-void TableCell::Refers(Referent to, std::string_view id) const {
+void TableCell::Refers(Referent to, std::string_view id, std::string_view whose) const {
     const auto& header = _sheet->_cells[0];
     const std::string column = _column < header.size() ? std::string(header[_column]) : std::to_string(_column + 1);
-    _sheet->_references.push_back({to, _line, column, std::string(id)});
+    _sheet->_references.push_back({to, _line, column, std::string(id), std::string(whose)});
 }
 
 void TableCell::Fail(std::string_view problem) const {

@@ -72,8 +72,8 @@ public:
 
     /// The cell's text, noted as the id of a row that `to` must have.
     std::string Names(Referent to) const;
-    /// Notes that `id`, taken from this cell, must be the id of a row of `to`.
-    void Refers(Referent to, std::string_view id) const;
+    /// Notes that `id`, taken from this cell, must be the id of a row of `to`. In the constants, `whose` is the key.
+    void Refers(Referent to, std::string_view id, std::string_view whose = {}) const;
 
     /// Fails unless `number`, as read from this cell, lies within the range, which `whose` names.
     void RequireWithin(const ColumnRange& range, std::string_view whose, double number) const;

@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kBossRewardRateLevels = 20;
 constexpr std::string_view kBossRewardRate = "DungeonBossRewardGetRateLv";
-constexpr int kTopTranscend = 3;
 constexpr int kCapsuleGrades = 4;  // Normal, Rare, SRare and URare.
 constexpr int kDifficulties = 3;
 
@@ -324,6 +323,71 @@ constexpr Percents kPercents[] = {
     VELMORA_PERCENTS(AdCashGetRate, 0, "any number"),
 };
 
+// Every number that these rules compare is whole and small, or a decimal of 32 bits, so that a float holds it exactly.
+template <class Number>
+std::vector<float> NumbersOf(const std::vector<Number>& numbers) {
+    std::vector<float> values;
+    for (const Number number : numbers) values.push_back(static_cast<float>(number));
+    return values;
+}
+
+template <class Number>
+std::vector<float> NumbersOf(Number number) {
+    return {static_cast<float>(number)};
+}
+
+/// A list that play walks in order and stops at the first element that holds, so that the list must not fall.
+struct Rising {
+    std::string_view key;
+    std::vector<float> (*values)(const CommonConstants&);
+    std::string_view why;
+};
+
+#define VELMORA_RISING(name, why)                                              \
+    Rising {                                                                   \
+        #name, [](const CommonConstants& c) { return NumbersOf(c.name); }, why \
+    }
+
+constexpr std::string_view kStarsWhy = "the stars are those of the first of its times that the battle has not passed";
+
+constexpr Rising kRisings[] = {
+    VELMORA_RISING(StarTime, kStarsWhy),
+    VELMORA_RISING(PvPStarTime, kStarsWhy),
+    VELMORA_RISING(LvSkillTriggerCharLv, "a hero shows its level skills up to the first that its top level misses"),
+    VELMORA_RISING(AdCashBonusCount, "the last bonus of the ad-gem popup starts the count of videos again"),
+};
+
+/// Two keys that play takes as a range from the one to the other; two lists, element by element.
+struct Bounds {
+    std::string_view least;
+    std::string_view most;
+    std::vector<float> (*leasts)(const CommonConstants&);
+    std::vector<float> (*mosts)(const CommonConstants&);
+    std::string_view what;
+};
+
+#define VELMORA_BOUNDS(least, most, what)                                           \
+    Bounds {                                                                        \
+        #least, #most, [](const CommonConstants& c) { return NumbersOf(c.least); }, \
+            [](const CommonConstants& c) { return NumbersOf(c.most); }, what        \
+    }
+
+constexpr Bounds kBounds[] = {
+    VELMORA_BOUNDS(MinEnemyRewardGoldDropCount, MaxEnemyRewardGoldDropCount, "the coins that a killed enemy drops"),
+    VELMORA_BOUNDS(MinBossRewardGoldDropCount, MaxBossRewardGoldDropCount, "the coins that a killed boss drops"),
+    VELMORA_BOUNDS(MinCampRewardGoldDropCount, MaxCampRewardGoldDropCount, "the coins that a fallen camp drops"),
+    VELMORA_BOUNDS(MinStageEasyCapsuleGetGlod, MaxStageEasyCapsuleGetGlod, "the gold of a capsule of each grade"),
+    VELMORA_BOUNDS(MinStageHardCapsuleGetGlod, MaxStageHardCapsuleGetGlod, "the gold of a capsule of each grade"),
+    VELMORA_BOUNDS(MinStageHellCapsuleGetGlod, MaxStageHellCapsuleGetGlod, "the gold of a capsule of each grade"),
+    VELMORA_BOUNDS(MinStageEasyCapsuleGetCash, MaxStageEasyCapsuleGetCash, "the gems of a capsule of each grade"),
+    VELMORA_BOUNDS(MinStageHardCapsuleGetCash, MaxStageHardCapsuleGetCash, "the gems of a capsule of each grade"),
+    VELMORA_BOUNDS(MinStageHellCapsuleGetCash, MaxStageHellCapsuleGetCash, "the gems of a capsule of each grade"),
+    // Attack speed is a time: the fastest comes first.
+    VELMORA_BOUNDS(MaxCharAtkSpeed, MinCharAtkSpeed, "the attack times that skills leave, the fastest first"),
+};
+
+#undef VELMORA_BOUNDS
+#undef VELMORA_RISING
 #undef VELMORA_PERCENTS
 #undef VELMORA_PRICES
 #undef VELMORA_EACH_SPEED
@@ -366,11 +430,75 @@ void RequireReaches(const TableSheet& sheet, const LinesOfKeys& lineOf, const Co
     }
 }
 
+std::size_t RowOf(const LinesOfKeys& lineOf, std::string_view key) {
+    return lineOf.at(key) + 1;
+}
+
+void RequireOrder(const TableSheet& sheet, const LinesOfKeys& lineOf, const CommonConstants& constants) {
+    for (const Rising& rising : kRisings) {
+        RequireRising(ValueOf(sheet, lineOf, rising.key), rising.key, rising.values(constants), rising.why);
+    }
+    for (const Bounds& bounds : kBounds) {
+        const std::vector<float> leasts = bounds.leasts(constants), mosts = bounds.mosts(constants);
+        for (std::size_t at = 0; at < leasts.size() && at < mosts.size(); ++at) {
+            if (mosts[at] >= leasts[at]) continue;
+            const std::string what = mosts.size() == 1 ? "is" : fmt::format("holds {} in place {},", mosts[at], at + 1);
+            ValueOf(sheet, lineOf, bounds.most)
+                .Fail(fmt::format("{} below the {} of {} in row {}, and {} may not be below it, as the two are the "
+                                  "range of {}",
+                                  what, leasts[at], bounds.least, RowOf(lineOf, bounds.least), bounds.most,
+                                  bounds.what));
+        }
+    }
+}
+
+/// Each form of a hero caps its level no lower than the form before, and each enhancement that evolving or a
+/// transcendence asks for is one that a hero of its grade can reach.
+void RequireGrowthWithinReach(const TableSheet& sheet, const LinesOfKeys& lineOf, const CommonConstants& constants) {
+    for (std::size_t grade = 0; grade < kHeroGrades; ++grade) {
+        for (std::size_t form = 1; form < kLevelCapsOfForms.size(); ++form) {
+            const GradeList& earlier = kLevelCapsOfForms[form - 1];
+            const GradeList& later = kLevelCapsOfForms[form];
+            const int before = (constants.*earlier.list).at(grade), cap = (constants.*later.list).at(grade);
+            if (cap >= before) continue;
+            ValueOf(sheet, lineOf, later.key)
+                .Fail(fmt::format("caps grade {} at level {}, below the {} of {} in row {}, and a later form of a hero "
+                                  "may not cap it lower",
+                                  grade + 1, cap, before, earlier.key, RowOf(lineOf, earlier.key)));
+        }
+        const int highest = constants.CharMaxEnhanceGrade.at(grade);
+        const std::size_t steps = 1 + static_cast<std::size_t>(constants.CharMaxTranscendGrade.at(grade));
+        for (std::size_t step = 0; step < steps && step < kEnhancementsAskedFor.size(); ++step) {
+            const GradeList& asking = kEnhancementsAskedFor[step];
+            const int asked = (constants.*asking.list).at(grade);
+            if (asked <= highest) continue;
+            ValueOf(sheet, lineOf, asking.key)
+                .Fail(fmt::format("asks enhancement {} of grade {}, and CharMaxEnhanceGrade in row {} lets it reach "
+                                  "only {}",
+                                  asked, grade + 1, RowOf(lineOf, "CharMaxEnhanceGrade"), highest));
+        }
+    }
+}
+
+/// A new player's heroes are the start team's, each a record of its own that the team places.
+void RequireStartTeam(const TableSheet& sheet, const LinesOfKeys& lineOf, const CommonConstants& constants) {
+    const TableCell value = ValueOf(sheet, lineOf, "StartChar");
+    const std::vector<std::string> heroes = StartingHeroIds(constants);
+    if (heroes.empty()) value.Fail("names no hero, and StartChar needs at least one, as a team keeps one member");
+    for (auto hero = heroes.begin(); hero != heroes.end(); ++hero) {
+        if (std::find(heroes.begin(), hero, *hero) == hero) continue;
+        value.Fail(
+            fmt::format("names {} twice, and StartChar may name each hero once, as a player keeps one record "
+                        "of each",
+                        QuoteCell(*hero)));
+    }
+}
+
 /// Notes each id that play takes of a naming, for the look-up once every table has loaded.
 void NoteNamings(const TableSheet& sheet, const LinesOfKeys& lineOf, const CommonConstants& constants) {
     for (const Naming& naming : kNamings) {
         const TableCell value = ValueOf(sheet, lineOf, naming.key);
-        for (const std::string& id : naming.ids(constants)) value.Refers(naming.to, id);
+        for (const std::string& id : naming.ids(constants)) value.Refers(naming.to, id, naming.key);
     }
 }
 
@@ -393,7 +521,11 @@ CommonConstants ReadConstants(const TableSheet& sheet) {
     }
     RequireEveryKey(sheet, lineOf);
     RequireReaches(sheet, lineOf, constants);
+    RequireOrder(sheet, lineOf, constants);
+    RequireGrowthWithinReach(sheet, lineOf, constants);
+    RequireStartTeam(sheet, lineOf, constants);
     NoteNamings(sheet, lineOf, constants);
+    constants.lineOfKey = std::move(lineOf);
     return constants;
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <functional>
 #include <numeric>
 
 #include "engine/base/strings.h"
@@ -23,6 +25,12 @@ void RequirePercents(const TableCell& cell, std::string_view whose, std::span<co
     if (sum <= kRoll) return;
     cell.Fail(fmt::format("sums to {}, and the percents of {} may sum to at most {}, or its last buckets are never hit",
                           sum, whose, kRoll));
+}
+
+void RequireRising(const TableCell& cell, std::string_view whose, std::span<const float> values, std::string_view why) {
+    const auto fall = std::ranges::adjacent_find(values, std::greater());
+    if (fall == values.end()) return;
+    cell.Fail(fmt::format("falls from {} to {}, and {} must not fall, as {}", *fall, *(fall + 1), whose, why));
 }
 
 void FailUnhandled(const TableCell& cell, std::string_view which, std::span<const std::string> handled) {

@@ -30,6 +30,10 @@ void RequireReach(const TableCell& cell, std::string_view whose, std::size_t len
 void RequirePercents(const TableCell& cell, std::string_view whose, std::span<const int> percents,
                      const ListReach& buckets);
 
+/// Fails the cell unless its list never falls, as its reader walks it in order: `why` says what for, as "the stars are
+/// those of the first time that the battle has not passed".
+void RequireRising(const TableCell& cell, std::string_view whose, std::span<const float> values, std::string_view why);
+
 /// Fails the cell, which holds `value`, unless it is one of those that its reader handles. `which` says what they are,
 /// as "the types of reward that a package brings"; the message lists them.
 void FailUnhandled(const TableCell& cell, std::string_view which, std::span<const std::string> handled);

@@ -7,6 +7,7 @@
 
 #include "core/my_strings.h"
 #include "engine/base/strings.h"
+#include "tables/rows/constants_rules.h"
 #include "tables/rows/shops_rules.h"
 
 namespace velmora {
@@ -111,9 +112,11 @@ void TheRowsThatCellsName(const TableRows& rows) {
     for (const TableNotes& notes : rows.notes) {
         for (const CellReference& reference : notes.references) {
             if (const auto miss = referents.Miss(reference.to, reference.id)) {
-                throw RowsError(
-                    notes.fileName,
-                    fmt::format("{}: {}", TablePlace(notes.fileName, reference.line, reference.column), *miss));
+                // A constant's cell is always its Value, so the constant is named too.
+                const std::string whose = reference.whose.empty() ? "" : reference.whose + ": ";
+                throw RowsError(notes.fileName,
+                                fmt::format("{}: {}{}", TablePlace(notes.fileName, reference.line, reference.column),
+                                            whose, *miss));
             }
         }
     }
@@ -173,6 +176,8 @@ constexpr Rule kRulesAcrossTables[] = {
     AGift,
     AnOpponentForEachChannel,
     EachChestTicketDrawsAHero,
+    MaxStageIsTheLastStage,
+    StagesThatOpenAreOfTheirDifficulty,
 };
 
 }  // namespace
