@@ -14,10 +14,10 @@
 namespace velmora::CommonData {
 namespace {
 
-/// Null for AllClear, which only the other missions move.
+/// Null for AllClear, which only the other missions move, and for a mission that the game does not count.
 int* ActionCounter(CurrentDailyMission& counters, MissionType type) {
     const auto counter = MissionCounter(type);
-    return counter && type != MissionType::AllClear ? &(counters.*counter) : nullptr;
+    return counter && IsCountedMission(type) && type != MissionType::AllClear ? &(counters.*counter) : nullptr;
 }
 
 /// The stamp must not reach the device without the reset. The caller may be halfway through a purchase, so the reset is
