@@ -75,12 +75,14 @@ void CheckClearAchieve(AchieveType type, int cnt) {
         AddToBalance(total, cnt);
         return total;
     };
+    const AchieveLadder* ladder = LadderOf(type);
+    if (!ladder) return;
     switch (type) {
-        case AchieveType::StageClearAccu: return RecordReached(10000, profile.BestStage_Easy);
-        case AchieveType::CharAccu: return RecordReached(20000, raised(totals.CharAccu));
-        case AchieveType::CharLvUpAccu: return RecordReached(30000, raised(totals.CharLvUpAccu));
-        case AchieveType::CharEnhanceAccu: return RecordReached(40000, raised(totals.CharEnhanceAccu));
-        case AchieveType::CapsuleAccu: return RecordReached(50000, raised(totals.CapsuleAccu));
+        case AchieveType::StageClearAccu: return RecordReached(ladder->group, profile.BestStage_Easy);
+        case AchieveType::CharAccu: return RecordReached(ladder->group, raised(totals.CharAccu));
+        case AchieveType::CharLvUpAccu: return RecordReached(ladder->group, raised(totals.CharLvUpAccu));
+        case AchieveType::CharEnhanceAccu: return RecordReached(ladder->group, raised(totals.CharEnhanceAccu));
+        case AchieveType::CapsuleAccu: return RecordReached(ladder->group, raised(totals.CapsuleAccu));
         default: return;
     }
 }
