@@ -46,10 +46,6 @@ INSTANTIATE_TEST_SUITE_P(
             "AMissionThatBringsAHero", "res_data_0106", Mission("4,", "RewardType2", "CharId"),
             R"(res_data_0106.txt, row 5, column "RewardType2": "CharId" is not one of the types of reward that a mission's claim brings: Gold, Cash)"},
         Damage{
-            "AMissionsRewardInItsSecondSlot", "res_data_0106",
-            WithCell(Mission("2,", "RewardType1", "None"), "2,", "RewardType2", "Cash"),
-            R"(res_data_0106.txt, row 3, column "RewardType1": "None" is not one of the types of reward that a mission's row shows first and its claim brings)"},
-        Damage{
             "AGiftThatBringsAHero", "res_data_0108",
             WithCell(Shipped("res_data_0108"), "gift5,", "RewardType", "CharId"),
             R"(res_data_0108.txt, row 6, column "RewardType": "CharId" is not one of the types of reward that a timed gift brings: Gold, Cash)"},
@@ -133,13 +129,14 @@ INSTANTIATE_TEST_SUITE_P(
 using AcceptedTables = test::PlatformTest;
 
 // What the rules above leave to the author: the ad bonus pays five times gems in gold as well, a capsule's range may be
-// one amount, and a mission may pay more than the one reward that its row shows.
+// one amount, and a mission's rewards may stand in any of its slots.
 TEST_F(AcceptedTables, KeepWhatPlayReadsWell) {
     const test::TempFolder tables;
     std::ofstream(tables.Path() + "/res_data_0112.csv")
         << WithCell(Channel("Bronze,", "NormalRewardType", "Cash"), "Bronze,", "MaxPowerHighCapsuleGetGlod", "200");
     std::ofstream(tables.Path() + "/res_data_0106.csv")
-        << WithCell(Mission("2,", "RewardType2", "Gold"), "2,", "RewardType3", "LegendCharChest");
+        << WithCell(WithCell(Mission("2,", "RewardType1", "None"), "2,", "RewardType2", "Gold"), "2,", "RewardType3",
+                    "LegendCharChest");
     SetTableOverlay(tables.Path());
     CreateAllTables();
     SetTableOverlay({});

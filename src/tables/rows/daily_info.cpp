@@ -46,20 +46,10 @@ DailyRewardInfo ReadDailyReward(const TableRow& row) {
     };
 }
 
-/// The list shows a mission's first reward, and the claim pays them all through the one granter. A slot's value is a
-/// number, which names no hero.
-std::vector<RewardListItem> ReadMissionRewards(const TableRow& row) {
-    std::vector<RewardListItem> rewards;
-    for (int number = 1; number <= kRewardSlots; ++number) {
-        const TableRow slot = row.Slot(number);
-        const bool isShown = number == 1;
-        ReadGrantedType(slot, kGrantedAmounts,
-                        isShown ? "the types of reward that a mission's row shows first and its claim brings"
-                                : "the types of reward that a mission's claim brings",
-                        isShown ? EmptySlot::Refused : EmptySlot::Allowed);
-        rewards.push_back(ReadReward(slot));
-    }
-    return rewards;
+/// The claim pays a mission's rewards through the one granter. A slot's value is a number, which names no hero.
+RewardListItem ReadMissionReward(const TableRow& slot) {
+    ReadGrantedType(slot, kGrantedAmounts, "the types of reward that a mission's claim brings", EmptySlot::Allowed);
+    return ReadReward(slot);
 }
 
 DailyMissionInfo_P ReadDailyMission(const TableRow& row) {
@@ -71,7 +61,7 @@ DailyMissionInfo_P ReadDailyMission(const TableRow& row) {
         .OpenType = row["OpenType"],
         .MissionType = type,
         .MissionClearValue = row["MissionClearValue"],
-        .RewardList = ReadMissionRewards(row),
+        .RewardList = row.MapSlots(kRewardSlots, ReadMissionReward),
     };
 }
 
