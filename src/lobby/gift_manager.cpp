@@ -44,7 +44,7 @@ void GiftManager::SetGift() {
 void GiftManager::GetGift() {
     if (SecondsLeft() > 0) return SimpleNotice::instance->AddSimpleNotice(NoticeTickerType::GiftTimeOver);
     const GiftInfo& gift = GiftTable::instance->GetRandomGift();
-    // A gift names no hero, so a hero row grants nothing, as any other type outside gold, gems and chests does.
+    // The table holds only what the granter brings as an amount: a gift names no hero.
     if (const Reward reward{gift.RewardType, gift.RewardValue, {}}; IsGrantable(reward)) {
         GrantReward(reward);
         AnnounceReward(reward);

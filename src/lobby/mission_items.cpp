@@ -1,5 +1,7 @@
 #include "lobby/mission_items.h"
 
+#include <algorithm>
+
 #include "core/texts.h"
 #include "engine/scene/schema.h"
 #include "engine/ui/label.h"
@@ -24,6 +26,13 @@ void Pay(const Reward& reward) {
     GrantReward(reward);
     AnnounceReward(reward);
     MoneyManager::instance->UpdateMoney();
+}
+
+/// The row has room for one reward: the first that the claim pays.
+RewardListItem ShownReward(const DailyMissionInfo_P& mission) {
+    const auto shown = std::ranges::find_if(
+        mission.RewardList, [](const RewardListItem& item) { return item.RewardType != RewardType::None; });
+    return shown == mission.RewardList.end() ? RewardListItem{} : *shown;
 }
 
 /// Unlike a mission's, its gold is not scaled.
@@ -57,7 +66,7 @@ void DailyMissionItem_P::SetDailyMissionItem_P(const DailyMissionInfo_P& mission
     missionSprite->SetSprite(Format("img_DailyMission_{0}_n", EnumName(mission.MissionType)));
     nameLabel->SetText(Tr("DailyMissionName/" + id));
     descLabel->SetText(Tr("DailyMissionDesc/" + id, progress.goal));
-    ShowProgress(progress, WithGoldScale(RewardOf(mission.RewardList.at(0))));
+    ShowProgress(progress, WithGoldScale(RewardOf(ShownReward(mission))));
 }
 
 void DailyMissionItem_P::GetDailyMissionReward() {

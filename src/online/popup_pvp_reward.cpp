@@ -1,5 +1,7 @@
 #include "online/popup_pvp_reward.h"
 
+#include <algorithm>
+
 #include "core/popups/popup_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/texts.h"
@@ -34,15 +36,16 @@ void PopupPvpReward::ShowPopupPvpReward(PvPChannelId channel) {
     for (std::size_t i = 0; i < winPvPRewardItems.size(); ++i) {
         winPvPRewardItems[i]->SetPvPRewardItem(row.WinRewardList.at(i));
     }
-    ShowPageArrow(*prevButton, channel != PvPChannelId::Bronze);
-    ShowPageArrow(*nextButton, channel != PvPChannelId::Challenge);
+    ShowPageArrow(*prevButton, channel != std::begin(kPvPChannels)[0]);
+    ShowPageArrow(*nextButton, channel != std::end(kPvPChannels)[-1]);
 }
 
 void PopupPvpReward::TurnPage(int step) {
-    const auto channel = static_cast<PvPChannelId>(static_cast<int>(_showRewardPvPChannelId) + step);
-    if (channel < PvPChannelId::Bronze || channel > PvPChannelId::Challenge) return PlayRefusal();
+    const std::ptrdiff_t shown = std::ranges::find(kPvPChannels, _showRewardPvPChannelId) - std::begin(kPvPChannels);
+    const std::ptrdiff_t page = shown + step;
+    if (page < 0 || page >= std::ssize(kPvPChannels)) return PlayRefusal();
     PlayClick();
-    ShowPopupPvpReward(channel);
+    ShowPopupPvpReward(kPvPChannels[page]);
 }
 
 void PopupPvpReward::OnStarInfoButtonClick() {

@@ -1,5 +1,7 @@
 #include "online/pvp_widgets.h"
 
+#include <algorithm>
+
 #include "core/texts.h"
 #include "core/utils/my_utils.h"
 #include "engine/scene/schema.h"
@@ -28,7 +30,9 @@ void ShowChannelBadge(Image& image, PvPChannelId channel) {
 }
 
 void ShowCapsule(Image& image, PvPCapsuleType type) {
-    if (type != PvPCapsuleType::None) image.SetSprite(Format("img_capsule_{0:D2}_n", static_cast<int>(type)));
+    if (std::ranges::find(kPvPCapsules, type) != std::end(kPvPCapsules)) {
+        image.SetSprite(Format("img_capsule_{0:D2}_n", static_cast<int>(type)));
+    }
 }
 
 void PvPRewardItem::SetPvPRewardItem(const RewardListItemExpansion& item) {

@@ -14,10 +14,10 @@
 namespace velmora::CommonData {
 namespace {
 
-/// Null for AllClear, which only the other missions move.
+/// Null for AllClear, which only the other missions move, and for a mission that the game does not count.
 int* ActionCounter(CurrentDailyMission& counters, MissionType type) {
     const auto counter = MissionCounter(type);
-    return counter && type != MissionType::AllClear ? &(counters.*counter) : nullptr;
+    return counter && IsCountedMission(type) && type != MissionType::AllClear ? &(counters.*counter) : nullptr;
 }
 
 /// The stamp must not reach the device without the reset. The caller may be halfway through a purchase, so the reset is
@@ -75,12 +75,14 @@ void CheckClearAchieve(AchieveType type, int cnt) {
         AddToBalance(total, cnt);
         return total;
     };
+    const AchieveLadder* ladder = LadderOf(type);
+    if (!ladder) return;
     switch (type) {
-        case AchieveType::StageClearAccu: return RecordReached(10000, profile.BestStage_Easy);
-        case AchieveType::CharAccu: return RecordReached(20000, raised(totals.CharAccu));
-        case AchieveType::CharLvUpAccu: return RecordReached(30000, raised(totals.CharLvUpAccu));
-        case AchieveType::CharEnhanceAccu: return RecordReached(40000, raised(totals.CharEnhanceAccu));
-        case AchieveType::CapsuleAccu: return RecordReached(50000, raised(totals.CapsuleAccu));
+        case AchieveType::StageClearAccu: return RecordReached(ladder->group, profile.BestStage_Easy);
+        case AchieveType::CharAccu: return RecordReached(ladder->group, raised(totals.CharAccu));
+        case AchieveType::CharLvUpAccu: return RecordReached(ladder->group, raised(totals.CharLvUpAccu));
+        case AchieveType::CharEnhanceAccu: return RecordReached(ladder->group, raised(totals.CharEnhanceAccu));
+        case AchieveType::CapsuleAccu: return RecordReached(ladder->group, raised(totals.CapsuleAccu));
         default: return;
     }
 }

@@ -206,9 +206,11 @@ TEST_F(LobbyScreensTest, AHandHidesWhileAWindowCoversWhatItPointsAt) {
     EXPECT_THAT(shown(), testing::ElementsAre(true, false, false));
 }
 
-TEST_F(LobbyScreensTest, AMissionsChestIsShownAndGranted) {
+// The row has room for one reward, and shows the first that the claim pays, in whichever slot.
+TEST_F(LobbyScreensTest, AMissionsChestIsShownAndGrantedFromWhicheverSlot) {
     DailyMissionInfo_P& mission = DailyMissionTable_P::instance->deilyMissionList.at(1);
-    mission.RewardList[0] = {RewardType::RareCharChest, 2};
+    mission.RewardList[0] = {};
+    mission.RewardList[1] = {RewardType::RareCharChest, 2};
     Profile().CurrentDailyMissionValue.StageClear = mission.MissionClearValue;
     Play("tap Lobby/Missions\n wait 0.5\n expect DailyMissionItem_P[1]/Amount x2");
     EXPECT_EQ(MissionManager_P::instance->GetNode().Find("Reward/Picture")->Get<Image>()->SpriteName(),

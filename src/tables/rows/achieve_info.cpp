@@ -1,9 +1,14 @@
 #include "tables/rows/achieve_info.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
-#include <map>
+#include <array>
 
 #include "tables/file/table_sheet.h"
+#include "tables/rows/list_rules.h"
+#include "tables/rows/numbered_rows.h"
+#include "tables/rows/reward_rules.h"
 
 namespace velmora {
 namespace {
@@ -14,15 +19,35 @@ constexpr ColumnRange kRanges[] = {
     {"RewardValue", 0, 1'000'000},
 };
 
+constexpr auto kCountedTypes = [] {
+    std::array<AchieveType, std::size(kAchieveLadders)> types{};
+    std::ranges::transform(kAchieveLadders, types.begin(), &AchieveLadder::type);
+    return types;
+}();
+
+/// The ladder of a counted type, which a count of the type walks.
+int ReadLadderGroup(const TableRow& row) {
+    const TableCell typeCell = row["AchieveType"];
+    const AchieveType type = typeCell;
+    RequireHandled<AchieveType>(typeCell, type, kCountedTypes, "the achievement types that the game counts");
+    const TableCell group = row["Group"];
+    const AchieveLadder& ladder = *LadderOf(type);
+    if (group.As<int>() != ladder.group) {
+        group.Fail(fmt::format("is not the group {} in which the game counts a goal of {}", ladder.group,
+                               EnumName(ladder.type)));
+    }
+    return ladder.group;
+}
+
 AchieveInfo ReadAchieve(const TableRow& row) {
     return {
         .AchieveId = row["AchieveId"],
-        .Group = row["Group"],
+        .Group = ReadLadderGroup(row),
         .SubIndex = row["SubIndex"],
         .IconId = row["IconId"],
         .AchieveType = row["AchieveType"],
         .AchieveClearValue = row["AchieveClearValue"],
-        .RewardType = row["RewardType"],
+        .RewardType = ReadGrantedType(row, kGrantedAmounts, "the types of reward that an achievement's claim brings"),
         .RewardValue = row["RewardValue"],
         .GooglePlayAchieveId = row["GooglePlayAchieveId"],
         .GameCenterAchieveId = row["GameCenterAchieveId"],
@@ -31,23 +56,26 @@ AchieveInfo ReadAchieve(const TableRow& row) {
 
 }  // namespace
 
-// A ladder's steps are found by their SubIndex, so a group holds each once.
+// A ladder is walked in file order for its first step not taken, and a claim moves on to the next SubIndex.
 std::vector<AchieveGroup> ReadAchieveGroups(const TableSheet& sheet) {
-    std::vector<AchieveGroup> groups;
     sheet.Bound(kRanges);
     const std::vector<AchieveInfo> goals = sheet.MapRows(ReadAchieve, "AchieveId");
     const std::vector<TableRow> rows = sheet.Rows();
-    std::map<std::pair<int, int>, std::size_t> lineOfStep;
+    std::vector<AchieveGroup> groups;
+    std::vector<std::vector<NumberedRow>> steps;
     for (std::size_t index = 0; index < goals.size(); ++index) {
         const AchieveInfo& goal = goals[index];
-        if (const auto [first, isNew] = lineOfStep.emplace(std::pair(goal.Group, goal.SubIndex), rows[index].Line());
-            !isNew) {
-            rows[index]["SubIndex"].FailAsRepeatOf(first->second);
-        }
         auto group = std::ranges::find(groups, goal.Group, &AchieveGroup::Group);
-        if (group == groups.end()) group = groups.insert(group, {.Group = goal.Group, .AchieveType = goal.AchieveType});
+        if (group == groups.end()) {
+            group = groups.insert(group, {.Group = goal.Group, .AchieveType = goal.AchieveType});
+            steps.emplace_back();
+        }
         group->AchieveInfoList.push_back(goal);
         if (goal.GooglePlayAchieveId != "None") group->PlatformAchieveInfoList.push_back(goal);
+        steps[group - groups.begin()].push_back({rows[index], goal.SubIndex});
+    }
+    for (std::size_t index = 0; index < groups.size(); ++index) {
+        RequireNumberedInOrder(steps[index], "SubIndex", fmt::format("group {}", groups[index].Group), "step");
     }
     return groups;
 }

@@ -14,6 +14,24 @@ VELMORA_ENUM(AchieveType, None, StageClearAccu, CharAccu, EquipAccu, TreasureAcc
              PieceAccu, PvPBattleAccu, PvPGroupUp, SocialFeedAccu, RaidBattleAccu, AdAccu, DungeonBossBattleAccu,
              MasteryAccu, CharLvUpAccu, CharEnhanceAccu, CapsuleAccu);
 
+/// The achievement types whose counters the game keeps, each with the group of its ladder: a count walks the goals of
+/// its type's group, and the list measures a goal by the counter of its own type.
+struct AchieveLadder {
+    velmora::AchieveType type;
+    int group;
+};
+inline constexpr AchieveLadder kAchieveLadders[] = {
+    {AchieveType::StageClearAccu, 10000},  {AchieveType::CharAccu, 20000},    {AchieveType::CharLvUpAccu, 30000},
+    {AchieveType::CharEnhanceAccu, 40000}, {AchieveType::CapsuleAccu, 50000},
+};
+/// Null for a type whose counter the game does not keep.
+constexpr const AchieveLadder* LadderOf(AchieveType type) {
+    for (const AchieveLadder& ladder : kAchieveLadders) {
+        if (ladder.type == type) return &ladder;
+    }
+    return nullptr;
+}
+
 struct AchieveInfo {
     int AchieveId = 0;
     int Group = 0;
@@ -34,7 +52,8 @@ struct AchieveGroup {
     std::vector<AchieveInfo> PlatformAchieveInfoList;  ///< Those with a platform id.
 };
 
-/// The groups in the order of their first rows.
+/// The groups in the order of their first rows. Each goal must stand in the ladder of a counted type, as its group's
+/// next step in file order, and bring what the one granter brings.
 std::vector<AchieveGroup> ReadAchieveGroups(const TableSheet& sheet);
 
 }  // namespace velmora

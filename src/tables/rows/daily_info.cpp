@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <optional>
 
 #include "tables/file/table_sheet.h"
+#include "tables/rows/list_rules.h"
+#include "tables/rows/numbered_rows.h"
+#include "tables/rows/reward_rules.h"
 #include "tables/rows/slots.h"
 
 namespace velmora {
@@ -22,71 +24,65 @@ constexpr ColumnRange kRewardRanges[] = {
 
 constexpr ColumnRange kMissionRanges[] = {
     {"SortOrder", 0, 1'000},
-    {"MissionClearValue", 0, 1'000'000},
+    {"MissionClearValue", 1, 1'000'000},  // A goal of 0 is met with nothing done, and counts for no AllClear.
     {"RewardValue*", 0, 1'000'000},
 };
 
 constexpr ColumnRange kGiftRanges[] = {{"RewardValue", 0, 1'000'000}};
+
+/// A day brings what the board's granter brings.
+RewardListItemExpansion ReadDayReward(const TableRow& slot) {
+    ReadGrantedType(slot, kGrantedRewards, "the types of reward that a day of the daily rewards brings",
+                    EmptySlot::Allowed);
+    return ReadCountedReward(slot);
+}
 
 DailyRewardInfo ReadDailyReward(const TableRow& row) {
     return {
         .DailyRewardId = row["DailyRewardId"],
         .RewardSet = row["RewardSet"],
         .Day = row["Day"],
-        .RewardList = row.MapSlots(kRewardSlots, ReadCountedReward),
+        .RewardList = row.MapSlots(kRewardSlots, ReadDayReward),
     };
 }
 
+/// The claim pays a mission's rewards through the one granter. A slot's value is a number, which names no hero.
+RewardListItem ReadMissionReward(const TableRow& slot) {
+    ReadGrantedType(slot, kGrantedAmounts, "the types of reward that a mission's claim brings", EmptySlot::Allowed);
+    return ReadReward(slot);
+}
+
 DailyMissionInfo_P ReadDailyMission(const TableRow& row) {
+    const TableCell type = row["MissionType"];
+    RequireHandled<MissionType>(type, type, kCountedMissions, "the daily missions that the game counts");
     return {
         .MissionId = row["MissionId"],
         .SortOrder = row["SortOrder"],
         .OpenType = row["OpenType"],
-        .MissionType = row["MissionType"],
+        .MissionType = type,
         .MissionClearValue = row["MissionClearValue"],
-        .RewardList = row.MapSlots(kRewardSlots, ReadReward),
+        .RewardList = row.MapSlots(kRewardSlots, ReadMissionReward),
     };
 }
 
 GiftInfo ReadGift(const TableRow& row) {
     return {
         .GiftId = row["GiftId"],
-        .RewardType = row["RewardType"],
+        .RewardType = ReadGrantedType(row, kGrantedAmounts, "the types of reward that a timed gift brings"),
         .RewardValue = row["RewardValue"],
     };
-}
-
-/// The first of a set's rows, by their places in the table, that is the given day.
-std::optional<std::size_t> FindDay(std::span<const DailyRewardInfo> rows, std::span<const std::size_t> places,
-                                   int day) {
-    const auto found = std::ranges::find(places, day, [&](std::size_t place) { return rows[place].Day; });
-    if (found == places.end()) return std::nullopt;
-    return *found;
 }
 
 /// Fails a set whose rows, as the board lays them out, are not its days 1 to 7.
 void RequireDaysInOrder(const std::vector<TableRow>& lines, std::span<const DailyRewardInfo> rows, int set) {
     const std::vector<std::size_t> places = RewardSetRows(rows, set);
-    const auto rowOf = [&](std::size_t place) { return lines[place].Line() + 1; };
-    for (std::size_t slot = 0; slot < places.size(); ++slot) {
-        const int day = rows[places[slot]].Day;
-        const int due = static_cast<int>(slot) + 1;
-        if (day == due) continue;
-        const TableCell cell = lines[places[slot]]["Day"];
-        // The slots before this one hold the days before `due`, each once.
-        if (day < due) {
-            const std::size_t first = *FindDay(rows, std::span(places).first(slot), day);
-            cell.FailHere(fmt::format("set {} already has day {}, in row {}", set, day, rowOf(first)));
-        }
-        if (const auto later = FindDay(rows, std::span(places).subspan(slot), due)) {
-            cell.FailHere(
-                fmt::format("set {} has day {} before day {}, which is row {}", set, day, due, rowOf(*later)));
-        }
-        cell.FailHere(fmt::format("set {} has no day {} before its day {}", set, due, day));
-    }
+    std::vector<NumberedRow> days;
+    for (const std::size_t place : places) days.push_back({lines[place], rows[place].Day});
+    const std::string name = fmt::format("set {}", set);
+    RequireNumberedInOrder(days, "Day", name, "day");
     if (places.size() < kDaysPerSet) {
         lines[places.back()]["Day"].FailHere(
-            fmt::format("set {} ends at day {}, with no day {}", set, places.size(), places.size() + 1));
+            fmt::format("{} ends at day {}, with no day {}", name, places.size(), places.size() + 1));
     }
 }
 
@@ -103,6 +99,29 @@ void RequireWholeSets(const TableSheet& sheet, std::span<const DailyRewardInfo> 
         }
         RequireDaysInOrder(lines, rows, set);
     }
+}
+
+/// The counters find a type's mission as its first row, whose goal stops the counter of any other row of the type, and
+/// a claim of either marks both taken.
+void RequireOneMissionForEachType(const TableSheet& sheet, std::span<const DailyMissionInfo_P> missions) {
+    const std::vector<TableRow> lines = sheet.Rows();
+    for (std::size_t index = 0; index < missions.size(); ++index) {
+        const auto first = std::ranges::find(missions, missions[index].MissionType, &DailyMissionInfo_P::MissionType);
+        if (first == missions.begin() + static_cast<std::ptrdiff_t>(index)) continue;
+        lines[index]["MissionType"].Fail(fmt::format(
+            "is also the MissionType of row {}, and the counter of a type stops at the goal of its first row",
+            lines[first - missions.begin()].Line() + 1));
+    }
+}
+
+/// AllClear counts each other mission once a day, when it reaches its goal.
+void RequireAllClearWithinReach(const TableSheet& sheet, std::span<const DailyMissionInfo_P> missions) {
+    const auto allClear = std::ranges::find(missions, MissionType::AllClear, &DailyMissionInfo_P::MissionType);
+    if (allClear == missions.end()) return;
+    const std::size_t others = missions.size() - 1;
+    if (static_cast<std::size_t>(allClear->MissionClearValue) <= others) return;
+    sheet.Rows()[allClear - missions.begin()]["MissionClearValue"].Fail(
+        fmt::format("is more than the {} other missions, each of which AllClear counts once a day", others));
 }
 
 }  // namespace
@@ -130,7 +149,10 @@ std::vector<DailyRewardInfo> ReadDailyRewardRows(const TableSheet& sheet) {
 
 std::vector<DailyMissionInfo_P> ReadDailyMissionRows(const TableSheet& sheet) {
     sheet.Bound(kMissionRanges);
-    return sheet.MapRows(ReadDailyMission, "MissionId");
+    std::vector<DailyMissionInfo_P> missions = sheet.MapRows(ReadDailyMission, "MissionId");
+    RequireOneMissionForEachType(sheet, missions);
+    RequireAllClearWithinReach(sheet, missions);
+    return missions;
 }
 
 std::vector<GiftInfo> ReadGiftRows(const TableSheet& sheet) {

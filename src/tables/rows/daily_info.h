@@ -1,6 +1,7 @@
 // The rows of what brings a player back: daily rewards, daily missions and gifts.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -20,6 +21,15 @@ VELMORA_ENUM(OpenType, None, UserLevel, Stage, IAP, VIP, Soul, Rebirth, TimeShop
 
 /// The days of a reward set, which the daily reward board lays out in order.
 inline constexpr int kDaysPerSet = 7;
+
+/// The daily missions whose counters the game moves: each by its own action, and AllClear by the others reaching their
+/// goals. Nothing counts MasteryLvUp or CampUpgrade, and None has no counter.
+inline constexpr MissionType kCountedMissions[] = {MissionType::AllClear,  MissionType::StageClear,
+                                                   MissionType::CharLvUp,  MissionType::CharEnhance,
+                                                   MissionType::ChestOpen, MissionType::LabBuffUpgrade};
+constexpr bool IsCountedMission(MissionType type) {
+    return std::ranges::find(kCountedMissions, type) != std::end(kCountedMissions);
+}
 
 struct DailyRewardInfo {
     std::string DailyRewardId;
@@ -51,9 +61,13 @@ std::vector<std::size_t> RewardSetRows(std::span<const DailyRewardInfo> rows, in
 int LastRewardSet(std::span<const DailyRewardInfo> rows);
 
 /// Refuses a table whose sets the board cannot play: each set's rows must be its days 1 to 7 in order, and the sets
-/// must be numbered 1, 2, 3 … without gaps, so that a new player starts on day 1 of set 1.
+/// must be numbered 1, 2, 3 … without gaps, so that a new player starts on day 1 of set 1. A day brings only what the
+/// one granter brings.
 std::vector<DailyRewardInfo> ReadDailyRewardRows(const TableSheet& sheet);
+/// Refuses a mission that nothing counts, a second mission of a type, whose counter the first one's goal stops, and an
+/// AllClear that needs more missions than there are.
 std::vector<DailyMissionInfo_P> ReadDailyMissionRows(const TableSheet& sheet);
+/// A gift brings gold, gems or a hero chest.
 std::vector<GiftInfo> ReadGiftRows(const TableSheet& sheet);
 
 }  // namespace velmora

@@ -13,6 +13,14 @@ class TableSheet;
 VELMORA_ENUM(PvPChannelId, None, Bronze, Silver, Gold, Platinum, Master, Challenge);
 VELMORA_ENUM(PvPCapsuleType, None, Normal, Rare, SRare, URare);
 
+/// The channels in the order of their numbers, in which the channel list shows them, the reward browser pages through
+/// them and a team's power climbs them. The table holds a row for each, in this order.
+inline constexpr PvPChannelId kPvPChannels[] = {PvPChannelId::Bronze,   PvPChannelId::Silver, PvPChannelId::Gold,
+                                                PvPChannelId::Platinum, PvPChannelId::Master, PvPChannelId::Challenge};
+/// The grades of capsule that a win shows.
+inline constexpr PvPCapsuleType kPvPCapsules[] = {PvPCapsuleType::Normal, PvPCapsuleType::Rare, PvPCapsuleType::SRare,
+                                                  PvPCapsuleType::URare};
+
 struct PvPChannelInfo {
     velmora::PvPChannelId PvPChannelId{};
     int Power = 0;     ///< The least team power that may enter.
@@ -42,6 +50,8 @@ struct PvPAutoPlayInfo {
     int DamageTrriger = 0;  ///< Least seconds between two puzzle strikes.
 };
 
+/// Refuses a table that lacks a channel, lists them out of order or with a Power that does not rise from 0, or gives a
+/// result a reward that its granter does not bring.
 std::vector<PvPChannelInfo> ReadPvPChannelRows(const TableSheet& sheet);
 std::vector<PvPAutoPlayInfo> ReadPvPAutoPlayRows(const TableSheet& sheet);
 
