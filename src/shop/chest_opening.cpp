@@ -1,24 +1,14 @@
 #include "shop/chest_opening.h"
 
-#include <algorithm>
-#include <array>
-
 #include "engine/base/random.h"
 #include "player/balance.h"
 #include "player/common_data.h"
 #include "player/game_data.h"
 #include "shop/chest_kind.h"
 #include "shop/shop_goods.h"
+#include "tables/rows/hero_draws.h"
 
 namespace velmora {
-namespace {
-
-/// By grade; the numbers of these members are not in order.
-constexpr std::array kGradeTickets{RewardType::CharGradeFixTicket1, RewardType::CharGradeFixTicket2,
-                                   RewardType::CharGradeFixTicket3, RewardType::CharGradeFixTicket4,
-                                   RewardType::CharGradeFixTicket5, RewardType::CharGradeFixTicket6};
-
-}  // namespace
 
 int HeldChests(const ChestShopInfo& chest) {
     const ChestKind* kind = FindChestKind(chest.ChestShopId);
@@ -32,8 +22,7 @@ std::optional<ChestOpening> OpenChest(const ChestShopInfo& chest) {
     if (!opening.usedHeldChest && !player.CheckMoney(chest.PurchaseType, chest.Use)) return std::nullopt;
 
     for (const auto [type, copies] : chest.RewardList) {
-        if (const auto ticket = std::ranges::find(kGradeTickets, type); ticket != kGradeTickets.end()) {
-            const int grade = static_cast<int>(ticket - kGradeTickets.begin()) + 1;
+        if (const int grade = TicketGrade(type)) {
             opening.heroes.push_back(CommonData::CreateCharByGrade_ChestBox(grade, copies));
         }
         AddToBalance(opening.totalCopies, copies);

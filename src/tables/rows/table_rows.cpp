@@ -8,6 +8,7 @@
 
 #include "core/my_strings.h"
 #include "engine/base/strings.h"
+#include "tables/rows/heroes_rules.h"
 
 namespace velmora {
 namespace {
@@ -189,6 +190,10 @@ void OneProductForEachStoreId(const TableRows& rows) {
 /// before what names them, so that an empty table is not told as the first id that it lacks.
 constexpr Rule kRulesAcrossTables[] = {
     TheHeroesAndTheirLevelSkills,
+    TheHeroesComeFirst,
+    AnEvolvedFormForEachHero,
+    EvolvedFormsByTheirIds,
+    ThePlayersCamp,
     EveryStageNumber,
     TheRowsThatCellsName,
     AWaveForEachStage,
@@ -196,6 +201,9 @@ constexpr Rule kRulesAcrossTables[] = {
     TheCampSteps,
     AGift,
     AnOpponentForEachChannel,
+    AHeroOfEachGradeThatAChestDraws,
+    AHeroForTheFirstCapsules,
+    TheCampStepsCanBeReached,
     OneProductForEachStoreId,
 };
 
