@@ -80,11 +80,46 @@ INSTANTIATE_TEST_SUITE_P(
     test::ByName);
 
 INSTANTIATE_TEST_SUITE_P(
+    Research, DamagedTables,
+    Values(
+        Damage{
+            "AResearchOfACategoryNothingOffers", "res_data_0099",
+            WithCell(Shipped("res_data_0099"), "battle_heaven_atk,", "BuffCat", "Puzzle"),
+            R"(res_data_0099.txt, row 2, column "BuffCat": "Puzzle" is not one of the categories of research that play offers: Battle, Spell, Legend, Camp)"},
+        Damage{
+            "AResearchPaidInHonor", "res_data_0099",
+            WithCell(Shipped("res_data_0099"), "battle_heaven_atk,", "PurchaseType", "Honor"),
+            R"(res_data_0099.txt, row 2, column "PurchaseType": "Honor" is not one of the currencies that research is paid in: Gold, Cash)"},
+        Damage{"NoResearchForTheCampsShot", "res_data_0099", WithoutRow("res_data_0099", "camp_cooltime,"),
+               R"(res_data_0099.txt, row 44: no row is the research "camp_cooltime", whose CampCoolTime play reads)"},
+        Damage{
+            "AResearchThatPlayNamesInAnotherCategory", "res_data_0099",
+            WithCell(Shipped("res_data_0099"), "camp_goldget,", "BuffCat", "Battle"),
+            R"(res_data_0099.txt, row 29, column "BuffCat": "Battle" is not Camp, among whose research play looks "camp_goldget" up)"},
+        Damage{
+            "AResearchThatPlayNamesWithoutItsBuff", "res_data_0099",
+            WithCell(Shipped("res_data_0099"), "battle_mpmax_up,", "BuffType1", "MpDecrease"),
+            R"(res_data_0099.txt, row 10, column "BuffType1": "battle_mpmax_up" has no detail of the type MpMaxUp, whose value play reads)"},
+        Damage{
+            "AResearchWhoseFirstDetailPlayReadsAsAnother", "res_data_0099",
+            WithCell(Shipped("res_data_0099"), "camp_atk,", "BuffType1", "CampHp"),
+            R"(res_data_0099.txt, row 25, column "BuffType1": "CampHp" is not CampAtk, and play reads the first detail of "camp_atk" as its CampAtk)"}),
+    test::ByName);
+
+INSTANTIATE_TEST_SUITE_P(
     CampSteps, DamagedTables,
-    Values(Damage{
-        "ACampStepPastTheCampResearch", "res_data_0109",
-        WithCell(Shipped("res_data_0109"), "camp_step5,", "LabBuffUpgrade", "500"),
-        R"(res_data_0109.txt, row 6, column "LabBuffUpgrade": the step takes 500 levels of camp research, and the camp research of res_data_0099.txt has 207 in all)"}),
+    Values(
+        Damage{"TwoCampStepsSwapped", "res_data_0109",
+               WithLines("res_data_0109", [](std::vector<std::string>& lines) { std::swap(lines[2], lines[3]); }),
+               R"(res_data_0109.txt, row 3, column "Step": "3" is not 2: the camp's rules take row 3 for step 2)"},
+        Damage{
+            "ACampStepBelowTheOneBefore", "res_data_0109",
+            WithCell(Shipped("res_data_0109"), "camp_step3,", "LabBuffUpgrade", "10"),
+            R"(res_data_0109.txt, row 4, column "LabBuffUpgrade": "10" is less than 15, the LabBuffUpgrade of step 2, and each step is reached after the one before it)"},
+        Damage{
+            "ACampStepPastTheCampResearch", "res_data_0109",
+            WithCell(Shipped("res_data_0109"), "camp_step5,", "LabBuffUpgrade", "500"),
+            R"(res_data_0109.txt, row 6, column "LabBuffUpgrade": the step takes 500 levels of camp research, and the camp research of res_data_0099.txt has 207 in all)"}),
     test::ByName);
 
 }  // namespace

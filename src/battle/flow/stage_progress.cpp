@@ -8,6 +8,7 @@
 #include "core/my_strings.h"
 #include "engine/base/error.h"
 #include "tables/rows/common_constants.h"
+#include "tables/rows/named_research.h"
 
 namespace velmora {
 
@@ -45,14 +46,14 @@ bool AdvanceStage(GD_UserInfo& profile, DifficultyType difficulty, bool isLastSt
 std::vector<std::string> FirstSpellResearch(const GD_UserInfo& profile, const CommonConstants& constants,
                                             int stageNum) {
     std::vector<std::string> ids;
-    const auto offer = [&](int openStage, const char* enhance, const char* decrease) {
+    const auto offer = [&](int openStage, const NamedResearch& enhance, const NamedResearch& decrease) {
         const auto idOf = [](const LabUserBuffInfo& research) { return research.LabBuff.BuffId; };
-        if (stageNum < openStage || ListHelper::FindBy(profile.LabSpellBuffs, idOf, enhance)) return;
-        ids.insert(ids.end(), {enhance, decrease});
+        if (stageNum < openStage || ListHelper::FindBy(profile.LabSpellBuffs, idOf, enhance.id)) return;
+        ids.insert(ids.end(), {std::string(enhance.id), std::string(decrease.id)});
     };
-    offer(constants.InvincibleOpenStage, MyStrings::spell_invincible_enhance, MyStrings::spell_invincible_decrease);
-    offer(constants.FearOpenStage, MyStrings::spell_fear_enhance, MyStrings::spell_fear_decrease);
-    offer(constants.HealOpenStage, MyStrings::spell_heal_enhance, MyStrings::spell_heal_decrease);
+    offer(constants.InvincibleOpenStage, research::kInvincibleEnhance, research::kInvincibleDecrease);
+    offer(constants.FearOpenStage, research::kFearEnhance, research::kFearDecrease);
+    offer(constants.HealOpenStage, research::kHealEnhance, research::kHealDecrease);
     return ids;
 }
 
