@@ -61,8 +61,19 @@ INSTANTIATE_TEST_SUITE_P(
             WithCell(Shipped("res_data_0020"), "E_goblin,", "CharId", "E_Ev_goblin"),
             R"(res_data_0020.txt, row 96, column "CharId": "E_Ev_goblin" holds "Ev_", which only an evolved form's id holds)"},
         Damage{
-            "ThePlayersCampNotFlagged", "res_data_0020", WithCell(Shipped("res_data_0020"), "camp,", "IsCamp", "0"),
-            R"(res_data_0020.txt, row 133, column "IsCamp": "camp" is the player's camp in every battle, and is not flagged a camp)"},
+            "AnEnemyWhoseIdHoldsAHerosRoutingName", "res_data_0020",
+            WithLines("res_data_0020",
+                      [](std::vector<std::string>& lines) {
+                          const auto goblin = std::ranges::find_if(
+                              lines, [](const std::string& line) { return line.starts_with("E_goblin,"); });
+                          lines.push_back("E_skunkling" + goblin->substr(goblin->find(',')));
+                      }),
+            R"(res_data_0020.txt, row 137, column "CharId": "E_skunkling" holds "skunk", and the battle treats every fighter whose id holds it as it treats "skunk", whose own forms alone may: "skunk", "Ev_skunk" and "E_skunk")"},
+        Damage{
+            "AnEnemyCampNotFlagged", "res_data_0020", WithCell(Shipped("res_data_0020"), "E_woodcamp,", "IsCamp", "0"),
+            R"(res_data_0020.txt, row 134, column "CharId": "E_woodcamp" holds "camp", which the battle takes for a camp's id, and the row is not flagged a camp)"},
+        Damage{"NoPlayersCamp", "res_data_0020", WithoutRow("res_data_0020", "camp,"),
+               R"(res_data_0020.txt, row 136: no row is "camp", the player's camp in every battle)"},
         Damage{
             "NoHeroOfAGradeThatAChestDraws", "res_data_0020",
             WithHeroes("Grade",

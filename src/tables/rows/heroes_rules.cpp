@@ -10,6 +10,7 @@
 #include "engine/base/reflect.h"
 #include "engine/base/strings.h"
 #include "tables/rows/hero_draws.h"
+#include "tables/rows/routing_names.h"
 #include "tables/rows/table_rows.h"
 
 namespace velmora {
@@ -89,18 +90,32 @@ void EvolvedFormsByTheirIds(const TableRows& rows) {
     }
 }
 
+void TheNamesThatRoute(const TableRows& rows) {
+    for (std::size_t index = 0; index < rows.chars.size(); ++index) {
+        const CharInfo& row = rows.chars[index];
+        for (const std::string_view name : kRoutingNames) {
+            if (!Contains(row.CharId, name)) continue;
+            if (name == MyStrings::camp) {
+                if (row.IsCamp) continue;
+                FailChar(index, "CharId",
+                         fmt::format("{} holds \"{}\", which the battle takes for a camp's id, and the row is not "
+                                     "flagged a camp",
+                                     QuoteCell(row.CharId), name));
+            }
+            if (IsFormOf(row.CharId, name)) continue;
+            FailChar(index, "CharId",
+                     fmt::format("{} holds \"{}\", and the battle treats every fighter whose id holds it as it treats "
+                                 "\"{}\", whose own forms alone may: \"{}\", \"{}{}\" and \"{}{}\"",
+                                 QuoteCell(row.CharId), name, name, name, MyStrings::Ev_, name, MyStrings::E_, name));
+        }
+    }
+}
+
 void ThePlayersCamp(const TableRows& rows) {
-    const auto camp = std::ranges::find(rows.chars, std::string_view(MyStrings::camp), &CharInfo::CharId);
-    if (camp == rows.chars.end()) {
-        throw RowsError(MyStrings::CharTableFileName,
-                        fmt::format("{}, row {}: no row is \"{}\", the player's camp in every battle",
-                                    MyStrings::CharTableFileName, rows.chars.size() + 2, MyStrings::camp));
-    }
-    if (!camp->IsCamp) {
-        FailChar(
-            camp - rows.chars.begin(), "IsCamp",
-            fmt::format("\"{}\" is the player's camp in every battle, and is not flagged a camp", MyStrings::camp));
-    }
+    if (std::ranges::find(rows.chars, std::string_view(MyStrings::camp), &CharInfo::CharId) != rows.chars.end()) return;
+    throw RowsError(MyStrings::CharTableFileName,
+                    fmt::format("{}, row {}: no row is \"{}\", the player's camp in every battle",
+                                MyStrings::CharTableFileName, rows.chars.size() + 2, MyStrings::camp));
 }
 
 void AHeroOfEachGradeThatAChestDraws(const TableRows& rows) {

@@ -14,6 +14,9 @@ void AnEvolvedFormForEachHero(const TableRows& rows);
 /// The figures, skills and portraits of a row are those of its id without "Ev_", and its abilities and evolved skin
 /// count when it is flagged evolved; so "Ev_" begins the id of an evolved hero's row alone, and only those are flagged.
 void EvolvedFormsByTheirIds(const TableRows& rows);
+/// The battle treats a fighter whose id holds one of the routing names as that name's character, and one whose id holds
+/// "camp" as a camp.
+void TheNamesThatRoute(const TableRows& rows);
 /// The battle sets the player's camp up from the row "camp".
 void ThePlayersCamp(const TableRows& rows);
 /// A chest's grade ticket draws one of the heroes of its grade.

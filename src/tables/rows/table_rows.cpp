@@ -193,6 +193,7 @@ constexpr Rule kRulesAcrossTables[] = {
     TheHeroesComeFirst,
     AnEvolvedFormForEachHero,
     EvolvedFormsByTheirIds,
+    TheNamesThatRoute,
     ThePlayersCamp,
     EveryStageNumber,
     TheRowsThatCellsName,
