@@ -263,6 +263,7 @@ inline constexpr char babyfire[] = "babyfire";
 inline constexpr char pandung[] = "pandung";
 inline constexpr char venus[] = "venus";
 inline constexpr char chaw[] = "chaw";
+inline constexpr char bombie[] = "bombie";
 inline constexpr char E_leafmon[] = "E_leafmon";
 inline constexpr char E_bossgoblin[] = "E_bossgoblin";
 inline constexpr char E_catboss[] = "E_catboss";

@@ -23,8 +23,11 @@ namespace velmora {
 namespace {
 
 /// A research without levels is in the table only because the battle looks it up.
+/// A research with no level to buy, or whose price the purse cannot take, is not offered.
 bool IsOnTab(const LabBuffInfo& row, BuffCat tab) {
-    return row.MaxUpgrade > 0 && (row.BuffCat == tab || (tab == BuffCat::Battle && row.BuffCat == BuffCat::Spell));
+    const bool isPaid = std::ranges::find(kResearchCurrencies, row.PurchaseType) != std::end(kResearchCurrencies);
+    return row.MaxUpgrade > 0 && isPaid &&
+           (row.BuffCat == tab || (tab == BuffCat::Battle && row.BuffCat == BuffCat::Spell));
 }
 
 void AnnounceLevelUp(PurchaseType currency, int price, bool isFree) {

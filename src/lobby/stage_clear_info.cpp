@@ -30,6 +30,7 @@
 #include "tables/common_table.h"
 #include "tables/lab_buff_table.h"
 #include "tables/rows/achieve_info.h"
+#include "tables/rows/named_research.h"
 
 namespace velmora {
 
@@ -73,7 +74,7 @@ void StageClearInfo::initStageClearInfo() {
     ShowSummary();
 
     const int earned = PuzzleManager::instance->RealGetStageGoldValue;
-    const int bonus = std::max(ToInt(LabBuffTable::CampBuffValue(MyStrings::camp_goldget, BuffType::BattleGoldUp)), 0);
+    const int bonus = std::max(ToInt(LabBuffTable::ValueOf(research::kCampGoldGet)), 0);
     ShowLoot(earned, bonus);
     if (IsWin) {
         AddToBalance(Profile().Gold, bonus);

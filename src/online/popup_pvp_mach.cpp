@@ -28,34 +28,32 @@
 #include "tables/char_table.h"
 #include "tables/common_table.h"
 #include "tables/lab_buff_table.h"
+#include "tables/rows/named_research.h"
 
 namespace velmora {
 namespace {
 
-constexpr char kCampAtkResearch[] = "camp_atk";
-constexpr char kCampHpResearch[] = "camp_hp";
-
 CharStat BareCampStat(const std::string& userId) {
-    const CharInfo& row = CharTable::instance->GetCharInfo("camp");
+    const CharInfo& row = CharTable::instance->GetCharInfo(MyStrings::camp);
     return StatUtils::GetBattleCharStat(StatUseType::PvPBattle, userId, row, MakeHero(row, 0, false));
 }
 
 CharStat PlayerCampStat() {
     CharStat stat = BareCampStat(GameData::instance->userInfo.UserId);
-    stat.Atk += LabBuffTable::CampBuffValue(kCampAtkResearch, BuffType::CampAtk);
-    stat.Hp += LabBuffTable::CampBuffValue(kCampHpResearch, BuffType::CampHp);
+    stat.Atk += LabBuffTable::ValueOf(research::kCampAtk);
+    stat.Hp += LabBuffTable::ValueOf(research::kCampHp);
     return CampUpgradeTable::instance->AddCampSelfBuff(stat);
 }
 
 CharStat OpponentCampStat(const PvPUserInfo& opponent) {
-    const auto researched = [&opponent](std::string_view id) {
+    const auto researched = [&opponent](const NamedResearch& named) {
         const auto idOf = [](const LabUserBuffInfo& research) { return research.LabBuff.BuffId; };
-        const LabUserBuffInfo* research = ListHelper::FindBy(opponent.labCampBuffs, idOf, id);
+        const LabUserBuffInfo* research = ListHelper::FindBy(opponent.labCampBuffs, idOf, named.id);
         return research ? FirstDetailValue(*research) : 0;
     };
     CharStat stat = BareCampStat(opponent.platformUserId);
-    stat.Atk += researched(kCampAtkResearch);
-    stat.Hp += researched(kCampHpResearch);
+    stat.Atk += researched(research::kCampAtk);
+    stat.Hp += researched(research::kCampHp);
     return CampUpgradeTable::instance->AddCampSelfBuffByOtherUser(stat);
 }
 

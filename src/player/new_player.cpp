@@ -5,6 +5,7 @@
 #include "tables/common_table.h"
 #include "tables/daily_reward_table.h"
 #include "tables/lab_buff_table.h"
+#include "tables/rows/named_research.h"
 
 namespace velmora {
 namespace {
@@ -69,7 +70,7 @@ GD_UserInfo NewProfile(const std::vector<GD_Char>& heroes, std::string userId, s
         .BestStage_Hard = kFirstHardStage,
         .BestStage_Hell = kFirstHellStage,
         .CurrentUserSkills = {"Meteo", "Invincible", "Fear"},
-        .LabSpellBuffs = {AtFirstLevel(MyStrings::spell_meteo_enhance), AtFirstLevel(MyStrings::spell_meteo_decrease)},
+        .LabSpellBuffs = {AtFirstLevel(research::kMeteoEnhance.id), AtFirstLevel(research::kMeteoDecrease.id)},
         .DayTimeByShop = today,
         .DayTimeByReward = today,
         .DayTimeByMission = today,

@@ -16,6 +16,7 @@
 #include "tables/char_table.h"
 #include "tables/common_table.h"
 #include "tables/lab_buff_table.h"
+#include "tables/rows/named_research.h"
 
 namespace velmora {
 namespace {
@@ -51,33 +52,34 @@ void AddSkillPoints(float amount) {
 
 void PuzzleManager::Yield(const PuzzleMatchInfo& match, int comboCount) {
     const CommonTable& table = *CommonTable::instance;
-    const auto pay = [&](std::string_view research, BuffType type) {
-        const YieldBonus bonus{LabBuffTable::BattleBuffValue(research, type), GetCharPuzzleBuffValue(type)};
+    const auto pay = [&](const NamedResearch& research) {
+        const YieldBonus bonus{LabBuffTable::ValueOf(research), GetCharPuzzleBuffValue(research.type)};
         return MatchYield(table, match, comboCount, bonus);
     };
 
     switch (match.puzzleBlockType) {
         case PuzzlePointType::MP:
-            if (AddMana(pay("battle_puzzlemp_up", BuffType::PuzzleMpUp), maxUpStep)) {
+            if (AddMana(pay(research::kPuzzleMpUp), maxUpStep)) {
                 PlayBattleSound(SfxType::sfx_max_mana);
             }
             break;
         case PuzzlePointType::AP:
-            PuzzleAddAtk += pay("battle_puzzleatk_up", BuffType::PuzzleAtkUp);
+            PuzzleAddAtk += pay(research::kPuzzleAtkUp);
             _hud->ShowAtkBonus(PuzzleAddAtk);
             for (const Ref<CharBase>& fighter : BattleManager::instance->GetUnitFriend()) {
                 fighter->AddCharStatByPuzzle(CharStatType::Atk, PuzzleAddAtk);
             }
             break;
         case PuzzlePointType::MPSP: {
-            const float amount = pay("battle_puzzlempsp_up", BuffType::PuzzleMpSpUp);
+            const float amount = pay(research::kPuzzleMpSpUp);
             AddMana(amount, maxUpStep);
             AddSkillPoints(amount);
             break;
         }
-        case PuzzlePointType::SP: AddSkillPoints(pay("battle_puzzlesp_up", BuffType::PuzzleSpUp)); break;
+        case PuzzlePointType::SP: AddSkillPoints(pay(research::kPuzzleSpUp)); break;
         case PuzzlePointType::Atk: {
-            const auto* research = GameData::instance->FindLabBuff(BuffCat::Battle, "battle_puzzledamage_up");
+            const NamedResearch& named = research::kPuzzleDamageUp;
+            const auto* research = GameData::instance->FindLabBuff(named.category, named.id);
             Scheduler::Run(DealPuzzleDamage(PuzzleDamage(table, match.count, comboCount, research)));
             break;
         }
@@ -97,7 +99,7 @@ Routine PuzzleManager::DealPuzzleDamage(double damage) {
 
 void PuzzleManager::DefaultAddMP() {
     if (Time::Scale() == 0 || IsLoading) return;
-    const int research = ToInt(LabBuffTable::BattleBuffValue("battle_mpspeed_up", BuffType::MpSpeedUp));
+    const int research = ToInt(LabBuffTable::ValueOf(research::kMpSpeedUp));
     const float regained = ManaPerSecond(*CommonTable::instance, research, maxUpStep) * Time::Delta() * Speed;
     if (AddMana(regained, maxUpStep)) PlayBattleSound(SfxType::sfx_max_mana);
     UpdateGameMoneyLabel();

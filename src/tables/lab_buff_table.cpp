@@ -4,6 +4,7 @@
 #include "player/game_data.h"
 #include "tables/lookups.h"
 #include "tables/rows/char_enums.h"
+#include "tables/rows/named_research.h"
 
 namespace velmora {
 namespace {
@@ -57,6 +58,10 @@ double LabBuffTable::CampBuffValue(std::string_view buffId, BuffType type) {
 
 double LabBuffTable::SpellBuffValue(std::string_view buffId, BuffType type, bool isDecrease) {
     return OwnedValue(BuffCat::Spell, buffId, type, isDecrease);
+}
+
+double LabBuffTable::ValueOf(const NamedResearch& research) {
+    return OwnedValue(research.category, research.id, research.type);
 }
 
 int LabBuffTable::GetPuzzleLabValue(int kind) {

@@ -7,6 +7,7 @@
 namespace velmora {
 
 enum class Tribe : int;
+struct NamedResearch;
 
 /// What the research's last detail of that type gives at a level, cut to a whole number; 0 when it has none.
 int ResearchValue(const LabBuffInfo& research, int level, BuffType type, bool isDecrease = false);
@@ -33,6 +34,8 @@ public:
     static double BattleBuffValue(std::string_view buffId, BuffType type);
     static double CampBuffValue(std::string_view buffId, BuffType type);
     static double SpellBuffValue(std::string_view buffId, BuffType type, bool isDecrease = false);
+    /// The same for a research that play names, in its own category.
+    static double ValueOf(const NamedResearch& research);
 
     /// Nothing calls these two.
     static int GetPuzzleLabValue(int kind);

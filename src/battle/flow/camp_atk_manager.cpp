@@ -10,6 +10,7 @@
 #include "puzzle/puzzle_manager.h"
 #include "tables/common_table.h"
 #include "tables/lab_buff_table.h"
+#include "tables/rows/named_research.h"
 
 namespace velmora {
 
@@ -18,7 +19,7 @@ VELMORA_COMPONENT(CampAtkManager, coolTimeSlider, coverCoolTimeSlider, shotLabel
 
 void CampAtkManager::Init() {
     ReadyCampAtk();
-    const double research = LabBuffTable::CampBuffValue(MyStrings::camp_cooltime, BuffType::CampCoolTime);
+    const double research = LabBuffTable::ValueOf(research::kCampCoolTime);
     _campAtkCoolTimeSpeed = CooldownRate(CommonTable::instance->InitCampAtkCoolTime - research);
     IsCoolTime = true;
 }

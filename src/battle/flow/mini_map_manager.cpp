@@ -12,6 +12,7 @@
 #include "puzzle/puzzle_manager.h"
 #include "tables/common_table.h"
 #include "tables/lab_buff_table.h"
+#include "tables/rows/named_research.h"
 
 namespace velmora {
 namespace {
@@ -56,8 +57,7 @@ void MiniMapManager::CalcMiniMapFactor() {
 }
 
 int MiniMapManager::TotalPopulation() const {
-    return ToInt(CommonTable::instance->InitPopulation +
-                 LabBuffTable::BattleBuffValue(MyStrings::battle_population_up, BuffType::PopulationUp));
+    return ToInt(CommonTable::instance->InitPopulation + LabBuffTable::ValueOf(research::kPopulationUp));
 }
 
 void MiniMapManager::ShowUserPopulation(int population) {

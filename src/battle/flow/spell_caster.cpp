@@ -13,6 +13,7 @@
 #include "puzzle/puzzle_manager.h"
 #include "tables/common_table.h"
 #include "tables/lab_buff_table.h"
+#include "tables/rows/named_research.h"
 
 namespace velmora {
 namespace {
@@ -106,7 +107,7 @@ Routine SpellCaster::Freeze() {
     }
 
     ForEach(_battle.GetUnitEnemy(), &CharBase::StartFreeze);
-    const double research = LabBuffTable::SpellBuffValue(MyStrings::spell_freeze_enhance, BuffType::Hold);
+    const double research = LabBuffTable::ValueOf(research::kFreezeHold);
     co_await Seconds(
         _battle.GetTimeWithBattleSpeed(static_cast<float>(research + CommonTable::instance->FreezeSkillDuration)));
     _running.erase(UserSkillType::Freeze);

@@ -9,6 +9,7 @@
 #include "engine/base/error.h"
 #include "tables/rows/common_constants.h"
 #include "tables/rows/constants_rules.h"
+#include "tables/rows/named_research.h"
 
 namespace velmora {
 
@@ -47,15 +48,15 @@ std::vector<std::string> FirstSpellResearch(const GD_UserInfo& profile, const Co
                                             int stageNum) {
     std::vector<std::string> ids;
     // The first clear of an Easy stage makes the stage after it the best.
-    const auto offer = [&](const StageOpening& opening, const char* enhance, const char* decrease) {
+    const auto offer = [&](const StageOpening& opening, const NamedResearch& enhance, const NamedResearch& decrease) {
         const auto idOf = [](const LabUserBuffInfo& research) { return research.LabBuff.BuffId; };
-        if (!HasOpened(opening, constants, stageNum + 1) || ListHelper::FindBy(profile.LabSpellBuffs, idOf, enhance))
+        if (!HasOpened(opening, constants, stageNum + 1) || ListHelper::FindBy(profile.LabSpellBuffs, idOf, enhance.id))
             return;
-        ids.insert(ids.end(), {enhance, decrease});
+        ids.insert(ids.end(), {std::string(enhance.id), std::string(decrease.id)});
     };
-    offer(kInvincibleOpening, MyStrings::spell_invincible_enhance, MyStrings::spell_invincible_decrease);
-    offer(kFearOpening, MyStrings::spell_fear_enhance, MyStrings::spell_fear_decrease);
-    offer(kHealOpening, MyStrings::spell_heal_enhance, MyStrings::spell_heal_decrease);
+    offer(kInvincibleOpening, research::kInvincibleEnhance, research::kInvincibleDecrease);
+    offer(kFearOpening, research::kFearEnhance, research::kFearDecrease);
+    offer(kHealOpening, research::kHealEnhance, research::kHealDecrease);
     return ids;
 }
 

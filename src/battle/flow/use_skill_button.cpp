@@ -13,6 +13,7 @@
 #include "puzzle/puzzle_manager.h"
 #include "tables/common_table.h"
 #include "tables/lab_buff_table.h"
+#include "tables/rows/named_research.h"
 
 namespace velmora {
 namespace {
@@ -20,21 +21,20 @@ namespace {
 struct BarSpell {
     UserSkillType type;
     std::string_view icon;
-    std::string_view unlockResearch;
+    const NamedResearch& unlock;
     int CommonConstants::* coolTime;
-    std::string_view decreaseResearch;
-    BuffType decrease;
+    const NamedResearch& decrease;
 };
 
 constexpr BarSpell kBarSpells[] = {
-    {UserSkillType::Meteo, "img_userskill_01", MyStrings::spell_meteo_enhance, &CommonConstants::MeteoCoolTime,
-     MyStrings::spell_meteo_decrease, BuffType::MeteoDecrease},
-    {UserSkillType::Invincible, "img_userskill_02", MyStrings::spell_invincible_enhance,
-     &CommonConstants::InvincibleCoolTime, MyStrings::spell_invincible_decrease, BuffType::InvincibleDecrease},
-    {UserSkillType::Fear, "img_userskill_03", MyStrings::spell_fear_enhance, &CommonConstants::FearCoolTime,
-     MyStrings::spell_fear_decrease, BuffType::FearDecrease},
-    {UserSkillType::Heal, "img_userskill_04", MyStrings::spell_heal_enhance, &CommonConstants::HealCoolTime,
-     MyStrings::spell_heal_decrease, BuffType::HealDecrease},
+    {UserSkillType::Meteo, "img_userskill_01", research::kMeteoEnhance, &CommonConstants::MeteoCoolTime,
+     research::kMeteoDecrease},
+    {UserSkillType::Invincible, "img_userskill_02", research::kInvincibleEnhance, &CommonConstants::InvincibleCoolTime,
+     research::kInvincibleDecrease},
+    {UserSkillType::Fear, "img_userskill_03", research::kFearEnhance, &CommonConstants::FearCoolTime,
+     research::kFearDecrease},
+    {UserSkillType::Heal, "img_userskill_04", research::kHealEnhance, &CommonConstants::HealCoolTime,
+     research::kHealDecrease},
 };
 
 const BarSpell& SpellOf(UserSkillType type) {
@@ -49,7 +49,7 @@ VELMORA_COMPONENT(UseSkillButton, skillButtonType, spriteSkillImg, spriteBg, sli
                   lockSprite, effGlowObj, OnClick);
 
 bool UseSkillButton::IsOwned() const {
-    return GameData::instance->IsExistSpellBuffFromBuffId(SpellOf(skillButtonType).unlockResearch);
+    return GameData::instance->IsExistSpellBuffFromBuffId(SpellOf(skillButtonType).unlock.id);
 }
 
 void UseSkillButton::SetLook(Look look) {
@@ -73,7 +73,7 @@ void UseSkillButton::ShowPrice(int price) {
 
 void UseSkillButton::StartCooldown() {
     const BarSpell& spell = SpellOf(skillButtonType);
-    const double decrease = LabBuffTable::SpellBuffValue(spell.decreaseResearch, spell.decrease);
+    const double decrease = LabBuffTable::ValueOf(spell.decrease);
     _coolTimeSpeed = CooldownRate(*CommonTable::instance.*spell.coolTime - decrease);
     _isCooling = true;
     sliderCoolTime->fillAmount = 1;

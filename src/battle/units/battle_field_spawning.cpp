@@ -23,11 +23,11 @@ constexpr float kExplosionScale = 2;
 constexpr float kMarkRadius = 3;
 constexpr int kMostMarks = 3;
 
-constexpr std::pair<std::string_view, float> kBulletResizes[] = {{MyStrings::cheondung, 0.7f},
-                                                                 {MyStrings::fishman, 0.8f},
-                                                                 {MyStrings::widowspider, 0.8f},
-                                                                 {MyStrings::gongmiin, 0.8f},
-                                                                 {MyStrings::venus, 0.7f}};
+constexpr std::pair<RoutingName, float> kBulletResizes[] = {{MyStrings::cheondung, 0.7f},
+                                                            {MyStrings::fishman, 0.8f},
+                                                            {MyStrings::widowspider, 0.8f},
+                                                            {MyStrings::gongmiin, 0.8f},
+                                                            {MyStrings::venus, 0.7f}};
 
 constexpr std::pair<std::string_view, SfxType> kEffectSounds[] = {
     {"_up", SfxType::sfx_statup_skill}, {"_down", SfxType::sfx_statdown_skill}, {"healing_", SfxType::sfx_heal_skill}};
@@ -155,7 +155,7 @@ Ref<Node> BattleField::SpawnSkillTypeEff(Vec3 pos, Ref<Node> parentTr, float loc
 
     effect->Init(charSize, isAutoDestroy);
     const auto* sound =
-        std::ranges::find_if(kEffectSounds, [&](const auto& row) { return IdContains(effName, {row.first}); });
+        std::ranges::find_if(kEffectSounds, [&](const auto& row) { return NameContains(effName, {row.first}); });
     if (sound != std::end(kEffectSounds)) PlayBattleSound(sound->second);
     return node;
 }

@@ -12,6 +12,7 @@
 #include "tables/camp_upgrade_table.h"
 #include "tables/common_table.h"
 #include "tables/lab_buff_table.h"
+#include "tables/rows/named_research.h"
 #include "tables/skill_table.h"
 
 namespace velmora {
@@ -28,13 +29,14 @@ void RaiseByPercent(double& value, double percent) {
     value += value * percent * 0.01;
 }
 
-double OwnCampResearch(std::string_view buffId) {
-    return FirstDetailValue(GameData::instance->FindLabBuff(BuffCat::Camp, buffId));
+double OwnCampResearch(const NamedResearch& research) {
+    return FirstDetailValue(GameData::instance->FindLabBuff(research.category, research.id));
 }
 
-double OpponentCampResearch(const PvPUserInfo& opponent, std::string_view buffId) {
+double OpponentCampResearch(const PvPUserInfo& opponent, const NamedResearch& research) {
     const auto& owned = opponent.labCampBuffs;
-    const auto found = std::ranges::find(owned, buffId, [](const auto& one) -> auto& { return one.LabBuff.BuffId; });
+    const auto found =
+        std::ranges::find(owned, research.id, [](const auto& one) -> auto& { return one.LabBuff.BuffId; });
     return FirstDetailValue(found == owned.end() ? nullptr : &*found);
 }
 
@@ -152,9 +154,9 @@ void CharBase::ApplyCampResearch() {
     const CampUpgradeTable& steps = *CampUpgradeTable::instance;
     CharStat& stat = _stats.curr;
     if (_isUnit && IsCamp()) {
-        WidenCampShot(LabBuffTable::CampBuffValue(MyStrings::camp_damagerange, BuffType::CampDamageRange));
-        RaiseByPercent(stat.Atk, OwnCampResearch(MyStrings::camp_atk));
-        RaiseByPercent(stat.Hp, OwnCampResearch(MyStrings::camp_hp));
+        WidenCampShot(LabBuffTable::ValueOf(research::kCampDamageRange));
+        RaiseByPercent(stat.Atk, OwnCampResearch(research::kCampAtk));
+        RaiseByPercent(stat.Hp, OwnCampResearch(research::kCampHp));
         stat = steps.AddCampSelfBuff(stat);
         stat.Atk *= field.AtkPowerBoost();
     } else if (_isUnit) {
@@ -162,9 +164,9 @@ void CharBase::ApplyCampResearch() {
     } else if (IsCamp() && field.IsOpponent(_userId)) {
         // The opponent's research counts as flat amounts, not as percents.
         const PvPUserInfo& opponent = *field.otherPvPUserInfo;
-        WidenCampShot(OpponentCampResearch(opponent, MyStrings::camp_damagerange));
-        stat.Atk += OpponentCampResearch(opponent, MyStrings::camp_atk);
-        stat.Hp += OpponentCampResearch(opponent, MyStrings::camp_hp);
+        WidenCampShot(OpponentCampResearch(opponent, research::kCampDamageRange));
+        stat.Atk += OpponentCampResearch(opponent, research::kCampAtk);
+        stat.Hp += OpponentCampResearch(opponent, research::kCampHp);
         stat = steps.AddCampSelfBuffByOtherUser(stat);
     } else if (!IsCamp() && field.BattleType == BattleType::PvP && field.otherPvPUserInfo) {
         stat = steps.AddCampCharBuffByOtherUser(stat);

@@ -9,6 +9,7 @@
 #include "player/game_data.h"
 #include "tables/common_table.h"
 #include "tables/lab_buff_table.h"
+#include "tables/rows/named_research.h"
 
 namespace velmora {
 namespace {
@@ -23,7 +24,8 @@ double SpellPercent(const CharInfo& info, double normal, double evolved) {
 }  // namespace
 
 void CharBase::StartMeteo() {
-    const LabUserBuffInfo* research = GameData::instance->FindLabBuff(BuffCat::Spell, MyStrings::spell_meteo_enhance);
+    const LabUserBuffInfo* research =
+        GameData::instance->FindLabBuff(research::kMeteoEnhance.category, research::kMeteoEnhance.id);
     StartPuzzleDamage(MeteoDamage(*CommonTable::instance, research));
 }
 
@@ -38,7 +40,7 @@ void CharBase::StartPuzzleDamage(double damage) {
 
 void CharBase::StartInvincible() {
     if (!IsLivingHero()) return;
-    const double seconds = LabBuffTable::SpellBuffValue(MyStrings::spell_invincible_enhance, BuffType::Invincible);
+    const double seconds = LabBuffTable::ValueOf(research::kInvincibleEnhance);
     if (seconds > 0) _effects.Begin(SelfItem(SkillType::Invincible, MyStrings::buff_invincible, seconds), this);
     _effects.RemoveAllDebuff();
     OnStatSkill(SelfItem(SkillType::Atk, MyStrings::None, CommonTable::instance->InvincibleSkillDuration,
@@ -47,14 +49,14 @@ void CharBase::StartInvincible() {
 
 void CharBase::StartHeal() {
     if (!IsLivingHero()) return;
-    const double percent = LabBuffTable::SpellBuffValue(MyStrings::spell_heal_enhance, BuffType::Heal);
+    const double percent = LabBuffTable::ValueOf(research::kHealEnhance);
     OnOnePassSkill(_charInfo, SelfItem(SkillType::Heal, MyStrings::healing_each_small_ef, 0, percent),
                    _gd_Char.objectId);
 }
 
 void CharBase::StartFear() {
     if (!IsLivingEnemy()) return;
-    const double seconds = LabBuffTable::SpellBuffValue(MyStrings::spell_fear_enhance, BuffType::Fear);
+    const double seconds = LabBuffTable::ValueOf(research::kFearEnhance);
     _effects.Begin(SelfItem(SkillType::Fear, MyStrings::debuff_fear, seconds), this);
     const CommonConstants& constants = *CommonTable::instance;
     SetDamageByMaxHP(SpellPercent(_charInfo, constants.FearSkillNormalCharHp, constants.FearSkillEvCharHp));
@@ -70,7 +72,7 @@ void CharBase::StartFreeze() {
     Field().SpawnHitEffect(HitEffType::Water, _charInfo.CharSize, GetHitPos());
 
     const CommonConstants& constants = *CommonTable::instance;
-    const double research = LabBuffTable::SpellBuffValue(MyStrings::spell_freeze_enhance, BuffType::SplashDamage);
+    const double research = LabBuffTable::ValueOf(research::kFreezeDamage);
     SetDamageByMaxHP(SpellPercent(_charInfo, research + constants.FreezeSkillNormalCharHp,
                                   research + constants.FreezeSkillEvCharHp));
 }

@@ -201,7 +201,8 @@ FSM_State FighterMind::ChooseAction() {
     const bool mayUseSkill =
         !skill.SkillItemList.empty() && !_fighter.IsClone() && !_fighter._effects.Has(SkillType::Silence);
     if (mayUseSkill && Aim(skill.AtkRange, false) && IsCanUseSkillWithAtkDelay()) {
-        const bool castsFirst = _fighter.HasAnim("skillcast") && !IdContains(_fighter.AnimCharId(), {"bombie"});
+        const bool castsFirst =
+            _fighter.HasAnim("skillcast") && !IdContains(_fighter.AnimCharId(), {MyStrings::bombie});
         return castsFirst ? SkillCastState : SkillState;
     }
     return Aim(_fighter.currCharStat().AtkRange, true) ? AtkState : WalkState;

@@ -6,14 +6,21 @@
 #include <string_view>
 
 #include "engine/base/math.h"
+#include "tables/rows/routing_names.h"
 
 namespace velmora {
 
 class Skeleton;
 
+/// Whether the text holds one of the parts, as an effect's name holds its kind.
+inline bool NameContains(std::string_view text, std::initializer_list<std::string_view> parts) {
+    return std::ranges::any_of(parts,
+                               [text](std::string_view part) { return text.find(part) != std::string_view::npos; });
+}
+
 /// Some rules hold for every id that contains a name: "fishman" also covers "Ev_fishman" and "E_fishman".
-inline bool IdContains(std::string_view id, std::initializer_list<std::string_view> names) {
-    return std::ranges::any_of(names, [id](std::string_view name) { return id.find(name) != std::string_view::npos; });
+inline bool IdContains(std::string_view id, std::initializer_list<RoutingName> names) {
+    return std::ranges::any_of(names, [id](RoutingName name) { return NameContains(id, {name.Name()}); });
 }
 
 /// Whether the event is one of "<stem>1" to "<stem><last>".

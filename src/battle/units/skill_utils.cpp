@@ -115,8 +115,8 @@ bool SkillUtils::IsCenterPos(SkillType type) {
 
 bool SkillUtils::IsDebuffSkillEff(std::string_view effectName) {
     using namespace MyStrings;
-    return IdContains(effectName, {debuff_stun, debuff_fear, debuff_curse, debuff_silence, debuff_confusion,
-                                   debuff_aggro, debuff_poison_dot});
+    return NameContains(effectName, {debuff_stun, debuff_fear, debuff_curse, debuff_silence, debuff_confusion,
+                                     debuff_aggro, debuff_poison_dot});
 }
 
 bool SkillUtils::IsUsingSkill(const SkillApplyList& list, SkillType type) {

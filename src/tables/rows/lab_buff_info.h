@@ -14,6 +14,12 @@ class TableSheet;
 
 VELMORA_ENUM(BuffCat, None, Puzzle, Battle, Spell, Legend, Camp);
 
+/// The categories of research that the laboratory and the hero screen's legends offer. Nothing shows another, and
+/// nothing reads the research of another.
+inline constexpr BuffCat kLaboratoryCategories[] = {BuffCat::Battle, BuffCat::Spell, BuffCat::Legend, BuffCat::Camp};
+/// What a research's level-up is paid in. The purse takes nothing for any other type, so such a level would be free.
+inline constexpr PurchaseType kResearchCurrencies[] = {PurchaseType::Gold, PurchaseType::Cash};
+
 struct LabBuffDetailsInfo {
     velmora::BuffType BuffType{};
     TargetType BuffTarget{};

@@ -1,5 +1,7 @@
 #include "tables/rows/skill_info.h"
 
+#include "core/my_strings.h"
+#include "engine/base/strings.h"
 #include "tables/file/table_sheet.h"
 
 namespace velmora {
@@ -37,9 +39,19 @@ std::vector<SkillItem> ReadFilledItems(const TableRow& row) {
     return items;
 }
 
+/// Play looks a fighter's skill up by its id without "Ev_", so an evolved form has the skill of its first form.
+std::string ReadSkillOwner(const TableCell& cell) {
+    if (Contains(cell.Text(), MyStrings::Ev_)) {
+        cell.Fail(
+            "holds \"Ev_\", and a fighter's skill is looked up by its id without \"Ev_\", so the row is never "
+            "read: an evolved form has the skill of its first form");
+    }
+    return cell.Names(Referent::Character);
+}
+
 SkillInfo ReadSkill(const TableRow& row) {
     return {
-        .CharId = row["CharId"].Names(Referent::Character),
+        .CharId = ReadSkillOwner(row["CharId"]),
         .CoolTime = row["CoolTime"],
         .AtkRange = row["AtkRange"],
         .TriggerRate = row["TriggerRate"],

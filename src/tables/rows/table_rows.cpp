@@ -8,6 +8,7 @@
 #include "core/my_strings.h"
 #include "engine/base/strings.h"
 #include "tables/rows/constants_rules.h"
+#include "tables/rows/heroes_rules.h"
 #include "tables/rows/shops_rules.h"
 
 namespace velmora {
@@ -168,6 +169,11 @@ void AnOpponentForEachChannel(const TableRows& rows) {
 /// before what names them, so that an empty table is not told as the first id that it lacks.
 constexpr Rule kRulesAcrossTables[] = {
     TheHeroesAndTheirLevelSkills,
+    TheHeroesComeFirst,
+    AnEvolvedFormForEachHero,
+    EvolvedFormsByTheirIds,
+    TheNamesThatRoute,
+    ThePlayersCamp,
     EveryStageNumber,
     TheRowsThatCellsName,
     AWaveForEachStage,
@@ -176,6 +182,8 @@ constexpr Rule kRulesAcrossTables[] = {
     AGift,
     AnOpponentForEachChannel,
     EachChestTicketDrawsAHero,
+    AHeroForTheFirstCapsules,
+    TheCampStepsCanBeReached,
     MaxStageIsTheLastStage,
     StagesThatOpenAreOfTheirDifficulty,
 };
