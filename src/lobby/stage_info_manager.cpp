@@ -31,7 +31,7 @@ namespace velmora {
 
 namespace {
 
-constexpr int kStarsPerChapter = 3 * StageTable::kStagesPerChapter;
+constexpr int kStarsPerChapter = 3 * kStagesPerChapter;
 
 GD_UserInfo& Profile() {
     return GameData::instance->userInfo;

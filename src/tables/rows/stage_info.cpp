@@ -11,16 +11,28 @@ constexpr int kEnemyGroups = 6;
 // What the battle can take of a stage or a wave, with room to spare: ten chapters of twenty stages in each difficulty,
 // five lanes, and golds that the best-stage scale of the shops multiplies without passing 32 bits.
 constexpr ColumnRange kEncounterRanges[] = {
-    {"Chapter", 1, 10},          {"ChapterStageNum", 1, 20},  {"StageNum", 1, 10'000}, {"*RewardGold", 0, 100'000},
-    {"MaxCapsuleCount", 0, 100}, {"SpRewardCount", 0, 1'000}, {"StageTip", 0, 1'000},  {"StageLength", 144, 10'000},
-    {"*AddBuff", 0, 1'000'000},  {"Boss_Move", 0, 3'600},     {"*_Lv", 0, 10'000},     {"Boss_Scale", 0, 10},
-    {"E*_Start", 0, 3'600},      {"E*_Interval", 0, 3'600},   {"E*_Count", 0, 1'000},  {"E*_New", 0, 1},
+    {"Chapter", 1, kChaptersPerDifficulty},
+    {"ChapterStageNum", 1, kStagesPerChapter},
+    {"StageNum", 1, 10'000},
+    {"*RewardGold", 0, 100'000},
+    {"MaxCapsuleCount", 0, 100},
+    {"SpRewardCount", 0, 1'000},
+    {"StageTip", 0, 1'000},
+    {"StageLength", 144, 10'000},
+    {"*AddBuff", 0, 1'000'000},
+    {"Boss_Move", 0, 3'600},
+    {"*_Lv", 0, 10'000},
+    {"Boss_Scale", 0, 10},
+    {"E*_Start", 0, 3'600},
+    {"E*_Interval", 0, 3'600},
+    {"E*_Count", 0, 1'000},
+    {"E*_New", 0, 1},
 };
 
 constexpr ColumnRange kChapterRewardRanges[] = {
-    {"Chapter", 1, 10},
+    {"Chapter", 1, kChaptersPerDifficulty},
     {"RewardSet", 0, 1'000},
-    {"StarCount", 0, 60},
+    {"StarCount", 0, 3 * kStagesPerChapter},
     {"RewardCount", 0, 1'000},
 };
 

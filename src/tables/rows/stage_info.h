@@ -1,6 +1,7 @@
 // The rows of the campaign: stages, the waves that they are fought in, and the chapters' star rewards.
 #pragma once
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,35 @@ namespace velmora {
 class TableSheet;
 
 VELMORA_ENUM(DifficultyType, None, Easy, Hard, Hell);
+
+// How the game numbers its stages: each difficulty is one block of ten chapters of twenty stages, Easy from stage 1,
+// Hard from 201 and Hell from 401, and stage n is read from the n-th row. The progress of a player moves from one
+// number to the next, and the stage select shows each chapter of each difficulty, so the rows must stand so.
+inline constexpr int kStagesPerChapter = 20;
+inline constexpr int kChaptersPerDifficulty = 10;
+inline constexpr int kStagesPerDifficulty = kStagesPerChapter * kChaptersPerDifficulty;
+/// The tabs of the stage select, in the order of their stages.
+inline constexpr DifficultyType kStageDifficulties[] = {DifficultyType::Easy, DifficultyType::Hard,
+                                                        DifficultyType::Hell};
+inline constexpr int kStageCount = kStagesPerDifficulty * static_cast<int>(std::size(kStageDifficulties));
+
+constexpr int FirstStageOf(DifficultyType difficulty) {
+    return 1 + (static_cast<int>(difficulty) - 1) * kStagesPerDifficulty;
+}
+
+/// Where a stage stands: its difficulty, its chapter and its place in the chapter, both from 1.
+struct StagePlace {
+    DifficultyType difficulty{};
+    int chapter = 0;
+    int place = 0;
+};
+
+/// Of a stage from 1 to kStageCount.
+constexpr StagePlace PlaceOfStage(int stageNum) {
+    const int index = stageNum - 1;
+    return {kStageDifficulties[index / kStagesPerDifficulty], index % kStagesPerDifficulty / kStagesPerChapter + 1,
+            index % kStagesPerChapter + 1};
+}
 
 /// One group of enemies.
 struct EnemySpawnInfo {
