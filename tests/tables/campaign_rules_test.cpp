@@ -81,5 +81,22 @@ TEST(StagePlaces, TheTableHoldsEveryStageOfEveryDifficultyAndNoMore) {
     EXPECT_NO_THROW(StagesStandAtTheirPlaces({.stages = stages}));
 }
 
+// Only a camp's fall ends a wave, and the screens show each kind by its own picture.
+INSTANTIATE_TEST_SUITE_P(
+    Fighters, DamagedTables,
+    Values(
+        Damage{
+            "AWaveWithoutACamp", "res_data_0110",
+            WithCell(Shipped("res_data_0110"), "Easy_1_1_1,", "Camp_CharId", "None"),
+            R"(res_data_0110.txt, row 2, column "Camp_CharId": "None" is no camp of res_data_0020.txt, and a wave ends when its camp falls)"},
+        Damage{
+            "AnEnemyThatIsACamp", "res_data_0110",
+            WithCell(Shipped("res_data_0110"), "Easy_1_1_1,", "E1_CharId", "E_woodcamp"),
+            R"(res_data_0110.txt, row 2, column "E1_CharId": "E_woodcamp" is a camp of res_data_0020.txt, and a wave ends when a camp falls, so an enemy or a boss cannot be one)"},
+        Damage{"AStagesBossThatIsACamp", "res_data_0012",
+               WithCell(Shipped("res_data_0012"), "Easy_1_10,", "Boss_CharId", "E_stonecamp"),
+               R"(res_data_0012.txt, row 11, column "Boss_CharId": "E_stonecamp" is a camp of res_data_0020.txt)"}),
+    ByName);
+
 }  // namespace
 }  // namespace velmora

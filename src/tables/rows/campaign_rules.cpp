@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "core/my_strings.h"
 #include "engine/base/strings.h"
@@ -53,6 +54,39 @@ void RequirePlace(std::span<const StageInfo> stages, std::size_t index) {
     require(stage.ChapterStageNum == place.place, "ChapterStageNum", fmt::format("stage {}", stage.ChapterStageNum));
 }
 
+using CampFlags = std::unordered_map<std::string_view, bool>;
+
+/// An id that names no character is not judged here.
+template <class Rows>
+void RequireRoles(const char* file, const Rows& rows, const CampFlags& isCamp) {
+    const auto keepsRole = [&](const std::string& id, bool isToBeCamp) {
+        const auto found = isCamp.find(id);
+        return found == isCamp.end() || found->second == isToBeCamp;
+    };
+    const auto failFighter = [&](std::size_t index, std::string_view column, const std::string& id) {
+        FailRowOf(file, index, column,
+                  fmt::format("{} is a camp of {}, and a wave ends when a camp falls, so an enemy or a boss cannot be "
+                              "one",
+                              QuoteCell(id), MyStrings::CharTableFileName));
+    };
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+        const Encounter& encounter = rows[index];
+        const std::string& camp = encounter.CampSpawnInfo.Camp_CharId;
+        if (camp == MyStrings::None || !keepsRole(camp, true)) {
+            FailRowOf(file, index, "Camp_CharId",
+                      fmt::format("{} is no camp of {}, and a wave ends when its camp falls", QuoteCell(camp),
+                                  MyStrings::CharTableFileName));
+        }
+        const std::string& boss = encounter.BossSpawnInfo.Boss_CharId;
+        if (boss != MyStrings::None && !keepsRole(boss, false)) failFighter(index, "Boss_CharId", boss);
+        for (const EnemySpawnInfo& group : encounter.EnemySpawnInfoList) {
+            if (!keepsRole(group.E_CharId, false)) {
+                failFighter(index, fmt::format("E{}_CharId", group.Slot), group.E_CharId);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void StagesStandAtTheirPlaces(const TableRows& rows) {
@@ -61,6 +95,13 @@ void StagesStandAtTheirPlaces(const TableRows& rows) {
     const char* file = MyStrings::StageTableFileName;
     throw RowsError(file, fmt::format("{}, row {}: the table ends before stage {}, and the game plays {}, {}", file,
                                       rows.stages.size() + 2, rows.stages.size() + 1, kStageCount, Layout()));
+}
+
+void CampsAndFightersKeepTheirRoles(const TableRows& rows) {
+    CampFlags isCamp;
+    for (const CharInfo& info : rows.chars) isCamp.emplace(info.CharId, info.IsCamp);
+    RequireRoles(MyStrings::StageTableFileName, rows.stages, isCamp);
+    RequireRoles(MyStrings::WaveTableFileName, rows.waves, isCamp);
 }
 
 }  // namespace velmora

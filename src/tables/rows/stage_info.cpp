@@ -54,6 +54,7 @@ std::vector<EnemySpawnInfo> ReadEnemyGroups(const TableRow& row) {
             .E_Lv = group["Lv"],
             .E_Shield = group["Shield"],
             .E_New = group["New"],
+            .Slot = number,
         });
     }
     return groups;

@@ -52,6 +52,7 @@ struct EnemySpawnInfo {
     int E_Lv = 0;
     CharShieldType E_Shield{};
     int E_New = 0;  ///< 1 marks the enemy as new.
+    int Slot = 0;   ///< From 1: the columns E1_ to E6_ that it was read from.
 };
 
 struct BossSpawnInfo {

@@ -186,6 +186,7 @@ constexpr Rule kRulesAcrossTables[] = {
     AHeroForTheFirstCapsules,
     TheCampStepsCanBeReached,
     StagesStandAtTheirPlaces,
+    CampsAndFightersKeepTheirRoles,
     MaxStageIsTheLastStage,
     StagesThatOpenAreOfTheirDifficulty,
 };
