@@ -98,5 +98,39 @@ INSTANTIATE_TEST_SUITE_P(
                R"(res_data_0012.txt, row 11, column "Boss_CharId": "E_stonecamp" is a camp of res_data_0020.txt)"}),
     ByName);
 
+// The stage select shows three star rewards for each chapter, and what a reward brings comes from the one granter.
+INSTANTIATE_TEST_SUITE_P(
+    Rewards, DamagedTables,
+    Values(
+        Damage{
+            "AChaptersThirdStarRewardDeleted", "res_data_0107",
+            WithLines("res_data_0107", [](auto& lines) { Erase(lines, "Easy_5_stars60,"); }),
+            R"(res_data_0107.txt, row 15, column "Chapter": chapter 5 of Easy has 2 star rewards, and the stage select shows 3, one in each slot of its board)"},
+        Damage{"AChapterWithoutStarRewards", "res_data_0107",
+               WithLines("res_data_0107", [](auto& lines) { Erase(lines, "Hell_10_"); }),
+               "res_data_0107.txt, row 89: chapter 10 of Hell has no star reward, and the stage select shows 3"},
+        Damage{
+            "AFourthStarReward", "res_data_0107",
+            WithLines("res_data_0107",
+                      [](auto& lines) { lines.insert(lines.begin() + 16, "Easy_5_stars50,Easy,5,5,50,Gold,900,1"); }),
+            R"(res_data_0107.txt, row 17, column "Chapter": chapter 5 of Easy already has 3 star rewards, up to row 16, and the stage select shows 3, one in each slot of its board: one more is never shown)"},
+        Damage{
+            "AStarRewardOfNoDifficulty", "res_data_0107",
+            WithCell(Shipped("res_data_0107"), "Easy_1_stars20,", "DifficultyType", "None"),
+            R"(res_data_0107.txt, row 2, column "DifficultyType": "None" is not one of the difficulties of the stage select: Easy, Hard, Hell)"},
+        Damage{
+            "AStarRewardThatNothingGrants", "res_data_0107",
+            WithCell(Shipped("res_data_0107"), "Easy_1_stars60,", "RewardType", "EpicMasteryChest"),
+            R"(res_data_0107.txt, row 4, column "RewardType": "EpicMasteryChest" is not one of the types of reward that a star reward brings: CharId, Gold, Cash, NormalCharChest, RareCharChest, EpicCharChest, LegendCharChest)"},
+        Damage{
+            "AFirstClearThatNothingGrants", "res_data_0012",
+            WithCell(Shipped("res_data_0012"), "Easy_1_1,", "SpRewardType", "EpicMasteryChest"),
+            R"(res_data_0012.txt, row 2, column "SpRewardType": "EpicMasteryChest" is not one of the types of reward that a first clear brings: CharId, Gold)"},
+        Damage{
+            "AFirstClearHeroOfNoCopies", "res_data_0012",
+            WithCell(Shipped("res_data_0012"), "Easy_1_2,", "SpRewardCount", "0"),
+            R"(res_data_0012.txt, row 3, column "SpRewardCount": "0" is outside the range of a hero's copies, from 1 to 1000)"}),
+    ByName);
+
 }  // namespace
 }  // namespace velmora

@@ -1,6 +1,12 @@
 #include "tables/rows/stage_info.h"
 
+#include <fmt/format.h>
+
+#include <span>
+
 #include "tables/file/table_sheet.h"
+#include "tables/rows/list_rules.h"
+#include "tables/rows/reward_rules.h"
 #include "tables/rows/slots.h"
 
 namespace velmora {
@@ -96,7 +102,8 @@ StageInfo ReadStage(const TableRow& row) {
     row["DifficultyType"].Store(info.DifficultyType);
     row["ChapterStageNum"].Store(info.ChapterStageNum);
     row["StageNum"].Store(info.StageNum);
-    row["SpRewardType"].Store(info.SpRewardType);
+    info.SpRewardType = ReadGrantedType(row.Prefixed("Sp"), kGrantedRewards,
+                                        "the types of reward that a first clear brings", EmptySlot::Allowed);
     info.SpRewardValue = ReadRewardValue(row["SpRewardValue"], info.SpRewardType);
     row["SpRewardCount"].Store(info.SpRewardCount);
     row["StageTip"].Store(info.StageTip);
@@ -112,16 +119,41 @@ WaveInfo ReadWave(const TableRow& row) {
 }
 
 ChapterRewardInfo ReadChapterReward(const TableRow& row) {
-    return {
+    ChapterRewardInfo info{
         .ChapterRewardId = row["ChapterRewardId"],
         .Chapter = row["Chapter"],
         .RewardSet = row["RewardSet"],
         .DifficultyType = row["DifficultyType"],
         .StarCount = row["StarCount"],
-        .RewardType = row["RewardType"],
-        .RewardValue = ReadRewardValue(row["RewardValue"], row["RewardType"]),
+        .RewardType = ReadGrantedType(row, kGrantedRewards, "the types of reward that a star reward brings"),
         .RewardCount = row["RewardCount"],
     };
+    RequireHandled<DifficultyType>(row["DifficultyType"], info.DifficultyType, kStageDifficulties,
+                                   "the difficulties of the stage select");
+    info.RewardValue = ReadRewardValue(row["RewardValue"], info.RewardType);
+    return info;
+}
+
+/// Fails a chapter of a difficulty whose star rewards do not fill the slots of its board, one each.
+void RequireFullBoards(const TableSheet& sheet, std::span<const ChapterRewardInfo> rewards) {
+    const std::vector<TableRow> lines = sheet.Rows();
+    for (const DifficultyType difficulty : kStageDifficulties) {
+        for (int chapter = 1; chapter <= kChaptersPerDifficulty; ++chapter) {
+            const std::vector<std::size_t> board = StarRewardRows(rewards, chapter, difficulty);
+            if (board.size() == kStarRewardSlots) continue;
+            const std::string whose = fmt::format("chapter {} of {}", chapter, EnumName(difficulty));
+            const std::string slots =
+                fmt::format("the stage select shows {}, one in each slot of its board", kStarRewardSlots);
+            if (board.empty()) sheet.FailAfterRows(fmt::format("{} has no star reward, and {}", whose, slots));
+            if (board.size() < kStarRewardSlots) {
+                lines[board.back()]["Chapter"].FailHere(
+                    fmt::format("{} has {} star rewards, and {}", whose, board.size(), slots));
+            }
+            lines[board[kStarRewardSlots]]["Chapter"].FailHere(
+                fmt::format("{} already has {} star rewards, up to row {}, and {}: one more is never shown", whose,
+                            kStarRewardSlots, lines[board[kStarRewardSlots - 1]].Line() + 1, slots));
+        }
+    }
 }
 
 }  // namespace
@@ -138,7 +170,18 @@ std::vector<WaveInfo> ReadWaveRows(const TableSheet& sheet) {
 
 std::vector<ChapterRewardInfo> ReadChapterRewardRows(const TableSheet& sheet) {
     sheet.Bound(kChapterRewardRanges);
-    return sheet.MapRows(ReadChapterReward, "ChapterRewardId");
+    std::vector<ChapterRewardInfo> rewards = sheet.MapRows(ReadChapterReward, "ChapterRewardId");
+    RequireFullBoards(sheet, rewards);
+    return rewards;
+}
+
+std::vector<std::size_t> StarRewardRows(std::span<const ChapterRewardInfo> rewards, int chapter,
+                                        DifficultyType difficulty) {
+    std::vector<std::size_t> places;
+    for (std::size_t place = 0; place < rewards.size(); ++place) {
+        if (rewards[place].Chapter == chapter && rewards[place].DifficultyType == difficulty) places.push_back(place);
+    }
+    return places;
 }
 
 }  // namespace velmora

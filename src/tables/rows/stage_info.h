@@ -1,7 +1,9 @@
 // The rows of the campaign: stages, the waves that they are fought in, and the chapters' star rewards.
 #pragma once
 
+#include <cstddef>
 #include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,9 @@ constexpr StagePlace PlaceOfStage(int stageNum) {
     return {kStageDifficulties[index / kStagesPerDifficulty], index % kStagesPerDifficulty / kStagesPerChapter + 1,
             index % kStagesPerChapter + 1};
 }
+
+/// The stage select's board shows this many star rewards of each chapter of each difficulty, in file order.
+inline constexpr std::size_t kStarRewardSlots = 3;
 
 /// One group of enemies.
 struct EnemySpawnInfo {
@@ -117,6 +122,11 @@ struct ChapterRewardInfo {
 
 std::vector<StageInfo> ReadStageRows(const TableSheet& sheet);
 std::vector<WaveInfo> ReadWaveRows(const TableSheet& sheet);
+/// Each chapter of each difficulty has one star reward for each slot of its board.
 std::vector<ChapterRewardInfo> ReadChapterRewardRows(const TableSheet& sheet);
+
+/// The places of a chapter's star rewards, in file order: what its board shows, slot by slot.
+std::vector<std::size_t> StarRewardRows(std::span<const ChapterRewardInfo> rewards, int chapter,
+                                        DifficultyType difficulty);
 
 }  // namespace velmora
