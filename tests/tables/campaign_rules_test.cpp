@@ -132,5 +132,17 @@ INSTANTIATE_TEST_SUITE_P(
             R"(res_data_0012.txt, row 3, column "SpRewardCount": "0" is outside the range of a hero's copies, from 1 to 1000)"}),
     ByName);
 
+// Numbers of the stage table that play reads in a way of its own.
+INSTANTIATE_TEST_SUITE_P(
+    Ranges, DamagedTables,
+    Values(
+        Damage{
+            "AStageThatScalesTheShopsToNothing", "res_data_0012",
+            WithCell(Shipped("res_data_0012"), "Easy_1_1,", "EnemyRewardGold", "0.5"),
+            R"(res_data_0012.txt, row 2, column "EnemyRewardGold": "0.5" is outside the range of this column, from 1 to 100000)"},
+        Damage{"ATipOfAnotherNumber", "res_data_0012", WithCell(Shipped("res_data_0012"), "Easy_1_1,", "StageTip", "2"),
+               R"(res_data_0012.txt, row 2, column "StageTip": "2" is outside the range of this column, from 0 to 1)"}),
+    ByName);
+
 }  // namespace
 }  // namespace velmora

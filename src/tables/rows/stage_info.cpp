@@ -15,15 +15,18 @@ namespace {
 constexpr int kEnemyGroups = 6;
 
 // What the battle can take of a stage or a wave, with room to spare: ten chapters of twenty stages in each difficulty,
-// five lanes, and golds that the best-stage scale of the shops multiplies without passing 32 bits.
+// five lanes, and golds that the best-stage scale of the shops multiplies without passing 32 bits. That scale is the
+// enemy gold of the best stage as a whole number, so it is at least 1, or the shops pay nothing. A stage with a tip
+// has StageTip 1, and the screens would show no tip for any other number.
 constexpr ColumnRange kEncounterRanges[] = {
     {"Chapter", 1, kChaptersPerDifficulty},
     {"ChapterStageNum", 1, kStagesPerChapter},
     {"StageNum", 1, 10'000},
+    {"EnemyRewardGold", 1, 100'000},
     {"*RewardGold", 0, 100'000},
     {"MaxCapsuleCount", 0, 100},
     {"SpRewardCount", 0, 1'000},
-    {"StageTip", 0, 1'000},
+    {"StageTip", 0, 1},
     {"StageLength", 144, 10'000},
     {"*AddBuff", 0, 1'000'000},
     {"Boss_Move", 0, 3'600},
