@@ -31,7 +31,7 @@ namespace velmora {
 
 namespace {
 
-constexpr int kStarsPerChapter = 3 * StageTable::kStagesPerChapter;
+constexpr int kStarsPerChapter = 3 * kStagesPerChapter;
 
 GD_UserInfo& Profile() {
     return GameData::instance->userInfo;
@@ -138,7 +138,7 @@ void StageInfoManager::ShowStageStarReward(int chapter, DifficultyType type) {
 
 void StageInfoManager::ShowStarRewards(int chapter, DifficultyType type) {
     const auto rewards = ChapterRewardTable::instance->GetChapterRewardInfoByChapter(chapter, type);
-    for (size_t slot = 0; slot < starRewards.size(); ++slot) starRewards[slot]->SetStarReward(rewards.at(slot));
+    for (size_t slot = 0; slot < kStarRewardSlots; ++slot) starRewards[slot]->SetStarReward(rewards.at(slot));
 }
 
 void StageInfoManager::FindChapterRewardInOtherStage() {

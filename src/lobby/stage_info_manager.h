@@ -74,7 +74,7 @@ private:
     Ref<Image> landscape, prevSprite, nextSprite;
     Ref<Node> prevRewardNoticeSprite, nextRewardNoticeSprite;
     std::vector<Ref<CharMiniEnemyItem>> stageEnemyChars;
-    std::vector<Ref<StarRewardItem>> starRewards;
+    std::array<Ref<StarRewardItem>, kStarRewardSlots> starRewards;
     std::array<Ref<ColorTabBtn>, 3> difficultyTabButtons;
     DifficultyType _currDifficultyType = DifficultyType::Easy;
 };

@@ -9,12 +9,13 @@
 #include "player/gd_char.h"
 #include "player/gd_user_info.h"
 #include "tables/rows/common_constants.h"
+#include "tables/rows/stage_info.h"
 
 namespace velmora {
 
-inline constexpr int kFirstEasyStage = 1;
-inline constexpr int kFirstHardStage = 201;
-inline constexpr int kFirstHellStage = 401;
+inline constexpr int kFirstEasyStage = FirstStageOf(DifficultyType::Easy);
+inline constexpr int kFirstHardStage = FirstStageOf(DifficultyType::Hard);
+inline constexpr int kFirstHellStage = FirstStageOf(DifficultyType::Hell);
 
 /// At level 1, with no spare copies and no "new" mark.
 GD_Char NewHero(const std::string& charId, DateTime now);

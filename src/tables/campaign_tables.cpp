@@ -85,7 +85,11 @@ void ChapterRewardTable::Read(const TableSheet& sheet) {
 
 std::vector<ChapterRewardInfo> ChapterRewardTable::GetChapterRewardInfoByChapter(int chapter,
                                                                                  DifficultyType difficulty) const {
-    return Where(chapterRewardList, InChapter{chapter, difficulty});
+    std::vector<ChapterRewardInfo> rewards;
+    for (const std::size_t place : StarRewardRows(chapterRewardList, chapter, difficulty)) {
+        rewards.push_back(chapterRewardList[place]);
+    }
+    return rewards;
 }
 
 }  // namespace velmora

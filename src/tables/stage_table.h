@@ -10,8 +10,8 @@ class StageTable : public Table<StageTable> {
 public:
     StageTable();
 
-    static constexpr int kStagesPerChapter = 20;
-    static constexpr int kLastChapter = 10;
+    static constexpr int kStagesPerChapter = velmora::kStagesPerChapter;
+    static constexpr int kLastChapter = kChaptersPerDifficulty;
 
     std::vector<StageInfo> tableList;
 

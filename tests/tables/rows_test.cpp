@@ -102,7 +102,8 @@ TEST(Rows, AbsentEnemyGroupsAreSkippedButAnAbsentBossIsRead) {
                                                                                       {"E6_Shield", "MagShield"},
                                                                                       {"E6_New", "1"},
                                                                                   }))[0];
-    EXPECT_THAT(wave.EnemySpawnInfoList, ElementsAre(FieldsAre("imp", 1.5f, 2.0f, 3, 4, CharShieldType::MagShield, 1)));
+    EXPECT_THAT(wave.EnemySpawnInfoList,
+                ElementsAre(FieldsAre("imp", 1.5f, 2.0f, 3, 4, CharShieldType::MagShield, 1, 6)));
     EXPECT_THROW(ReadStageRows(FirstRowWith(MyStrings::StageTableFileName, {{"Boss_CharId", "None"}, {"Boss_Lv", ""}})),
                  TableError);
 }

@@ -94,6 +94,8 @@ Routine SpawnEnemyCamp(CampSpawnInfo camp, double hpAddBuff, double atkAddBuff) 
 }
 
 Routine SpawnGroup(EnemySpawnInfo group, double hpAddBuff, double atkAddBuff) {
+    // A group of no enemies brings none, rather than one after another until the battle ends.
+    if (group.E_Count <= 0) co_return;
     co_await BattleRuns();
     const double start = Time::Now();
     Order order = OrderFor(group.E_CharId, group.E_Lv);

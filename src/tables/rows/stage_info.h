@@ -1,6 +1,9 @@
 // The rows of the campaign: stages, the waves that they are fought in, and the chapters' star rewards.
 #pragma once
 
+#include <cstddef>
+#include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,38 @@ class TableSheet;
 
 VELMORA_ENUM(DifficultyType, None, Easy, Hard, Hell);
 
+// How the game numbers its stages: each difficulty is one block of ten chapters of twenty stages, Easy from stage 1,
+// Hard from 201 and Hell from 401, and stage n is read from the n-th row. The progress of a player moves from one
+// number to the next, and the stage select shows each chapter of each difficulty, so the rows must stand so.
+inline constexpr int kStagesPerChapter = 20;
+inline constexpr int kChaptersPerDifficulty = 10;
+inline constexpr int kStagesPerDifficulty = kStagesPerChapter * kChaptersPerDifficulty;
+/// The tabs of the stage select, in the order of their stages.
+inline constexpr DifficultyType kStageDifficulties[] = {DifficultyType::Easy, DifficultyType::Hard,
+                                                        DifficultyType::Hell};
+inline constexpr int kStageCount = kStagesPerDifficulty * static_cast<int>(std::size(kStageDifficulties));
+
+constexpr int FirstStageOf(DifficultyType difficulty) {
+    return 1 + (static_cast<int>(difficulty) - 1) * kStagesPerDifficulty;
+}
+
+/// Where a stage stands: its difficulty, its chapter and its place in the chapter, both from 1.
+struct StagePlace {
+    DifficultyType difficulty{};
+    int chapter = 0;
+    int place = 0;
+};
+
+/// Of a stage from 1 to kStageCount.
+constexpr StagePlace PlaceOfStage(int stageNum) {
+    const int index = stageNum - 1;
+    return {kStageDifficulties[index / kStagesPerDifficulty], index % kStagesPerDifficulty / kStagesPerChapter + 1,
+            index % kStagesPerChapter + 1};
+}
+
+/// The stage select's board shows this many star rewards of each chapter of each difficulty, in file order.
+inline constexpr std::size_t kStarRewardSlots = 3;
+
 /// One group of enemies.
 struct EnemySpawnInfo {
     std::string E_CharId;
@@ -22,6 +57,7 @@ struct EnemySpawnInfo {
     int E_Lv = 0;
     CharShieldType E_Shield{};
     int E_New = 0;  ///< 1 marks the enemy as new.
+    int Slot = 0;   ///< From 1: the columns E1_ to E6_ that it was read from.
 };
 
 struct BossSpawnInfo {
@@ -86,6 +122,11 @@ struct ChapterRewardInfo {
 
 std::vector<StageInfo> ReadStageRows(const TableSheet& sheet);
 std::vector<WaveInfo> ReadWaveRows(const TableSheet& sheet);
+/// Each chapter of each difficulty has one star reward for each slot of its board.
 std::vector<ChapterRewardInfo> ReadChapterRewardRows(const TableSheet& sheet);
+
+/// The places of a chapter's star rewards, in file order: what its board shows, slot by slot.
+std::vector<std::size_t> StarRewardRows(std::span<const ChapterRewardInfo> rewards, int chapter,
+                                        DifficultyType difficulty);
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 
 #include "core/my_strings.h"
 #include "engine/base/strings.h"
+#include "tables/rows/campaign_rules.h"
 #include "tables/rows/constants_rules.h"
 #include "tables/rows/heroes_rules.h"
 #include "tables/rows/shops_rules.h"
@@ -184,6 +185,8 @@ constexpr Rule kRulesAcrossTables[] = {
     EachChestTicketDrawsAHero,
     AHeroForTheFirstCapsules,
     TheCampStepsCanBeReached,
+    StagesStandAtTheirPlaces,
+    CampsAndFightersKeepTheirRoles,
     MaxStageIsTheLastStage,
     StagesThatOpenAreOfTheirDifficulty,
 };

@@ -95,6 +95,14 @@ TEST_F(BattleFlow, AGroupWaitsForItsStartAndStandsStillInAPause) {
     EXPECT_EQ(goblins(), 3);
 }
 
+TEST_F(BattleFlow, AGroupOfNoEnemiesSpawnsNone) {
+    EnterLobby();
+    WaveTable::instance->waveList.at(0).EnemySpawnInfoList = {{"E_goblin", 0, 0.2f, 0, 1}};
+    StartStage(1);
+    game->Wait(5);
+    EXPECT_EQ(Battle().GetUnitEnemy().size(), 1) << "the camp alone";
+}
+
 TEST_F(BattleFlow, AStageWithoutWavesIsAReportedError) {
     EnterLobby();
     WaveTable::instance->waveList.clear();
