@@ -23,10 +23,19 @@ std::shared_ptr<Archive> Archive::Open(const std::string& path) {
 
 void Archive::Write(const std::string& path, const Entries& entries) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    Archive archive(path, zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr));
+    int openError = 0;
+    Archive archive(path, zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &openError));
     zip* handle = archive._handle.get();
-    const auto fail = [&] { throw std::runtime_error(fmt::format("{}: cannot be written", path)); };
-    if (!handle) fail();
+    if (!handle) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, openError);
+        const std::string reason = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        throw std::runtime_error(fmt::format("{}: cannot be written ({})", path, reason));
+    }
+    const auto fail = [&] {
+        throw std::runtime_error(fmt::format("{}: cannot be written ({})", path, zip_strerror(handle)));
+    };
     for (const auto& [name, bytes] : entries) {
         zip_source_t* source = zip_source_buffer(handle, bytes.data(), bytes.size(), 0);
         const zip_int64_t index = zip_file_add(handle, name.c_str(), source, ZIP_FL_ENC_UTF_8);
