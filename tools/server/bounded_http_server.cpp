@@ -27,8 +27,11 @@ namespace http = beast::http;
 using tcp = asio::ip::tcp;
 
 constexpr int kBadRequest = 400, kNotFound = 404;
-/// Files that the server needs besides its connections: the store, the listener, the tables.
+/// Files that the server needs besides its connections and its event loops: the standard streams, the store's, the
+/// listener, and room for those that the process around it opens.
 constexpr std::size_t kOtherFiles = 64;
+/// What each event loop holds once it runs a connection: its epoll instance, the file that wakes it, and its timer.
+constexpr std::size_t kFilesOfALoop = 3;
 /// How often the server looks whether a flood has passed, to give back the memory that it took.
 constexpr auto kTrimCheck = std::chrono::seconds(1);
 /// The first read of a connection, which grows as its request needs.
@@ -153,6 +156,12 @@ class BoundedHttpServer::Network {
 public:
     using Clock = ArrivalBook::Clock;
 
+    /// One loop for each thread; beyond one, another takes the connections.
+    static std::size_t LoopsFor(int networkThreads) {
+        const int threads = std::max(networkThreads, 1);
+        return static_cast<std::size_t>(threads + (threads > 1 ? 1 : 0));
+    }
+
     Network(const HttpLimits& limits, std::string path, Handler handler)
         : limits(limits),
           path(std::move(path)),
@@ -163,8 +172,7 @@ public:
                static_cast<std::uint32_t>(std::random_device()())),
           handing(limits.waitingForHandler) {
         // With several threads the connections are taken on one of its own, so that taking them waits for none.
-        const int threads = std::max(limits.networkThreads, 1);
-        for (int n = 0; n < threads + (threads > 1 ? 1 : 0); ++n)
+        for (std::size_t n = 0; n < LoopsFor(limits.networkThreads); ++n)
             loops.push_back(std::make_unique<asio::io_context>(1));
         for (int n = 0; n < std::max(limits.handlerThreads, 1); ++n) handlers.emplace_back([this] { Hand(); });
     }
@@ -509,11 +517,13 @@ std::optional<int> BoundedHttpServer::Start(const std::string& host, int port) {
     return _network->Start(host, port);
 }
 
-std::size_t BoundedHttpServer::AffordableConnections(std::size_t wanted) {
+std::size_t BoundedHttpServer::AffordableConnections(std::size_t wanted, int networkThreads) {
     rlimit files{};
     if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return wanted;
-    return std::clamp<std::size_t>(files.rlim_cur > 2 * kOtherFiles ? files.rlim_cur - kOtherFiles : files.rlim_cur / 2,
-                                   1, wanted);
+    // The loops' files are held for certain.
+    const std::size_t held = kFilesOfALoop * Network::LoopsFor(networkThreads);
+    const std::size_t left = files.rlim_cur > held ? files.rlim_cur - held : 0;
+    return std::clamp<std::size_t>(left > 2 * kOtherFiles ? left - kOtherFiles : left / 2, 1, wanted);
 }
 
 }  // namespace velmora::server

@@ -88,8 +88,9 @@ public:
     /// Listens on the address, at any free port for 0, and serves from then on. Gives the port, or nothing.
     std::optional<int> Start(const std::string& host, int port);
 
-    /// The most connections that the open-file limit leaves room for, within `wanted`.
-    static std::size_t AffordableConnections(std::size_t wanted);
+    /// The most connections that the open-file limit leaves room for, within `wanted`, beside the files of the
+    /// threads that run them.
+    static std::size_t AffordableConnections(std::size_t wanted, int networkThreads);
 
 private:
     class Network;
