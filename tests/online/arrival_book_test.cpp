@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <boost/asio/ip/address.hpp>
 #include <map>
 
@@ -32,10 +33,18 @@ class Arrivals : public ::testing::Test {
 protected:
     explicit Arrivals(server::ArrivalLimits limits = {.memory = 10'000, .fromOneSource = 3}) : book(limits) {}
 
+    /// A connection that has been taken, which its thread has not read yet; it is entered when the book is next used.
+    Caller& Take(const std::string& name, const std::string& source) { return Enter(name, source, false); }
+    /// One that its thread reads from now on, and counts as it has found it.
     Caller& Arrive(const std::string& name, const std::string& source) {
+        Caller& caller = Enter(name, source, true);
+        book.Count(caller.id, {}, now, leaving);
+        return caller;
+    }
+    Caller& Enter(const std::string& name, const std::string& source, bool isAtOnce) {
         auto& [caller, id] = callers[name];
         caller = std::make_shared<Caller>();
-        id = book.Arrive(source, caller, now, leaving);
+        id = isAtOnce ? book.Arrive(source, caller, now, leaving) : book.Take(source, caller, now);
         caller->book = &book;
         caller->id = id;
         return *caller;
@@ -67,7 +76,8 @@ constexpr Progress kFar{.held = 1000, .received = 200, .owed = 65'000},
     kNear{.held = 1000, .received = 400, .owed = 20};
 
 // Among sources that have as many arrivals, what an arrival still owes against the pace it keeps decides: the one that
-// would be furthest past its deadline goes first, and one that is nearly whole last, however old.
+// would be furthest past its deadline goes first, and one that is nearly whole last, however old. While it is on
+// course to finish in time, it makes no room for another connection.
 TEST_F(Arrivals, LetGoFirstTheOneFurthestFromFinishingInTime) {
     Arrive("nearly whole", "a");
     Count("nearly whole", kNear);
@@ -81,8 +91,10 @@ TEST_F(Arrivals, LetGoFirstTheOneFurthestFromFinishingInTime) {
     EXPECT_EQ(Gone(), std::vector<std::string>{"far"});
     ASSERT_TRUE(book.MakeRoom(now, leaving));
     EXPECT_EQ(Gone(), (std::vector<std::string>{"far", "slowing"}));
-    ASSERT_TRUE(book.MakeRoom(now, leaving));
     EXPECT_FALSE(book.MakeRoom(now, leaving));
+    EXPECT_EQ(book.Arrivals(), 1u);
+    now += 1s;  // at its deadline, with its last bytes still owed
+    ASSERT_TRUE(book.MakeRoom(now, leaving));
     EXPECT_EQ(book.Arrivals(), 0u);
 }
 
@@ -105,25 +117,54 @@ TEST_F(Arrivals, JudgeAnArrivalThatHasSentNothingOnlyAfterAMoment) {
     EXPECT_EQ(Gone(), (std::vector<std::string>{"far", "silent", "silent too"}));
 }
 
-// A source with more arrivals than any other loses its own first, even those nearly whole; and beyond its share a new
-// arrival takes the place of its own that is furthest behind.
+// A source with more arrivals than any other loses its own first, though another's is further behind, but none that is
+// on course to finish in time. Beyond its share a new arrival takes the place of its own that is furthest behind, even
+// of one nearly whole.
 TEST_F(Arrivals, LetGoTheirOwnFirstFromTheSourceThatHasTheMost) {
     for (const char* name : {"many 1", "many 2", "many 3"}) {
         Arrive(name, "many");
         Count(name, kNear);
     }
-    Count("many 2", {.held = 1000, .received = 400, .owed = 200});
+    Count("many 2", {.held = 1000, .received = 400, .owed = 65'000});
     Arrive("far", "other");
     Count("far", kFar);
     now += 1s;
     book.MakeRoom(now, leaving);
     EXPECT_EQ(Gone(), std::vector<std::string>{"many 2"});
+    book.MakeRoom(now, leaving);
+    EXPECT_EQ(Gone(), (std::vector<std::string>{"far", "many 2"})) << "the source's others are nearly whole";
 
     Arrive("many 4", "many");
     Arrive("many 5", "many");
     EXPECT_EQ(book.ArrivalsOf("many"), 3u);
-    EXPECT_EQ(Gone(), (std::vector<std::string>{"many 2", "many 4"})) << "its own unread one goes, for the newest";
-    EXPECT_EQ(book.ArrivalsOf("other"), 1u);
+    EXPECT_EQ(Gone(), (std::vector<std::string>{"far", "many 2", "many 4"}))
+        << "its own unread one goes, for the newest";
+    Count("many 5", kNear);
+    Arrive("many 6", "many");
+    EXPECT_EQ(Gone(), (std::vector<std::string>{"far", "many 1", "many 2", "many 4"}));
+}
+
+// A connection is in the book from its taking, and may wait a while for its thread to read it. Until then what it has
+// sent is not known, so it counts as neither early nor late, however long it waits: room is made of those, the oldest
+// first, after those that are read and behind, and never of a request that is on course to finish in time. When all
+// the rest are, the newest itself is the one left to go.
+TEST_F(Arrivals, MakeRoomAmongThoseThatNoThreadHasReadYet) {
+    Arrive("nearly whole", "a");
+    Count("nearly whole", kNear);
+    Take("waiting", "b");
+    now += 1s;
+    Take("newest", "c");
+    Arrive("silent", "d");
+    now += ArrivalBook::kFirstBytes;
+    std::vector<std::string> gone;
+    for (const char* next : {"silent", "waiting", "newest"}) {
+        ASSERT_TRUE(book.MakeRoom(now, leaving));
+        gone.push_back(next);
+        std::ranges::sort(gone);
+        EXPECT_EQ(Gone(), gone);
+    }
+    EXPECT_FALSE(book.MakeRoom(now, leaving));
+    EXPECT_FALSE(IsGone("nearly whole"));
 }
 
 // What the arrivals hold counts as it changes, and what those let go hold counts until they have gone. Past the budget,

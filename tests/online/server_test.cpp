@@ -3,8 +3,12 @@
 #include <httplib.h>
 #include <sqlite3.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <future>
 #include <span>
 
@@ -338,6 +342,19 @@ public:
         return reply;
     }
 
+    /// Whether what the server sends, within a few seconds, comes to hold the text.
+    bool Hears(std::string_view text) {
+        const timeval wait{.tv_sec = 5};
+        setsockopt(_socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        std::string heard;
+        char part[512];
+        for (ssize_t size = 0; heard.find(text) == std::string::npos;) {
+            if ((size = recv(_socket, part, sizeof part, 0)) <= 0) return false;
+            heard.append(part, size);
+        }
+        return true;
+    }
+
     /// False once the server has answered or closed the connection.
     bool SendMore(int number) {
         char byte = 0;
@@ -605,6 +622,81 @@ TEST(BoundedHttpServer, KeepsARequestThatIsNearlyWholeBesideManyAddressesFarFrom
         far.push_back(
             std::make_unique<SlowClient>(echo.port, SlowClient::silent, Format("127.0.3.{0}", 1 + i).c_str()));
         far.back()->Send("POST / HTTP/1.1\r\nContent-Length: 65536\r\n\r\nx");
+    }
+    EXPECT_EQ(StillOpenOnceAtMost(far, kCap - 1), kCap - 1);
+    nearlyWhole.Send("1}");
+    EXPECT_TRUE(nearlyWhole.Reply().ends_with(R"({"a":1})"));
+}
+
+/// Holds up the server's threads that run the connections, as a busy host can, while the one that takes them goes on;
+/// until it goes. Each waits in the handler of a signal sent to it alone, so nothing of the server changes for it.
+class HeldNetworkThreads {
+public:
+    HeldNetworkThreads() {
+        isReleased = false;
+        struct sigaction hold{};
+        hold.sa_handler = &Hold;
+        sigemptyset(&hold.sa_mask);
+        sigaction(SIGUSR1, &hold, &_previous);
+        for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+            std::string name;
+            std::ifstream(task.path() / "comm") >> name;
+            if (!name.starts_with("network-")) continue;
+            syscall(SYS_tgkill, getpid(), std::stoi(task.path().filename()), SIGUSR1);
+            ++_count;
+        }
+        for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+             held < _count && std::chrono::steady_clock::now() < end;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    HeldNetworkThreads(const HeldNetworkThreads&) = delete;
+    HeldNetworkThreads& operator=(const HeldNetworkThreads&) = delete;
+    ~HeldNetworkThreads() {
+        isReleased = true;
+        while (held > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        sigaction(SIGUSR1, &_previous, nullptr);
+    }
+
+    int Held() const { return held; }
+
+private:
+    /// Ten seconds at most, so that no failure can keep a thread for good.
+    static void Hold(int) {
+        const int error = errno;
+        ++held;
+        const timespec step{.tv_nsec = 1'000'000};
+        for (int turn = 0; !isReleased && turn < 10'000; ++turn) nanosleep(&step, nullptr);
+        --held;
+        errno = error;
+    }
+
+    static inline std::atomic<int> held = 0;
+    static inline std::atomic<bool> isReleased = false;
+    struct sigaction _previous{};
+    int _count = 0;
+};
+
+// While the threads that run the connections lag behind the one that takes them, as on a busy host, those that no
+// thread has read yet are weighed at the cap too: the cap holds, and a request that is nearly whole stays.
+TEST(BoundedHttpServer, HoldsItsCapAndANearlyWholeRequestWhileItsThreadsLagBehindTheTaking) {
+    constexpr int kCap = 40, kFar = 60;
+    const EchoServer echo({.connections = kCap, .networkThreads = 3});
+    SlowClient nearlyWhole(echo.port, SlowClient::silent, "127.0.4.250");
+    // It is asked for its body once a thread has read its head and counted what it owes.
+    nearlyWhole.Send("POST / HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 7\r\n\r\n");
+    ASSERT_TRUE(nearlyWhole.Hears("100 Continue"));
+    nearlyWhole.Send("{\"a\":");
+    std::vector<std::unique_ptr<SlowClient>> far;
+    {
+        const HeldNetworkThreads held;
+        ASSERT_EQ(held.Held(), 3);
+        for (int i = 0; i < kFar; ++i) {
+            far.push_back(
+                std::make_unique<SlowClient>(echo.port, SlowClient::silent, Format("127.0.4.{0}", 1 + i).c_str()));
+            far.back()->Send("POST / HTTP/1.1\r\nContent-Length: 65536\r\n\r\nx");
+        }
+        EXPECT_EQ(StillOpenOnceAtMost(far, kCap - 1), kCap - 1) << "while no thread has read them";
     }
     EXPECT_EQ(StillOpenOnceAtMost(far, kCap - 1), kCap - 1);
     nearlyWhole.Send("1}");

@@ -36,6 +36,12 @@ Each part starts the server on a free loopback port with a scratch data folder a
 - longheads: 16,000 connections from 100 addresses sending 64 KB heads of long lines, from processes of their own;
   the median, worst and failures of the real client's requests.
 - connects: one address opening 60,000 idle connections a second from 28 processes; the real client as in twoheads.
+- lag: a server on 3 threads whose open-file limit (--files) leaves it 64 connections, beside 12 busy loops: 15 bursts of
+  85 connections from as many addresses, each a head that promises 64 KB, 50 ms after 5 real requests that lack their
+  last 2 bytes, sent 0.3 s later; it prints how many of those were lost, and how long and how far the connections that
+  the server held went past its cap, counted as its files beyond those it holds with none.
+- burst: the same server at its default cap of 16,000, beside 12 busy loops: 19,900 such connections at once from 8
+  processes; it prints the most that it held.
 """
 import argparse
 import asyncio
@@ -114,9 +120,12 @@ def resident_mb(pid):
 
 
 class Server:
-    def __init__(self, binary, data, host=None):
-        self.process = subprocess.Popen([binary, "--port", "0", "--data-dir", data, *(["--host", host] if host else [])],
-                                        stdout=subprocess.PIPE, text=True)
+    def __init__(self, binary, data, host=None, threads=None, files=None):
+        """`files`, if given, is the server's open-file limit, which sets its cap of connections."""
+        limit = (lambda: resource.setrlimit(resource.RLIMIT_NOFILE, (files, files))) if files else None
+        self.process = subprocess.Popen([binary, "--port", "0", "--data-dir", data, *(["--host", host] if host else []),
+                                         *(["--threads", str(threads)] if threads else [])],
+                                        stdout=subprocess.PIPE, text=True, preexec_fn=limit)
         self.port = int(self.process.stdout.readline().strip().rsplit(":", 1)[1])
 
     def stop(self):
@@ -405,6 +414,14 @@ def flood_idle(port, rate, held, ports, until, opened, index):
         connection.close()
 
 
+def is_success(connection):
+    """Whether the server's whole answer on the connection, up to its closing, is one of success."""
+    reply = b""
+    while chunk := connection.recv(65536):
+        reply += chunk
+    return reply.startswith(b"HTTP/1.1 200")
+
+
 def slow_request(port, suffix, seconds, source="127.0.0.3", host="127.0.0.1"):
     """A real opponent request from an address of its own, its head and half its body at once, the rest later."""
     body = opponent_form(suffix).encode()
@@ -418,10 +435,7 @@ def slow_request(port, suffix, seconds, source="127.0.0.3", host="127.0.0.1"):
         connection.sendall(head + body[:len(body) // 2])
         time.sleep(seconds)
         connection.sendall(body[len(body) // 2:])
-        reply = b""
-        while chunk := connection.recv(65536):
-            reply += chunk
-        return reply.startswith(b"HTTP/1.1 200")
+        return is_success(connection)
     except OSError:
         return False
     finally:
@@ -854,11 +868,223 @@ def connects_part(binary, suffix, seconds, rate=60_000, flooders=28, tries=10):
           f"{served_text(served, tries)}")
 
 
+def spin(stop):
+    """A busy loop of the normal priority, as other work on the host is."""
+    while not stop.is_set():
+        for _ in range(100_000):
+            pass
+
+
+class BusyHost:
+    """`loops` busy loops, for as long as it is entered."""
+
+    def __init__(self, loops):
+        self.stop = multiprocessing.Event()
+        self.processes = [multiprocessing.Process(target=spin, args=(self.stop,)) for _ in range(loops)]
+
+    def __enter__(self):
+        for process in self.processes:
+            process.start()
+        return self
+
+    def __exit__(self, *_):
+        self.stop.set()
+        for process in self.processes:
+            process.join()
+
+
+def files_of(pid):
+    return len(os.listdir(f"/proc/{pid}/fd"))
+
+
+class ConnectionWatch:
+    """Counts the connections that the server holds, as its files beyond those it holds without any, every half a
+    millisecond: the most, and the longest and total time above the cap."""
+
+    def __init__(self, pid, own, cap):
+        self.pid, self.own, self.cap = pid, own, cap
+        self.most, self.longest, self.above = 0, 0.0, 0.0
+        self.done = False
+        self.thread = threading.Thread(target=self.watch)
+        self.thread.start()
+
+    def watch(self):
+        last, since = time.monotonic(), None
+        while not self.done:
+            try:
+                count = files_of(self.pid) - self.own
+            except OSError:
+                break
+            now = time.monotonic()
+            self.most = max(self.most, count)
+            if count > self.cap:
+                since = since or last
+                self.above += now - last
+                self.longest = max(self.longest, now - since)
+            else:
+                since = None
+            last = now
+            time.sleep(0.0005)
+
+    def stop(self):
+        self.done = True
+        self.thread.join()
+
+
+def own_files(server, suffix, threads):
+    """The files that the server holds with no connection, once each of its threads has had some, and each thread that
+    reads the store has read it."""
+    warming = [socket.create_connection(("127.0.0.1", server.port)) for _ in range(4 * threads + 4)]
+    asking = [threading.Thread(target=real_request, args=(server.port, opponent_form(suffix))) for _ in range(64)]
+    for thread in asking:
+        thread.start()
+    for thread in asking:
+        thread.join()
+    for connection in warming:
+        connection.close()
+    # Until the server has closed them all.
+    last = None
+    for _ in range(50):
+        time.sleep(0.1)
+        if (count := files_of(server.process.pid)) == last:
+            break
+        last = count
+    return files_of(server.process.pid)
+
+
+def far_head(body_bytes=65536):
+    return (f"POST {PATH} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+            f"Content-Length: {body_bytes}\r\n\r\n").encode()
+
+
+def nearly_whole(port, suffix, source):
+    """A real opponent request from the source, all but its last two bytes sent; and those two."""
+    body = opponent_form(suffix).encode()
+    request = far_head(len(body)) + body
+    connection = socket.socket()
+    connection.bind((source, 0))
+    connection.settimeout(TIMEOUT)
+    connection.connect(("127.0.0.1", port))
+    connection.sendall(request[:-2])
+    return connection, request[-2:]
+
+
+def is_answered(connection, rest):
+    """Whether the rest of a nearly whole request, once sent, has the server's answer with success."""
+    try:
+        connection.settimeout(3)
+        connection.sendall(rest)
+        return is_success(connection)
+    except OSError:
+        return False
+    finally:
+        connection.close()
+
+
+def far_from(source, port, head):
+    connection = socket.socket()
+    connection.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, b"\x01\x00\x00\x00\x00\x00\x00\x00")
+    connection.bind((source, 0))
+    connection.settimeout(1)
+    try:
+        connection.connect(("127.0.0.1", port))
+        connection.sendall(head)
+    except OSError:
+        pass
+    return connection
+
+
+def lag_part(binary, suffix, loops=12, threads=3, files=141, cap=64, bursts=15, far=85, near=5):
+    """At a small cap, bursts of connections from many addresses whose heads promise 64 KB, beside a few requests that
+    lack their last two bytes, on a host whose processors are busy with other work."""
+    head = far_head()
+    lost, longest, above, most = 0, 0.0, 0.0, 0
+    with tempfile.TemporaryDirectory() as data, BusyHost(loops):
+        server = Server(binary, data, threads=threads, files=files)
+        try:
+            own = own_files(server, suffix, threads)
+            for burst in range(bursts):
+                watch = ConnectionWatch(server.process.pid, own, cap)
+                waiting = [nearly_whole(server.port, suffix, f"127.5.0.{1 + n}") for n in range(near)]
+                time.sleep(0.05)
+                flood = [far_from(f"127.4.{n // 250}.{1 + n % 250}", server.port, head) for n in range(far)]
+                time.sleep(0.3)
+                lost += sum(not is_answered(connection, rest) for connection, rest in waiting)
+                time.sleep(3)  # past the deadline of the flood's requests, which the server may let go before
+                for connection in flood:
+                    connection.close()
+                time.sleep(0.3)
+                watch.stop()
+                longest, above, most = max(longest, watch.longest), above + watch.above, max(most, watch.most)
+        finally:
+            server.stop()
+    print(f"lag: a cap of {cap} on {threads} threads beside {loops} busy loops, {bursts} bursts of {far} connections "
+          f"whose heads promise 64 KB, from as many addresses: {lost} of {bursts * near} nearly whole requests lost; "
+          f"above the cap {above * 1000:.0f} ms in all, at most {longest * 1000:.0f} ms at a time; at most {most} "
+          f"connections")
+
+
+def hold_far(port, sources, head, until, opened, index):
+    """Opens a connection from each of the sources at once, sends each the head, and holds them until `until`."""
+    connections, unsent = [], {}
+    for source in sources:
+        try:
+            connection = open_from(source, port)
+        except OSError:
+            continue
+        connections.append(connection)
+        unsent[connection] = head
+    opened[index] = len(connections)
+    while unsent and time.monotonic() < until:
+        for connection in list(unsent):
+            try:
+                sent = connection.send(unsent[connection])
+                unsent[connection] = unsent[connection][sent:]
+            except (BlockingIOError, InterruptedError):
+                continue
+            except OSError:
+                unsent[connection] = b""
+            if not unsent[connection]:
+                del unsent[connection]
+        time.sleep(0.005)
+    time.sleep(max(0.0, until - time.monotonic()))
+    for connection in connections:
+        connection.close()
+
+
+def burst_part(binary, suffix, loops=12, threads=3, count=19_900, openers=8, cap=16_000):
+    """At the default cap, a burst of far more connections than it, each with a head that promises 64 KB, from
+    processes of their own, on a host whose processors are busy with other work: the most that the server held."""
+    sources = [f"127.6.{n // 250}.{1 + n % 250}" for n in range(count)]
+    with tempfile.TemporaryDirectory() as data, BusyHost(loops):
+        server = Server(binary, data, threads=threads)
+        try:
+            own = own_files(server, suffix, threads)
+            watch = ConnectionWatch(server.process.pid, own, cap)
+            opened = multiprocessing.Array("q", openers, lock=False)
+            began = time.monotonic()
+            processes = [multiprocessing.Process(target=hold_far, args=(server.port, sources[n::openers], far_head(),
+                                                                         began + 4, opened, n))
+                         for n in range(openers)]
+            for process in processes:
+                process.start()
+            for process in processes:
+                process.join()
+            watch.stop()
+        finally:
+            server.stop()
+    print(f"burst: the default cap on {threads} threads beside {loops} busy loops, {sum(opened):,} connections at once "
+          f"whose heads promise 64 KB: at most {watch.most:,} held, above the cap {watch.above * 1000:.0f} ms in all, "
+          f"at most {watch.longest * 1000:.0f} ms at a time")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--server", default=str(ROOT / "build/bin/velmora-server"))
     parser.add_argument("--seconds", type=float, default=12)
-    parser.add_argument("--parts", default="slow,memory,offers,heads,eviction,uploads,busy,kills,bodies,twoheads,longheads,connects")
+    parser.add_argument("--files", type=int, default=141,
+                        help="the server's open-file limit in the part lag, which leaves it 64 connections on 3 threads")
+    parser.add_argument("--parts", default="slow,memory,offers,heads,eviction,uploads,busy,kills,bodies,twoheads,longheads,connects,lag,burst")
     options = parser.parse_args()
     suffix = tomllib.loads((ROOT / "config/settings.toml").read_text())["server"]["certificate_suffix"]
     _, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
@@ -895,6 +1121,10 @@ def main():
             long_heads_part(options.server, suffix, options.seconds)
         elif part == "connects":
             connects_part(options.server, suffix, options.seconds)
+        elif part == "lag":
+            lag_part(options.server, suffix, files=options.files)
+        elif part == "burst":
+            burst_part(options.server, suffix)
 
 
 if __name__ == "__main__":

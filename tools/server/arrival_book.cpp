@@ -14,45 +14,95 @@ double Seconds(ArrivalBook::Clock::duration duration) {
 }  // namespace
 
 ArrivalBook::Id ArrivalBook::Arrive(const std::string& source, std::weak_ptr<Arriving> who, Clock::time_point now,
-                                    Leaving& leaving) {
+                                    Leaving& leaving, bool beyondCap) {
     const std::scoped_lock lock(_mutex);
+    EnterTaken(leaving);
+    const Id id = _next++;
+    const bool hasMadeRoom = Enter(id, source, std::move(who), now, leaving);
+    if (beyondCap && !hasMadeRoom && !MakeRoomLocked(now, leaving)) LetGo(id, leaving);
+    return id;
+}
+
+ArrivalBook::Id ArrivalBook::Take(const std::string& source, std::weak_ptr<Arriving> who, Clock::time_point now) {
+    const std::scoped_lock lock(_takenMutex);
+    const Id id = _next++;
+    _taken.push_back({id, source, std::move(who), now});
+    _hasTaken = true;
+    return id;
+}
+
+void ArrivalBook::EnterTaken(Leaving& leaving) {
+    if (!_hasTaken) return;
+    std::vector<Taken> taken;
+    {
+        const std::scoped_lock lock(_takenMutex);
+        taken.swap(_taken);
+        _hasTaken = false;
+    }
+    for (Taken& one : taken) Enter(one.id, one.source, std::move(one.who), one.now, leaving);
+}
+
+bool ArrivalBook::Enter(Id id, const std::string& source, std::weak_ptr<Arriving> who, Clock::time_point now,
+                        Leaving& leaving) {
     const std::size_t most = std::max<std::size_t>(_limits.fromOneSource, 1);
+    bool hasMadeRoom = false;
     for (auto found = _sources.find(source); found != _sources.end() && found->second.arrivals.size() >= most;
          found = _sources.find(source)) {
         Source* const own[] = {&found->second};
-        LetGo(FirstToGo(own, now), leaving);
+        LetGo(FirstToGo(own, now).id, leaving);
+        hasMadeRoom = true;
     }
     const auto [found, isNew] = _sources.try_emplace(source);
     Source& taker = found->second;
     if (isNew) taker.name = source;
-    const Id id = _next++;
     Arrival& arrival =
-        _arrivals.emplace(id, Arrival{id, std::move(who), &taker, taker.arrivals.size(), now, {}}).first->second;
+        _arrivals.emplace(id, Arrival{id, std::move(who), &taker, taker.arrivals.size(), now, {}, {}}).first->second;
     taker.arrivals.push_back(&arrival);
     Recount(taker, taker.arrivals.size() - 1);
-    return id;
+    return hasMadeRoom;
 }
 
 bool ArrivalBook::Count(Id id, const Progress& progress, Clock::time_point now, Leaving& leaving) {
     const std::scoped_lock lock(_mutex);
+    EnterTaken(leaving);
     const auto found = _arrivals.find(id);
     if (found == _arrivals.end() || !found->second.source) return false;
     _held = _held - found->second.progress.held + progress.held;
     found->second.progress = progress;
+    if (!found->second.read) found->second.read = now;
     KeepWithinBudget(now, leaving);
     return found->second.source != nullptr;
 }
 
 void ArrivalBook::Depart(Id id) {
     const std::scoped_lock lock(_mutex);
-    if (const auto found = _arrivals.find(id); found != _arrivals.end()) Remove(found);
+    if (const auto found = _arrivals.find(id); found != _arrivals.end()) return Remove(found);
+    const std::scoped_lock takenLock(_takenMutex);
+    std::erase_if(_taken, [id](const Taken& one) { return one.id == id; });
 }
 
 bool ArrivalBook::MakeRoom(Clock::time_point now, Leaving& leaving) {
     const std::scoped_lock lock(_mutex);
-    if (_most == 0) return false;
-    LetGo(FirstToGo(_byCount[_most], now), leaving);
-    return true;
+    EnterTaken(leaving);
+    return MakeRoomLocked(now, leaving);
+}
+
+bool ArrivalBook::MakeRoomLocked(Clock::time_point now, Leaving& leaving) {
+    for (std::size_t count = _most; count > 0; --count) {
+        if (_byCount[count].empty()) continue;
+        // The furthest behind of those weighed is on course to finish in time only if they all are.
+        if (const Weighed first = FirstToGo(_byCount[count], now); first.lateness >= 0) {
+            LetGo(first.id, leaving);
+            return true;
+        }
+    }
+    return false;
+}
+
+void ArrivalBook::LetGoAll(Leaving& leaving) {
+    const std::scoped_lock lock(_mutex);
+    EnterTaken(leaving);
+    while (_most > 0) LetGo(_byCount[_most].front()->arrivals.front()->id, leaving);
 }
 
 std::size_t ArrivalBook::Held() const {
@@ -61,26 +111,32 @@ std::size_t ArrivalBook::Held() const {
 }
 
 std::size_t ArrivalBook::Arrivals() const {
-    const std::scoped_lock lock(_mutex);
-    return _arrivals.size() - _leaving;
+    const std::scoped_lock lock(_mutex, _takenMutex);
+    return _arrivals.size() - _leaving + _taken.size();
 }
 
 std::size_t ArrivalBook::ArrivalsOf(const std::string& source) const {
-    const std::scoped_lock lock(_mutex);
+    const std::scoped_lock lock(_mutex, _takenMutex);
     const auto found = _sources.find(source);
-    return found == _sources.end() ? 0 : found->second.arrivals.size();
+    return (found == _sources.end() ? 0 : found->second.arrivals.size()) +
+           std::ranges::count(_taken, source, &Taken::source);
 }
 
 double ArrivalBook::Lateness(const Arrival& arrival, Clock::time_point now) const {
     const Progress& progress = arrival.progress;
     const Clock::duration age = now - arrival.taken;
     const double left = Seconds(_limits.window - age);
-    if (progress.received == 0) return age < kFirstBytes ? 0 : std::numeric_limits<double>::infinity();
+    if (progress.received == 0) {
+        // Until its thread reads it, what it has sent is not known.
+        const bool isJudged = arrival.read && now - *arrival.read >= kFirstBytes;
+        return isJudged ? std::numeric_limits<double>::infinity() : 0;
+    }
     if (progress.owed == 0) return -left;
     return Seconds(age) * static_cast<double>(progress.owed) / static_cast<double>(progress.received) - left;
 }
 
-ArrivalBook::Id ArrivalBook::FirstToGo(std::span<Source* const> sources, Clock::time_point now, std::size_t least) {
+ArrivalBook::Weighed ArrivalBook::FirstToGo(std::span<Source* const> sources, Clock::time_point now,
+                                            std::size_t least) {
     // They have as many each.
     const std::size_t count = sources.size() * sources.front()->arrivals.size();
     // Of as late, the one taken first, which is nearer to its deadline.
@@ -107,17 +163,21 @@ ArrivalBook::Id ArrivalBook::FirstToGo(std::span<Source* const> sources, Clock::
             weigh(source.arrivals[std::uniform_int_distribution<std::size_t>(0, source.arrivals.size() - 1)(_random)]);
         }
     }
-    return (latestHolding.arrival ? latestHolding : latest).arrival->id;
+    const Latest& first = latestHolding.arrival ? latestHolding : latest;
+    return {first.arrival->id, first.lateness};
 }
 
 void ArrivalBook::LetGo(Id id, Leaving& leaving) {
     const auto found = _arrivals.find(id);
     std::shared_ptr<Arriving> who = found->second.who.lock();
-    if (!who) return Remove(found);
-    // What it holds is held until it has gone.
-    Detach(found->second);
-    ++_leaving;
-    leaving.push_back(std::move(who));
+    if (!who || !found->second.read) {
+        Remove(found);
+    } else {
+        // What it holds is held until it has gone.
+        Detach(found->second);
+        ++_leaving;
+    }
+    if (who) leaving.push_back(std::move(who));
 }
 
 void ArrivalBook::Remove(std::unordered_map<Id, Arrival>::iterator found) {
@@ -159,7 +219,7 @@ void ArrivalBook::Recount(Source& source, std::size_t from) {
 
 void ArrivalBook::KeepWithinBudget(Clock::time_point now, Leaving& leaving) {
     for (std::size_t freeing = 0; _held > _limits.memory + freeing && _most > 0;) {
-        const Id id = FirstToGo(_byCount[_most], now, kLittle);
+        const Id id = FirstToGo(_byCount[_most], now, kLittle).id;
         const std::size_t held = _arrivals.at(id).progress.held;
         if (held < kLittle) return;  // what is left holds next to nothing
         freeing += held;

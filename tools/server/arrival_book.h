@@ -1,19 +1,23 @@
 // The book of the requests still arriving: what each holds, how far it has come, and who goes when room is needed.
 // It knows nothing of sockets, so that its rules can be tried on an injected clock; any thread may use it.
 //
-// What the arrivals hold, buffers, fields and bodies, counts as it grows, and stays within `memory` all together. One
-// source has at most `fromOneSource` arrivals. When room is needed, the arrival that goes is one of the source that
-// has the most, so that a flood from a few sources ends its own; of those, the one furthest from finishing in time: at
-// the pace it has kept so far, what it still owes would take it furthest past its deadline. A request that is nearly
-// whole goes last, and one that has sent nothing yet is judged neither early nor late until it has had a moment. For
-// the budget, only one that holds more than next to nothing goes, and what one that was let go holds counts until it
-// has gone.
+// A connection is an arrival from the moment it is taken, before any thread has read it, so that room is made among
+// all of them. What the arrivals hold, buffers, fields and bodies, counts as it grows, and stays within `memory` all
+// together. One source has at most `fromOneSource` arrivals. When room is needed, the arrival that goes is one of the
+// source that has the most, so that a flood from a few sources ends its own; of those, the one furthest from finishing
+// in time: at the pace it has kept so far, what it still owes would take it furthest past its deadline. A request that
+// is nearly whole goes last, and one that has sent nothing yet is judged neither early nor late until it has been read
+// for a moment. Room for another connection is never made of one that is on course to finish in time. For the budget,
+// only one that holds more than next to nothing goes, and what one that was let go holds counts until it has gone; one
+// that was never counted holds nothing, and leaves the book as it is let go.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <span>
 #include <string>
@@ -41,6 +45,8 @@ struct Progress {
     std::size_t held = 0;      ///< bytes that its buffers, fields and body hold now
     std::size_t received = 0;  ///< bytes that have come
     std::size_t owed = 0;      ///< bytes that it may still send at most
+
+    bool operator==(const Progress&) const = default;
 };
 
 class ArrivalBook {
@@ -59,15 +65,26 @@ public:
 
     explicit ArrivalBook(const ArrivalLimits& limits, std::uint32_t seed = 1) : _limits(limits), _random(seed) {}
 
-    /// Takes an arrival from the source. Beyond the source's share, one of its own makes room.
-    Id Arrive(const std::string& source, std::weak_ptr<Arriving> who, Clock::time_point now, Leaving& leaving);
+    /// Takes an arrival from the source, as it is taken. Beyond the source's share, one of its own makes room; else,
+    /// if it comes `beyondCap`, room is made as by `MakeRoom`, or when none can be the arrival itself is let go.
+    Id Arrive(const std::string& source, std::weak_ptr<Arriving> who, Clock::time_point now, Leaving& leaving,
+              bool beyondCap = false);
+    /// Takes an arrival as `Arrive` does, but waits for nothing: the threads that count arrivals hold the book often,
+    /// and the taking of connections must not wait for them. It is entered at the next use of the book that can let
+    /// any go, before anything is counted or weighed.
+    Id Take(const std::string& source, std::weak_ptr<Arriving> who, Clock::time_point now);
     /// Counts how far the arrival has come, and lets go whoever must for the budget. False when the arrival itself is
-    /// no longer in the book, then or before.
+    /// no longer in the book, then or before. The first count is its thread's first look at it: from then on, if it
+    /// sends nothing, it is given a moment before it is judged.
     bool Count(Id id, const Progress& progress, Clock::time_point now, Leaving& leaving);
     /// Its request has come, or it has ended, and what it held is let go.
     void Depart(Id id);
-    /// Lets go the one that goes first, for the room of another connection. False when there are no arrivals.
+    /// Lets go the one that goes first of those that are not on course to finish in time, for the room of another
+    /// connection: of the sources that have the most arrivals, the first that has such a one. False when every arrival
+    /// is on course, or there are none.
     bool MakeRoom(Clock::time_point now, Leaving& leaving);
+    /// Lets go every arrival, as the server stops.
+    void LetGoAll(Leaving& leaving);
 
     std::size_t Held() const;
     std::size_t Arrivals() const;
@@ -81,7 +98,18 @@ private:
         Source* source;     ///< none once it has been let go
         std::size_t place;  ///< in its source's list
         Clock::time_point taken;
+        std::optional<Clock::time_point> read;  ///< its first count, when its thread began to read it
         Progress progress;
+    };
+    struct Weighed {
+        Id id;
+        double lateness;
+    };
+    struct Taken {
+        Id id;
+        std::string source;
+        std::weak_ptr<Arriving> who;
+        Clock::time_point now;
     };
     struct Source {
         std::string name;
@@ -93,7 +121,12 @@ private:
     double Lateness(const Arrival& arrival, Clock::time_point now) const;
     /// Of the arrivals of the sources, which have as many each, the one furthest from finishing in time; of those that
     /// hold at least `least`, if any does.
-    Id FirstToGo(std::span<Source* const> sources, Clock::time_point now, std::size_t least = 0);
+    Weighed FirstToGo(std::span<Source* const> sources, Clock::time_point now, std::size_t least = 0);
+    /// Enters what was taken since the last use, in turn.
+    void EnterTaken(Leaving& leaving);
+    /// True when one of the source's own made room for it.
+    bool Enter(Id id, const std::string& source, std::weak_ptr<Arriving> who, Clock::time_point now, Leaving& leaving);
+    bool MakeRoomLocked(Clock::time_point now, Leaving& leaving);
     void LetGo(Id id, Leaving& leaving);
     void Remove(std::unordered_map<Id, Arrival>::iterator found);
     /// It no longer counts among its source's arrivals.
@@ -110,7 +143,12 @@ private:
     std::size_t _most = 0;
     std::size_t _held = 0;
     std::size_t _leaving = 0;  ///< let go, and not gone yet
-    Id _next = 0;
+    std::atomic<Id> _next = 0;
+    /// Taken, and not entered yet: they have a lock of their own, which only the taking and the next use of the book
+    /// take, and only for a moment.
+    mutable std::mutex _takenMutex;
+    std::vector<Taken> _taken;
+    std::atomic<bool> _hasTaken = false;
     std::minstd_rand _random;
 };
 

@@ -1,6 +1,7 @@
 #include "server/bounded_http_server.h"
 
 #include <malloc.h>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -27,8 +28,14 @@ namespace http = beast::http;
 using tcp = asio::ip::tcp;
 
 constexpr int kBadRequest = 400, kNotFound = 404;
-/// Files that the server needs besides its connections: the store, the listener, the tables.
+/// Files that the server needs besides its connections and its event loops: the standard streams, the store's, the
+/// listener, and room for those that the process around it opens.
 constexpr std::size_t kOtherFiles = 64;
+/// What each event loop holds once it runs a connection: its epoll instance, the file that wakes it, and its timer.
+constexpr std::size_t kFilesOfALoop = 3;
+/// Connections let go for newer ones may still be closing, past the cap, by a hundredth of it before the taking waits
+/// for them: so few that the cap holds within it, and enough that a loop that lags does not hold up the taking.
+constexpr std::size_t kClosingShare = 100;
 /// How often the server looks whether a flood has passed, to give back the memory that it took.
 constexpr auto kTrimCheck = std::chrono::seconds(1);
 /// The first read of a connection, which grows as its request needs.
@@ -153,6 +160,12 @@ class BoundedHttpServer::Network {
 public:
     using Clock = ArrivalBook::Clock;
 
+    /// One loop for each thread; beyond one, another takes the connections.
+    static std::size_t LoopsFor(int networkThreads) {
+        const int threads = std::max(networkThreads, 1);
+        return static_cast<std::size_t>(threads + (threads > 1 ? 1 : 0));
+    }
+
     Network(const HttpLimits& limits, std::string path, Handler handler)
         : limits(limits),
           path(std::move(path)),
@@ -163,8 +176,7 @@ public:
                static_cast<std::uint32_t>(std::random_device()())),
           handing(limits.waitingForHandler) {
         // With several threads the connections are taken on one of its own, so that taking them waits for none.
-        const int threads = std::max(limits.networkThreads, 1);
-        for (int n = 0; n < threads + (threads > 1 ? 1 : 0); ++n)
+        for (std::size_t n = 0; n < LoopsFor(limits.networkThreads); ++n)
             loops.push_back(std::make_unique<asio::io_context>(1));
         for (int n = 0; n < std::max(limits.handlerThreads, 1); ++n) handlers.emplace_back([this] { Hand(); });
     }
@@ -183,12 +195,22 @@ public:
         }
     }
 
+    /// A connection has closed: if the taking waits for those let go to close, it goes on.
+    void Closed() {
+        if (--open <= MostWhileClosing() && isAwaitingRoom && isAwaitingRoom.exchange(false)) {
+            asio::post(*loops.front(), [this] { Accept(); });
+        }
+    }
+
     const HttpLimits limits;
     const std::string path;
     const Handler handler;
     /// Before the event loops, so that the connections that they still hold can leave it as they go.
     ArrivalBook book;
+    /// Connections that hold a socket, from their taking to their closing.
     std::atomic<std::size_t> open = 0, mostOpen = 0;
+    /// The taking waits for those let go to close.
+    std::atomic<bool> isAwaitingRoom = false;
     /// A request that has arrived, on its way to the handler.
     struct Handing {
         HttpRequest request;
@@ -211,8 +233,11 @@ private:
         }
     }
     void Accept();
+    /// Takes the next connection once few enough of those let go for newer ones are still closing.
+    void AcceptWithinCap();
+    std::size_t MostWhileClosing() const { return limits.connections + limits.connections / kClosingShare; }
     void WatchMemory();
-    /// A connection that the first loop has taken, on the loop that is to run it.
+    /// A connection that the first loop has taken: it makes room at the cap, and its loop is to run it.
     void Run(tcp::socket socket);
     asio::io_context& NextLoop() { return *loops[loops.size() == 1 ? 0 : 1 + nextLoop++ % (loops.size() - 1)]; }
     std::size_t nextLoop = 0;
@@ -220,29 +245,43 @@ private:
 
 class BoundedHttpServer::Network::Connection final : public Arriving, public std::enable_shared_from_this<Connection> {
 public:
-    Connection(Network& network, tcp::socket socket)
+    Connection(Network& network, tcp::socket socket, Clock::time_point taken)
         : _network(network),
           _source(SourceOf(socket)),
+          _taken(taken),
           _stream(std::move(socket)),
           _buffer(network.limits.largestHead),
           _parser(network.limits) {}
     ~Connection() override {
         Leave();
-        if (_isOpen) --_network.open;
+        if (_isOpen) _network.Closed();
     }
 
-    void Start() {
-        ArrivalBook::Leaving leaving;
-        _id = _network.book.Arrive(_source, weak_from_this(), Clock::now(), leaving);
-        LetGo(leaving);
+    /// Enters it in the book as it is taken, before its loop starts it: beyond the cap, room is made for it or it goes;
+    /// within it, without waiting for the book.
+    void Arrive(bool isBeyondCap, ArrivalBook::Leaving& leaving) {
         _isArriving = true;
-        _stream.expires_after(_network.limits.arrival);  // once, for the whole request
+        ArrivalBook& book = _network.book;
+        _id = isBeyondCap ? book.Arrive(_source, weak_from_this(), _taken, leaving, true)
+                          : book.Take(_source, weak_from_this(), _taken);
+    }
+
+    /// On its loop. One that was let go before has been closed, and is not read.
+    void Start() {
+        if (Stage waiting = Stage::waiting; !_stage.compare_exchange_strong(waiting, Stage::started)) return;
+        _stream.expires_at(_taken + _network.limits.arrival);  // once, for the whole request
         Read();
     }
 
     asio::any_io_executor Executor() { return _stream.get_executor(); }
 
+    /// One that its loop has not started yet is closed at once, since no other thread touches it until then; it was
+    /// never counted, so it has left the book already. Any other is closed as soon as its loop comes to it.
     void Go() override {
+        if (Stage waiting = Stage::waiting; _stage.compare_exchange_strong(waiting, Stage::letGo)) {
+            _isArriving = false;
+            return Drop();
+        }
         asio::post(Executor(), [self = shared_from_this()] { self->Drop(); });
     }
 
@@ -250,10 +289,10 @@ public:
     void Drop() {
         _parser.get() = {};
         Leave();
-        if (std::exchange(_isOpen, false)) --_network.open;
         beast::error_code ignored;
         _stream.socket().shutdown(tcp::socket::shutdown_both, ignored);
         _stream.close();
+        if (std::exchange(_isOpen, false)) _network.Closed();
     }
 
 private:
@@ -275,7 +314,8 @@ private:
         _buffer.shrink_to_fit();
     }
 
-    /// Counts what the request holds now; false when the budget had no room left for it.
+    /// Counts what the request holds now; false when the budget had no room left for it. What has not changed since
+    /// it was last counted is not counted again, so that the book, which the taking of connections waits for, is free.
     bool Account() {
         const std::size_t largestHead = _network.limits.largestHead;
         const Progress progress{
@@ -283,6 +323,7 @@ private:
             .received = _received,
             // Until its head is whole, a request may still bring the rest of the largest head.
             .owed = _parser.is_header_done() ? _parser.BodyOwed() : largestHead - std::min(_received, largestHead)};
+        if (std::exchange(_counted, progress) == progress) return true;
         ArrivalBook::Leaving leaving;
         const bool isIn = _network.book.Count(_id, progress, Clock::now(), leaving);
         LetGo(leaving, this);
@@ -397,14 +438,20 @@ private:
                           [self = shared_from_this()](beast::error_code, std::size_t) { self->Drop(); });
     }
 
+    /// Whether its loop has started it or it was let go first: whoever moves it on from waiting runs it.
+    enum class Stage { waiting, started, letGo };
+
     Network& _network;
     const std::string _source;
+    const Clock::time_point _taken;
+    std::atomic<Stage> _stage = Stage::waiting;
     beast::tcp_stream _stream;
     beast::flat_buffer _buffer;
     RequestParser _parser;
     http::response<http::empty_body> _continue;
     http::response<http::string_body> _reply;
     ArrivalBook::Id _id = 0;
+    std::optional<Progress> _counted;
     std::size_t _headBytes = 0, _received = 0;
     bool _isArriving = false, _isOpen = true, _isReading = false;
 };
@@ -413,6 +460,8 @@ void BoundedHttpServer::Network::Stop() {
     for (const auto& loop : loops) loop->stop();
     for (std::thread& thread : threads) thread.join();
     threads.clear();
+    // Nothing takes connections any more, so none that closes from now on posts to a loop.
+    isAwaitingRoom = false;
     handing.Stop();  // what still waits goes unanswered, as its connection does
     for (std::thread& thread : handlers) thread.join();
     handlers.clear();
@@ -420,8 +469,7 @@ void BoundedHttpServer::Network::Stop() {
     if (acceptor) acceptor->close(ignored);
     // No thread runs the connections any more, so this one may end them at once.
     ArrivalBook::Leaving leaving;
-    while (book.MakeRoom(Clock::now(), leaving)) {
-    }
+    book.LetGoAll(leaving);
     for (const std::shared_ptr<Arriving>& who : leaving) static_cast<Connection&>(*who).Drop();
 }
 
@@ -442,9 +490,12 @@ std::optional<int> BoundedHttpServer::Network::Start(const std::string& host, in
     trim.emplace(first);
     Accept();
     WatchMemory();
-    for (const auto& loop : loops) {
+    for (std::size_t n = 0; n < loops.size(); ++n) {
         // A loop that has no connection yet waits for one.
-        threads.emplace_back([&context = *loop, idle = asio::make_work_guard(*loop)] { context.run(); });
+        threads.emplace_back([&context = *loops[n], idle = asio::make_work_guard(*loops[n])] { context.run(); });
+        // So that a look at the threads tells the one that takes the connections from those that run them.
+        const std::string name = n == 0 && loops.size() > 1 ? "accepting" : "network-" + std::to_string(n);
+        pthread_setname_np(threads.back().native_handle(), name.c_str());
     }
     return acceptor->local_endpoint().port();
 }
@@ -479,19 +530,26 @@ void BoundedHttpServer::Network::Accept() {
             });
         }
         if (!error) Run(std::move(socket));
-        Accept();
+        AcceptWithinCap();
     });
 }
 
+void BoundedHttpServer::Network::AcceptWithinCap() {
+    if (open <= MostWhileClosing()) return Accept();
+    isAwaitingRoom = true;
+    // One may have closed before it could see the flag.
+    if (open <= MostWhileClosing() && isAwaitingRoom.exchange(false)) Accept();
+}
+
 void BoundedHttpServer::Network::Run(tcp::socket socket) {
-    if (open >= limits.connections) {
-        ArrivalBook::Leaving leaving;
-        if (book.MakeRoom(Clock::now(), leaving)) LetGo(leaving);
+    const auto connection = std::make_shared<Connection>(*this, std::move(socket), Clock::now());
+    // Counted and weighed from its taking, so that the cap holds for those on their way to their loops.
+    for (std::size_t count = ++open, most = mostOpen; most < count && !mostOpen.compare_exchange_weak(most, count);) {
     }
-    // Counted from its taking, so that the cap holds for those on their way to their loops.
-    for (std::size_t now = ++open, most = mostOpen; most < now && !mostOpen.compare_exchange_weak(most, now);) {
-    }
-    const auto connection = std::make_shared<Connection>(*this, std::move(socket));
+    // Beyond the cap, one that is not on course to finish in time makes room, or else the newest goes: it is one too.
+    ArrivalBook::Leaving leaving;
+    connection->Arrive(open > limits.connections, leaving);
+    LetGo(leaving);
     if (loops.size() == 1) return connection->Start();
     asio::post(connection->Executor(), [connection] { connection->Start(); });
 }
@@ -509,11 +567,15 @@ std::optional<int> BoundedHttpServer::Start(const std::string& host, int port) {
     return _network->Start(host, port);
 }
 
-std::size_t BoundedHttpServer::AffordableConnections(std::size_t wanted) {
+std::size_t BoundedHttpServer::AffordableConnections(std::size_t wanted, int networkThreads) {
     rlimit files{};
     if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return wanted;
-    return std::clamp<std::size_t>(files.rlim_cur > 2 * kOtherFiles ? files.rlim_cur - kOtherFiles : files.rlim_cur / 2,
-                                   1, wanted);
+    // The loops' files, and the newest connection before one makes room for it, are held for certain.
+    const std::size_t held = kFilesOfALoop * Network::LoopsFor(networkThreads) + 1;
+    const std::size_t left = files.rlim_cur > held ? files.rlim_cur - held : 0;
+    const std::size_t connections = left > 2 * kOtherFiles ? left - kOtherFiles : left / 2;
+    // With room for those still closing past the cap.
+    return std::clamp<std::size_t>(connections - connections / (kClosingShare + 1), 1, wanted);
 }
 
 }  // namespace velmora::server

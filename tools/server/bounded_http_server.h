@@ -8,11 +8,14 @@
 // a request that breaks a bound is answered with 400, and one that is late is dropped. The reply must be gone within
 // `reply`.
 //
-// The requests still arriving are kept in an `ArrivalBook`, shared by the threads: what they really hold, buffers,
+// The requests still arriving are kept in an `ArrivalBook`, shared by the threads, from the taking of their connections
+// on, so that they are weighed however far the threads that run them lag behind: what they really hold, buffers,
 // fields and bodies so far, stays within `arrivingMemory` all together, at most `connections` are open at once, and at
 // most `arrivingFromOneAddress` of one source still arrive, a source being an IPv4 address or an IPv6 /64. When a
 // bound is reached, a request of the source that has the most arrivals goes, the one furthest from finishing in time;
-// never one that has arrived.
+// never one that has arrived, and for the cap none that is on course to arrive in time, or else the newest goes. One
+// let go before its thread came to it is closed at once, any other as soon as its thread can, and while more than a
+// hundredth of the cap are still closing, the next connection waits to be taken.
 //
 // The handler runs on threads of its own, so that the work of one request holds up no other's arrival. At most
 // `waitingForHandler` requests wait for it, shared fairly by their sources and taken from each in turn: when all the
@@ -88,8 +91,9 @@ public:
     /// Listens on the address, at any free port for 0, and serves from then on. Gives the port, or nothing.
     std::optional<int> Start(const std::string& host, int port);
 
-    /// The most connections that the open-file limit leaves room for, within `wanted`.
-    static std::size_t AffordableConnections(std::size_t wanted);
+    /// The most connections that the open-file limit leaves room for, within `wanted`, beside the files of the
+    /// threads that run them.
+    static std::size_t AffordableConnections(std::size_t wanted, int networkThreads);
 
 private:
     class Network;

@@ -40,7 +40,7 @@ GameServer::GameServer(const platform::Services& services, const ServerOptions& 
                      .reply = kReply,
                      .largestHead = kLargestHead,
                      .largestBody = kLargestBody,
-                     .connections = BoundedHttpServer::AffordableConnections(kMostConnections),
+                     .connections = BoundedHttpServer::AffordableConnections(kMostConnections, options.networkThreads),
                      .handlerThreads = kHandlerThreads,
                      .networkThreads = options.networkThreads},
           kBatchPath, [this](HttpRequest request, HttpResponder respond) { Serve(_service, request, respond); })),
