@@ -5,17 +5,10 @@
 #include "tables/rows/campaign_rules.h"
 #include "tables/rows/table_rows.h"
 
-namespace velmora {
+namespace velmora::test {
 namespace {
 
 using namespace testing;
-using test::ByName;
-using test::Damage;
-using test::DamagedTables;
-using test::Erase;
-using test::Shipped;
-using test::WithCell;
-using test::WithLines;
 
 /// Swaps the rows that begin with `first` and `second`.
 std::string WithRowsSwapped(std::string_view stem, std::string_view first, std::string_view second) {
@@ -38,13 +31,11 @@ INSTANTIATE_TEST_SUITE_P(
             "StagesSortedById", "res_data_0012",
             WithLines("res_data_0012", [](auto& lines) { std::sort(lines.begin() + 1, lines.end()); }),
             R"(res_data_0012.txt, row 2, column "StageNum": the game reads stage 1 from this row, which says it is stage 181)"},
-        Damage{
-            "AStageOfAnotherDifficulty", "res_data_0012",
-            WithCell(Shipped("res_data_0012"), "Hard_1_1,", "DifficultyType", "Easy"),
-            R"(res_data_0012.txt, row 202, column "DifficultyType": stage 201 is stage 1 of chapter 1 of Hard, as the game numbers 10 chapters of 20 stages in each of Easy, Hard and Hell, and this row says "Easy")"},
-        Damage{"AStageInAnotherChapter", "res_data_0012",
-               WithCell(Shipped("res_data_0012"), "Easy_2_1,", "Chapter", "1"),
-               R"(res_data_0012.txt, row 22, column "Chapter": stage 21 is stage 1 of chapter 2 of Easy)"}),
+        CellSlip(
+            "AStageOfAnotherDifficulty", "res_data_0012", "Hard_1_1,", "DifficultyType", "Easy",
+            R"(res_data_0012.txt, row 202, column "DifficultyType": stage 201 is stage 1 of chapter 1 of Hard, as the game numbers 10 chapters of 20 stages in each of Easy, Hard and Hell, and this row says "Easy")"),
+        CellSlip("AStageInAnotherChapter", "res_data_0012", "Easy_2_1,", "Chapter", "1",
+                 R"(res_data_0012.txt, row 22, column "Chapter": stage 21 is stage 1 of chapter 2 of Easy)")),
     ByName);
 
 /// The first `count` stages, each in its place.
@@ -85,17 +76,14 @@ TEST(StagePlaces, TheTableHoldsEveryStageOfEveryDifficultyAndNoMore) {
 INSTANTIATE_TEST_SUITE_P(
     Fighters, DamagedTables,
     Values(
-        Damage{
-            "AWaveWithoutACamp", "res_data_0110",
-            WithCell(Shipped("res_data_0110"), "Easy_1_1_1,", "Camp_CharId", "None"),
-            R"(res_data_0110.txt, row 2, column "Camp_CharId": "None" is no camp of res_data_0020.txt, and a wave ends when its camp falls)"},
-        Damage{
-            "AnEnemyThatIsACamp", "res_data_0110",
-            WithCell(Shipped("res_data_0110"), "Easy_1_1_1,", "E1_CharId", "E_woodcamp"),
-            R"(res_data_0110.txt, row 2, column "E1_CharId": "E_woodcamp" is a camp of res_data_0020.txt, and a wave ends when a camp falls, so an enemy or a boss cannot be one)"},
-        Damage{"AStagesBossThatIsACamp", "res_data_0012",
-               WithCell(Shipped("res_data_0012"), "Easy_1_10,", "Boss_CharId", "E_stonecamp"),
-               R"(res_data_0012.txt, row 11, column "Boss_CharId": "E_stonecamp" is a camp of res_data_0020.txt)"}),
+        CellSlip(
+            "AWaveWithoutACamp", "res_data_0110", "Easy_1_1_1,", "Camp_CharId", "None",
+            R"(res_data_0110.txt, row 2, column "Camp_CharId": "None" is no camp of res_data_0020.txt, and a wave ends when its camp falls)"),
+        CellSlip(
+            "AnEnemyThatIsACamp", "res_data_0110", "Easy_1_1_1,", "E1_CharId", "E_woodcamp",
+            R"(res_data_0110.txt, row 2, column "E1_CharId": "E_woodcamp" is a camp of res_data_0020.txt, and a wave ends when a camp falls, so an enemy or a boss cannot be one)"),
+        CellSlip("AStagesBossThatIsACamp", "res_data_0012", "Easy_1_10,", "Boss_CharId", "E_stonecamp",
+                 R"(res_data_0012.txt, row 11, column "Boss_CharId": "E_stonecamp" is a camp of res_data_0020.txt)")),
     ByName);
 
 // The stage select shows three star rewards for each chapter, and what a reward brings comes from the one granter.
@@ -114,35 +102,31 @@ INSTANTIATE_TEST_SUITE_P(
             WithLines("res_data_0107",
                       [](auto& lines) { lines.insert(lines.begin() + 16, "Easy_5_stars50,Easy,5,5,50,Gold,900,1"); }),
             R"(res_data_0107.txt, row 17, column "Chapter": chapter 5 of Easy already has 3 star rewards, up to row 16, and the stage select shows 3, one in each slot of its board: one more is never shown)"},
-        Damage{
-            "AStarRewardOfNoDifficulty", "res_data_0107",
-            WithCell(Shipped("res_data_0107"), "Easy_1_stars20,", "DifficultyType", "None"),
-            R"(res_data_0107.txt, row 2, column "DifficultyType": "None" is not one of the difficulties of the stage select: Easy, Hard, Hell)"},
-        Damage{
-            "AStarRewardThatNothingGrants", "res_data_0107",
-            WithCell(Shipped("res_data_0107"), "Easy_1_stars60,", "RewardType", "EpicMasteryChest"),
-            R"(res_data_0107.txt, row 4, column "RewardType": "EpicMasteryChest" is not one of the types of reward that a star reward brings: CharId, Gold, Cash, NormalCharChest, RareCharChest, EpicCharChest, LegendCharChest)"},
-        Damage{
-            "AFirstClearThatNothingGrants", "res_data_0012",
-            WithCell(Shipped("res_data_0012"), "Easy_1_1,", "SpRewardType", "EpicMasteryChest"),
-            R"(res_data_0012.txt, row 2, column "SpRewardType": "EpicMasteryChest" is not one of the types of reward that a first clear brings: CharId, Gold)"},
-        Damage{
-            "AFirstClearHeroOfNoCopies", "res_data_0012",
-            WithCell(Shipped("res_data_0012"), "Easy_1_2,", "SpRewardCount", "0"),
-            R"(res_data_0012.txt, row 3, column "SpRewardCount": "0" is outside the range of a hero's copies, from 1 to 1000)"}),
+        CellSlip(
+            "AStarRewardOfNoDifficulty", "res_data_0107", "Easy_1_stars20,", "DifficultyType", "None",
+            R"(res_data_0107.txt, row 2, column "DifficultyType": "None" is not one of the difficulties of the stage select: Easy, Hard, Hell)"),
+        CellSlip(
+            "AStarRewardThatNothingGrants", "res_data_0107", "Easy_1_stars60,", "RewardType", "EpicMasteryChest",
+            R"(res_data_0107.txt, row 4, column "RewardType": "EpicMasteryChest" is not one of the types of reward that a star reward brings: CharId, Gold, Cash, NormalCharChest, RareCharChest, EpicCharChest, LegendCharChest)"),
+        CellSlip(
+            "AFirstClearThatNothingGrants", "res_data_0012", "Easy_1_1,", "SpRewardType", "EpicMasteryChest",
+            R"(res_data_0012.txt, row 2, column "SpRewardType": "EpicMasteryChest" is not one of the types of reward that a first clear brings: CharId, Gold)"),
+        CellSlip(
+            "AFirstClearHeroOfNoCopies", "res_data_0012", "Easy_1_2,", "SpRewardCount", "0",
+            R"(res_data_0012.txt, row 3, column "SpRewardCount": "0" is outside the range of a hero's copies, from 1 to 1000)")),
     ByName);
 
 // Numbers of the stage table that play reads in a way of its own.
 INSTANTIATE_TEST_SUITE_P(
     Ranges, DamagedTables,
     Values(
-        Damage{
-            "AStageThatScalesTheShopsToNothing", "res_data_0012",
-            WithCell(Shipped("res_data_0012"), "Easy_1_1,", "EnemyRewardGold", "0.5"),
-            R"(res_data_0012.txt, row 2, column "EnemyRewardGold": "0.5" is outside the range of this column, from 1 to 100000)"},
-        Damage{"ATipOfAnotherNumber", "res_data_0012", WithCell(Shipped("res_data_0012"), "Easy_1_1,", "StageTip", "2"),
-               R"(res_data_0012.txt, row 2, column "StageTip": "2" is outside the range of this column, from 0 to 1)"}),
+        CellSlip(
+            "AStageThatScalesTheShopsToNothing", "res_data_0012", "Easy_1_1,", "EnemyRewardGold", "0.5",
+            R"(res_data_0012.txt, row 2, column "EnemyRewardGold": "0.5" is outside the range of this column, from 1 to 100000)"),
+        CellSlip(
+            "ATipOfAnotherNumber", "res_data_0012", "Easy_1_1,", "StageTip", "2",
+            R"(res_data_0012.txt, row 2, column "StageTip": "2" is outside the range of this column, from 0 to 1)")),
     ByName);
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::test

@@ -7,14 +7,10 @@
 #include "tables/common_table.h"
 #include "tables/table.h"
 
-namespace velmora {
+namespace velmora::test {
 namespace {
 
 using namespace testing;
-using test::ByName;
-using test::Damage;
-using test::DamagedTables;
-using test::WithConstant;
 
 // A new player keeps a record of each hero of the start team, which the team places.
 INSTANTIATE_TEST_SUITE_P(
@@ -92,14 +88,14 @@ INSTANTIATE_TEST_SUITE_P(
             R"(res_data_0001.txt, row 6, column "Value": MeteoOpenStage: 401 is a stage of Hell, and the meteor's research opens once the best stage of Easy has reached it)"}),
     ByName);
 
-using LenientConstants = test::PlatformTest;
+using LenientConstants = PlatformTest;
 
 // What the readers take well passes: two equal times give no star between them, and a range of one value draws it.
 TEST_F(LenientConstants, EqualNeighboursAndTheLastStageThatIsReachedLoad) {
     std::string source = WithConstant("StarTime", R"("180,180,480")");
-    const test::TempFolder tables;
-    std::ofstream(tables.Path() + "/res_data_0001.csv") << test::WithCell(
-        test::WithCell(source, "MaxBossRewardGoldDropCount,", "Value", "6"), "MeteoOpenStage,", "Value", "200");
+    const TempFolder tables;
+    std::ofstream(tables.Path() + "/res_data_0001.csv")
+        << WithCell(WithCell(source, "MaxBossRewardGoldDropCount,", "Value", "6"), "MeteoOpenStage,", "Value", "200");
     SetTableOverlay(tables.Path());
     CreateAllTables();
     SetTableOverlay({});
@@ -110,4 +106,4 @@ TEST_F(LenientConstants, EqualNeighboursAndTheLastStageThatIsReachedLoad) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::test

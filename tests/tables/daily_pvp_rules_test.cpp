@@ -7,17 +7,10 @@
 #include "tables/pvp_channel_table.h"
 #include "tables/table.h"
 
-namespace velmora {
+namespace velmora::test {
 namespace {
 
 using namespace testing;
-using test::ByName;
-using test::Damage;
-using test::DamagedTables;
-using test::Erase;
-using test::Shipped;
-using test::WithCell;
-using test::WithLines;
 
 std::string Daily(std::string_view rowStart, std::string_view column, std::string_view value) {
     return WithCell(Shipped("res_data_0105"), rowStart, column, value);
@@ -45,10 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{
             "AMissionThatBringsAHero", "res_data_0106", Mission("4,", "RewardType2", "CharId"),
             R"(res_data_0106.txt, row 5, column "RewardType2": "CharId" is not one of the types of reward that a mission's claim brings: Gold, Cash)"},
-        Damage{
-            "AGiftThatBringsAHero", "res_data_0108",
-            WithCell(Shipped("res_data_0108"), "gift5,", "RewardType", "CharId"),
-            R"(res_data_0108.txt, row 6, column "RewardType": "CharId" is not one of the types of reward that a timed gift brings: Gold, Cash)"},
+        CellSlip(
+            "AGiftThatBringsAHero", "res_data_0108", "gift5,", "RewardType", "CharId",
+            R"(res_data_0108.txt, row 6, column "RewardType": "CharId" is not one of the types of reward that a timed gift brings: Gold, Cash)"),
         Damage{
             "AnAchievementThatBringsSouls", "res_data_0023", Achievement("10001,", "RewardType", "Soul"),
             R"(res_data_0023.txt, row 2, column "RewardType": "Soul" is not one of the types of reward that an achievement's claim brings)"},
@@ -83,8 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{
             "AGoalInAnotherTypesLadder", "res_data_0023", Achievement("20001,", "Group", "10000"),
             R"(res_data_0023.txt, row 12, column "Group": "10000" is not the group 20000 in which the game counts a goal of CharAccu)"},
-        Damage{"AnOpponentWithoutMana", "res_data_0111", WithCell(Shipped("res_data_0111"), "Bronze,", "Mp", "0"),
-               R"(res_data_0111.txt, row 2, column "Mp": "0" is outside the range of this column, from 1 to 100000)"}),
+        CellSlip(
+            "AnOpponentWithoutMana", "res_data_0111", "Bronze,", "Mp", "0",
+            R"(res_data_0111.txt, row 2, column "Mp": "0" is outside the range of this column, from 1 to 100000)")),
     ByName);
 
 // A ladder is walked in file order and a claim moves on to the next step by number, so the two must agree.
@@ -126,12 +119,12 @@ INSTANTIATE_TEST_SUITE_P(
             R"(res_data_0112.txt, row 2, column "MaxPowerHighCapsuleGetGlod": "100" is below MinPowerHighCapsuleGetGlod, 200, and a capsule's amount is drawn from the one up to the other)"}),
     ByName);
 
-using AcceptedTables = test::PlatformTest;
+using AcceptedTables = PlatformTest;
 
 // What the rules above leave to the author: the ad bonus pays five times gems in gold as well, a capsule's range may be
 // one amount, and a mission's rewards may stand in any of its slots.
 TEST_F(AcceptedTables, KeepWhatPlayReadsWell) {
-    const test::TempFolder tables;
+    const TempFolder tables;
     std::ofstream(tables.Path() + "/res_data_0112.csv")
         << WithCell(Channel("Bronze,", "NormalRewardType", "Cash"), "Bronze,", "MaxPowerHighCapsuleGetGlod", "200");
     std::ofstream(tables.Path() + "/res_data_0106.csv")
@@ -148,4 +141,4 @@ TEST_F(AcceptedTables, KeepWhatPlayReadsWell) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::test

@@ -72,6 +72,11 @@ void PrintTo(const Damage& damage, std::ostream* out) {
     *out << damage.name;
 }
 
+Damage CellSlip(const char* name, const char* stem, std::string_view rowStart, std::string_view column,
+                std::string_view value, std::string told, Judged judged) {
+    return {name, stem, WithCell(Shipped(stem), rowStart, column, value), std::move(told), judged};
+}
+
 // As the bake reads them, each under the name that the game gives its file, so that the two tell a slip alike.
 std::optional<std::string> BakeRefusal(std::string_view stem, const std::string& source) {
     SourceRows rows;

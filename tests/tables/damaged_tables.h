@@ -44,6 +44,10 @@ struct Damage {
 
 void PrintTo(const Damage& damage, std::ostream* out);
 
+/// The slip of one cell of a shipped table: in the row that begins with `rowStart`, the cell of `column` holds `value`.
+Damage CellSlip(const char* name, const char* stem, std::string_view rowStart, std::string_view column,
+                std::string_view value, std::string told, Judged judged = Judged::ByBoth);
+
 /// What the bake refuses of the shipped sources with `source` in place of the one of `stem`, or nothing.
 std::optional<std::string> BakeRefusal(std::string_view stem, const std::string& source);
 

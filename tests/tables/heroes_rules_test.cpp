@@ -4,15 +4,9 @@
 #include "engine/base/strings.h"
 #include "tables/file/csv_reader.h"
 
-namespace velmora {
+namespace velmora::test {
 namespace {
 
-using test::Damage;
-using test::DamagedTables;
-using test::Erase;
-using test::Shipped;
-using test::WithCell;
-using test::WithLines;
 using namespace testing;
 
 constexpr int kHeroes = 47;
@@ -40,26 +34,24 @@ std::string WithoutRow(std::string_view stem, std::string_view rowStart) {
 INSTANTIATE_TEST_SUITE_P(
     Heroes, DamagedTables,
     Values(
-        Damage{
-            "ABossAmongTheHeroes", "res_data_0020", WithCell(Shipped("res_data_0020"), "squire,", "IsBoss", "1"),
-            R"(res_data_0020.txt, row 2, column "IsBoss": the first 47 rows are the heroes that chests, capsules and the roster take, and none is a boss)"},
+        CellSlip(
+            "ABossAmongTheHeroes", "res_data_0020", "squire,", "IsBoss", "1",
+            R"(res_data_0020.txt, row 2, column "IsBoss": the first 47 rows are the heroes that chests, capsules and the roster take, and none is a boss)"),
         Damage{
             "AnEvolvedFormOfAHeroInTheTeam", "res_data_0020", WithoutRow("res_data_0020", "Ev_pandung,"),
             R"(res_data_0020.txt, row 25, column "CharId": "pandung" is a hero, and no row is its evolved form "Ev_pandung", whose row it takes when it evolves)"},
         Damage{
             "TheEvolvedFormOfTheFirstHero", "res_data_0020", WithoutRow("res_data_0020", "Ev_squire,"),
             R"(res_data_0020.txt, row 2, column "CharId": "squire" is a hero, and no row is its evolved form "Ev_squire")"},
-        Damage{
-            "AnEvolvedFormNotFlagged", "res_data_0020",
-            WithCell(Shipped("res_data_0020"), "Ev_squire,", "IsEvolve", "0"),
-            R"(res_data_0020.txt, row 49, column "IsEvolve": "Ev_squire" is the evolved form of "squire", and is not flagged evolved)"},
-        Damage{
-            "AnEnemyFlaggedEvolved", "res_data_0020", WithCell(Shipped("res_data_0020"), "E_goblin,", "IsEvolve", "1"),
-            R"(res_data_0020.txt, row 96, column "IsEvolve": "E_goblin" is flagged evolved, and only the row of a hero's evolved form is)"},
-        Damage{
-            "AnEnemyWhoseIdHoldsTheEvolvedPrefix", "res_data_0020",
-            WithCell(Shipped("res_data_0020"), "E_goblin,", "CharId", "E_Ev_goblin"),
-            R"(res_data_0020.txt, row 96, column "CharId": "E_Ev_goblin" holds "Ev_", which only an evolved form's id holds)"},
+        CellSlip(
+            "AnEvolvedFormNotFlagged", "res_data_0020", "Ev_squire,", "IsEvolve", "0",
+            R"(res_data_0020.txt, row 49, column "IsEvolve": "Ev_squire" is the evolved form of "squire", and is not flagged evolved)"),
+        CellSlip(
+            "AnEnemyFlaggedEvolved", "res_data_0020", "E_goblin,", "IsEvolve", "1",
+            R"(res_data_0020.txt, row 96, column "IsEvolve": "E_goblin" is flagged evolved, and only the row of a hero's evolved form is)"),
+        CellSlip(
+            "AnEnemyWhoseIdHoldsTheEvolvedPrefix", "res_data_0020", "E_goblin,", "CharId", "E_Ev_goblin",
+            R"(res_data_0020.txt, row 96, column "CharId": "E_Ev_goblin" holds "Ev_", which only an evolved form's id holds)"),
         Damage{
             "AnEnemyWhoseIdHoldsAHerosRoutingName", "res_data_0020",
             WithLines("res_data_0020",
@@ -69,9 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
                           lines.push_back("E_skunkling" + goblin->substr(goblin->find(',')));
                       }),
             R"(res_data_0020.txt, row 137, column "CharId": "E_skunkling" holds "skunk", and the battle treats every fighter whose id holds it as it treats "skunk", whose own forms alone may: "skunk", "Ev_skunk" and "E_skunk")"},
-        Damage{
-            "AnEnemyCampNotFlagged", "res_data_0020", WithCell(Shipped("res_data_0020"), "E_woodcamp,", "IsCamp", "0"),
-            R"(res_data_0020.txt, row 134, column "CharId": "E_woodcamp" holds "camp", which the battle takes for a camp's id, and the row is not flagged a camp)"},
+        CellSlip(
+            "AnEnemyCampNotFlagged", "res_data_0020", "E_woodcamp,", "IsCamp", "0",
+            R"(res_data_0020.txt, row 134, column "CharId": "E_woodcamp" holds "camp", which the battle takes for a camp's id, and the row is not flagged a camp)"),
         Damage{"NoPlayersCamp", "res_data_0020", WithoutRow("res_data_0020", "camp,"),
                R"(res_data_0020.txt, row 136: no row is "camp", the player's camp in every battle)"},
         Damage{
@@ -79,38 +71,32 @@ INSTANTIATE_TEST_SUITE_P(
             WithHeroes("Chapter",
                        [](std::string_view chapter) { return chapter == "1" ? std::optional("2") : std::nullopt; }),
             R"(res_data_0020.txt, row 2, column "Chapter": a capsule draws one of the heroes of the chapters up to the best reached, and none of the 47 heroes has a Chapter of 1 or less)"},
-        Damage{
-            "ASkillOfAnEvolvedForm", "res_data_0029",
-            WithCell(Shipped("res_data_0029"), "squire,", "CharId", "Ev_squire"),
-            R"(res_data_0029.txt, row 2, column "CharId": "Ev_squire" holds "Ev_", and a fighter's skill is looked up by its id without "Ev_")"}),
-    test::ByName);
+        CellSlip(
+            "ASkillOfAnEvolvedForm", "res_data_0029", "squire,", "CharId", "Ev_squire",
+            R"(res_data_0029.txt, row 2, column "CharId": "Ev_squire" holds "Ev_", and a fighter's skill is looked up by its id without "Ev_")")),
+    ByName);
 
 INSTANTIATE_TEST_SUITE_P(
     Research, DamagedTables,
     Values(
-        Damage{
-            "AResearchOfACategoryNothingOffers", "res_data_0099",
-            WithCell(Shipped("res_data_0099"), "battle_heaven_atk,", "BuffCat", "Puzzle"),
-            R"(res_data_0099.txt, row 2, column "BuffCat": "Puzzle" is not one of the categories of research that play offers: Battle, Spell, Legend, Camp)"},
-        Damage{
-            "AResearchPaidInHonor", "res_data_0099",
-            WithCell(Shipped("res_data_0099"), "battle_heaven_atk,", "PurchaseType", "Honor"),
-            R"(res_data_0099.txt, row 2, column "PurchaseType": "Honor" is not one of the currencies that research is paid in: Gold, Cash)"},
+        CellSlip(
+            "AResearchOfACategoryNothingOffers", "res_data_0099", "battle_heaven_atk,", "BuffCat", "Puzzle",
+            R"(res_data_0099.txt, row 2, column "BuffCat": "Puzzle" is not one of the categories of research that play offers: Battle, Spell, Legend, Camp)"),
+        CellSlip(
+            "AResearchPaidInHonor", "res_data_0099", "battle_heaven_atk,", "PurchaseType", "Honor",
+            R"(res_data_0099.txt, row 2, column "PurchaseType": "Honor" is not one of the currencies that research is paid in: Gold, Cash)"),
         Damage{"NoResearchForTheCampsShot", "res_data_0099", WithoutRow("res_data_0099", "camp_cooltime,"),
                R"(res_data_0099.txt, row 44: no row is the research "camp_cooltime", whose CampCoolTime play reads)"},
-        Damage{
-            "AResearchThatPlayNamesInAnotherCategory", "res_data_0099",
-            WithCell(Shipped("res_data_0099"), "camp_goldget,", "BuffCat", "Battle"),
-            R"(res_data_0099.txt, row 29, column "BuffCat": "Battle" is not Camp, among whose research play looks "camp_goldget" up)"},
-        Damage{
-            "AResearchThatPlayNamesWithoutItsBuff", "res_data_0099",
-            WithCell(Shipped("res_data_0099"), "battle_mpmax_up,", "BuffType1", "MpDecrease"),
-            R"(res_data_0099.txt, row 10, column "BuffType1": "battle_mpmax_up" has no detail of the type MpMaxUp, whose value play reads)"},
-        Damage{
-            "AResearchWhoseFirstDetailPlayReadsAsAnother", "res_data_0099",
-            WithCell(Shipped("res_data_0099"), "camp_atk,", "BuffType1", "CampHp"),
-            R"(res_data_0099.txt, row 25, column "BuffType1": "CampHp" is not CampAtk, and play reads the first detail of "camp_atk" as its CampAtk)"}),
-    test::ByName);
+        CellSlip(
+            "AResearchThatPlayNamesInAnotherCategory", "res_data_0099", "camp_goldget,", "BuffCat", "Battle",
+            R"(res_data_0099.txt, row 29, column "BuffCat": "Battle" is not Camp, among whose research play looks "camp_goldget" up)"),
+        CellSlip(
+            "AResearchThatPlayNamesWithoutItsBuff", "res_data_0099", "battle_mpmax_up,", "BuffType1", "MpDecrease",
+            R"(res_data_0099.txt, row 10, column "BuffType1": "battle_mpmax_up" has no detail of the type MpMaxUp, whose value play reads)"),
+        CellSlip(
+            "AResearchWhoseFirstDetailPlayReadsAsAnother", "res_data_0099", "camp_atk,", "BuffType1", "CampHp",
+            R"(res_data_0099.txt, row 25, column "BuffType1": "CampHp" is not CampAtk, and play reads the first detail of "camp_atk" as its CampAtk)")),
+    ByName);
 
 INSTANTIATE_TEST_SUITE_P(
     CampSteps, DamagedTables,
@@ -118,15 +104,13 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"TwoCampStepsSwapped", "res_data_0109",
                WithLines("res_data_0109", [](std::vector<std::string>& lines) { std::swap(lines[2], lines[3]); }),
                R"(res_data_0109.txt, row 3, column "Step": "3" is not 2: the camp's rules take row 3 for step 2)"},
-        Damage{
-            "ACampStepBelowTheOneBefore", "res_data_0109",
-            WithCell(Shipped("res_data_0109"), "camp_step3,", "LabBuffUpgrade", "10"),
-            R"(res_data_0109.txt, row 4, column "LabBuffUpgrade": "10" is less than 15, the LabBuffUpgrade of step 2, and each step is reached after the one before it)"},
-        Damage{
-            "ACampStepPastTheCampResearch", "res_data_0109",
-            WithCell(Shipped("res_data_0109"), "camp_step5,", "LabBuffUpgrade", "500"),
-            R"(res_data_0109.txt, row 6, column "LabBuffUpgrade": the step takes 500 levels of camp research, and the camp research of res_data_0099.txt has 207 in all)"}),
-    test::ByName);
+        CellSlip(
+            "ACampStepBelowTheOneBefore", "res_data_0109", "camp_step3,", "LabBuffUpgrade", "10",
+            R"(res_data_0109.txt, row 4, column "LabBuffUpgrade": "10" is less than 15, the LabBuffUpgrade of step 2, and each step is reached after the one before it)"),
+        CellSlip(
+            "ACampStepPastTheCampResearch", "res_data_0109", "camp_step5,", "LabBuffUpgrade", "500",
+            R"(res_data_0109.txt, row 6, column "LabBuffUpgrade": the step takes 500 levels of camp research, and the camp research of res_data_0099.txt has 207 in all)")),
+    ByName);
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::test

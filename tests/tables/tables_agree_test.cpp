@@ -11,71 +11,53 @@
 #include "tables/common_table.h"
 #include "tables/table.h"
 
-namespace velmora {
+namespace velmora::test {
 namespace {
 
 using namespace testing;
-using test::ByName;
-using test::Damage;
-using test::DamagedTables;
-using test::Erase;
-using test::FirstRows;
-using test::Shipped;
-using test::WithCell;
-using test::WithConstant;
-using test::WithLines;
-using test::WithoutColumn;
 
 INSTANTIATE_TEST_SUITE_P(
     References, DamagedTables,
     Values(
-        Damage{"AnEnemyOfAWave", "res_data_0110",
-               WithCell(Shipped("res_data_0110"), "Easy_1_1_1,", "E1_CharId", "E_nobody"),
-               R"(res_data_0110.txt, row 2, column "E1_CharId": "E_nobody" is the id of no row of res_data_0020.txt)"},
+        CellSlip(
+            "AnEnemyOfAWave", "res_data_0110", "Easy_1_1_1,", "E1_CharId", "E_nobody",
+            R"(res_data_0110.txt, row 2, column "E1_CharId": "E_nobody" is the id of no row of res_data_0020.txt)"),
         Damage{"AnEnemyAfterAnEmptyGroup", "res_data_0012",
                WithCell(WithCell(Shipped("res_data_0012"), "Easy_1_4,", "E1_CharId", "None"), "Easy_1_4,", "E2_CharId",
                         "E_nobody"),
                R"(res_data_0012.txt, row 5, column "E2_CharId": "E_nobody")"},
-        Damage{"ABoss", "res_data_0012",
-               WithCell(Shipped("res_data_0012"), "Easy_1_20,", "Boss_CharId", "E_bossnobody"),
-               R"(res_data_0012.txt, row 21, column "Boss_CharId": "E_bossnobody" is the id of no row)"},
-        Damage{"ACamp", "res_data_0110", WithCell(Shipped("res_data_0110"), "Easy_1_1_1,", "Camp_CharId", "E_nocamp"),
-               R"(res_data_0110.txt, row 2, column "Camp_CharId": "E_nocamp" is the id of no row)"},
-        Damage{"AStageOfAWave", "res_data_0110", WithCell(Shipped("res_data_0110"), "Easy_1_1_1,", "StageNum", "601"),
-               R"(res_data_0110.txt, row 2, column "StageNum": 601 is the number of no stage of res_data_0012.txt)"},
-        Damage{"AStageWithoutWaves", "res_data_0110",
-               WithCell(Shipped("res_data_0110"), "Easy_1_1_1,", "StageNum", "2"),
-               R"(res_data_0012.txt, row 2, column "StageNum": no row of res_data_0110.txt is a wave of stage 1)"},
-        Damage{"ASkillsFighter", "res_data_0029", WithCell(Shipped("res_data_0029"), "squire,", "CharId", "nobody"),
-               R"(res_data_0029.txt, row 2, column "CharId": "nobody" is the id of no row of res_data_0020.txt)"},
-        Damage{"ATranscendMaterial", "res_data_0020",
-               WithCell(Shipped("res_data_0020"), "Ev_squire,", "TranscendMat1", "squire,nobody"),
-               R"(res_data_0020.txt, row 49, column "TranscendMat1": "nobody" is the id of no row)"},
-        Damage{"AResearchsLegend", "res_data_0099",
-               WithCell(Shipped("res_data_0099"), "legend_firefox,", "LegendGet", "nobody"),
-               R"(res_data_0099.txt, row 30, column "LegendGet": "nobody" is the id of none of the 47 heroes)"},
-        Damage{"AHeroInTheDailyShop", "res_data_0104",
-               WithCell(Shipped("res_data_0104"), "day1_1,", "RewardValue", "nobody"),
-               R"(res_data_0104.txt, row 2, column "RewardValue": "nobody" is the id of none)"},
-        Damage{"AStagesReward", "res_data_0012",
-               WithCell(Shipped("res_data_0012"), "Easy_1_2,", "SpRewardValue", "nobody"),
-               R"(res_data_0012.txt, row 3, column "SpRewardValue": "nobody" is the id of none)"},
-        Damage{"TheStartTeam", "res_data_0001",
-               WithCell(Shipped("res_data_0001"), "StartChar,", "Value", "squire,nobody"),
-               R"(res_data_0001.txt, row 88, column "Value": StartChar: "nobody" is the id of none)"},
-        Damage{"TheStageThatOpensASpell", "res_data_0001",
-               WithCell(Shipped("res_data_0001"), "HealOpenStage,", "Value", "601"),
-               R"(res_data_0001.txt, row 9, column "Value": HealOpenStage: 601 is the number of no stage)"},
-        Damage{
-            "AChannelsOpponent", "res_data_0111", WithCell(Shipped("res_data_0111"), "Bronze,", "ChannelId", "bronze"),
-            R"(res_data_0112.txt, row 2, column "PvPChannelId": no row of res_data_0111.txt has the ChannelId "Bronze")"}),
+        CellSlip("ABoss", "res_data_0012", "Easy_1_20,", "Boss_CharId", "E_bossnobody",
+                 R"(res_data_0012.txt, row 21, column "Boss_CharId": "E_bossnobody" is the id of no row)"),
+        CellSlip("ACamp", "res_data_0110", "Easy_1_1_1,", "Camp_CharId", "E_nocamp",
+                 R"(res_data_0110.txt, row 2, column "Camp_CharId": "E_nocamp" is the id of no row)"),
+        CellSlip("AStageOfAWave", "res_data_0110", "Easy_1_1_1,", "StageNum", "601",
+                 R"(res_data_0110.txt, row 2, column "StageNum": 601 is the number of no stage of res_data_0012.txt)"),
+        CellSlip("AStageWithoutWaves", "res_data_0110", "Easy_1_1_1,", "StageNum", "2",
+                 R"(res_data_0012.txt, row 2, column "StageNum": no row of res_data_0110.txt is a wave of stage 1)"),
+        CellSlip("ASkillsFighter", "res_data_0029", "squire,", "CharId", "nobody",
+                 R"(res_data_0029.txt, row 2, column "CharId": "nobody" is the id of no row of res_data_0020.txt)"),
+        CellSlip("ATranscendMaterial", "res_data_0020", "Ev_squire,", "TranscendMat1", "squire,nobody",
+                 R"(res_data_0020.txt, row 49, column "TranscendMat1": "nobody" is the id of no row)"),
+        CellSlip("AResearchsLegend", "res_data_0099", "legend_firefox,", "LegendGet", "nobody",
+                 R"(res_data_0099.txt, row 30, column "LegendGet": "nobody" is the id of none of the 47 heroes)"),
+        CellSlip("AHeroInTheDailyShop", "res_data_0104", "day1_1,", "RewardValue", "nobody",
+                 R"(res_data_0104.txt, row 2, column "RewardValue": "nobody" is the id of none)"),
+        CellSlip("AStagesReward", "res_data_0012", "Easy_1_2,", "SpRewardValue", "nobody",
+                 R"(res_data_0012.txt, row 3, column "SpRewardValue": "nobody" is the id of none)"),
+        CellSlip("TheStartTeam", "res_data_0001", "StartChar,", "Value", "squire,nobody",
+                 R"(res_data_0001.txt, row 88, column "Value": StartChar: "nobody" is the id of none)"),
+        CellSlip("TheStageThatOpensASpell", "res_data_0001", "HealOpenStage,", "Value", "601",
+                 R"(res_data_0001.txt, row 9, column "Value": HealOpenStage: 601 is the number of no stage)"),
+        CellSlip(
+            "AChannelsOpponent", "res_data_0111", "Bronze,", "ChannelId", "bronze",
+            R"(res_data_0112.txt, row 2, column "PvPChannelId": no row of res_data_0111.txt has the ChannelId "Bronze")")),
     ByName);
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, DamagedTables,
     Values(  // The bake refuses an empty file sooner, for its header.
         Damage{"NoBytesOfHeroes", "res_data_0020", "", "res_data_0020.txt, row 2: the table ends before its 47 heroes",
-               test::Judged::ByTheGame},
+               Judged::ByTheGame},
         Damage{"NoHeroes", "res_data_0020", FirstRows("res_data_0020", 0),
                "res_data_0020.txt, row 2: the table ends before its 47 heroes"},
         Damage{"NoStages", "res_data_0012", FirstRows("res_data_0012", 0),
@@ -101,19 +83,16 @@ INSTANTIATE_TEST_SUITE_P(
                R"(res_data_0020.txt, row 1: the column "Atk" is missing)"},
         Damage{"AChestsPriceColumn", "res_data_0103", WithoutColumn("res_data_0103", "Use"),
                R"(res_data_0103.txt, row 1: the column "Use" is missing)"},
-        Damage{
-            "AResearchsTopLevel", "res_data_0099",
-            WithCell(Shipped("res_data_0099"), "battle_heaven_atk,", "MaxUpgrade", "2147483647"),
-            R"(res_data_0099.txt, row 2, column "MaxUpgrade": "2147483647" is outside the range of this column, from 0 to 1000)"},
-        Damage{"AHerosGrade", "res_data_0020", WithCell(Shipped("res_data_0020"), "squire,", "Grade", "7"),
-               R"(res_data_0020.txt, row 2, column "Grade": "7" is outside the range of this column, from 1 to 6)"},
-        Damage{"AGoldRewardsAmount", "res_data_0105",
-               WithCell(Shipped("res_data_0105"), "set1_day1,", "RewardValue1", "2000000"),
-               R"(res_data_0105.txt, row 2, column "RewardValue1": "2000000" is outside the range of an amount)"},
-        Damage{
-            "AConstantsTop", "res_data_0001",
-            WithCell(Shipped("res_data_0001"), "TranscendMaxLvGrade3,", "Value", "200,200,200,200,200,2147483647"),
-            R"(res_data_0001.txt, row 98, column "Value": "2147483647" is outside the range of TranscendMaxLvGrade3, from 1 to 10000)"}),
+        CellSlip(
+            "AResearchsTopLevel", "res_data_0099", "battle_heaven_atk,", "MaxUpgrade", "2147483647",
+            R"(res_data_0099.txt, row 2, column "MaxUpgrade": "2147483647" is outside the range of this column, from 0 to 1000)"),
+        CellSlip("AHerosGrade", "res_data_0020", "squire,", "Grade", "7",
+                 R"(res_data_0020.txt, row 2, column "Grade": "7" is outside the range of this column, from 1 to 6)"),
+        CellSlip("AGoldRewardsAmount", "res_data_0105", "set1_day1,", "RewardValue1", "2000000",
+                 R"(res_data_0105.txt, row 2, column "RewardValue1": "2000000" is outside the range of an amount)"),
+        CellSlip(
+            "AConstantsTop", "res_data_0001", "TranscendMaxLvGrade3,", "Value", "200,200,200,200,200,2147483647",
+            R"(res_data_0001.txt, row 98, column "Value": "2147483647" is outside the range of TranscendMaxLvGrade3, from 1 to 10000)")),
     ByName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,31 +104,26 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"AConstantSetTwice", "res_data_0001",
                WithLines("res_data_0001", [](auto& lines) { lines.push_back("MaxStage,5"); }),
                R"(res_data_0001.txt, row 515, column "Name": "MaxStage" is also the Name of row 2)"},
-        Damage{
-            "AListShorterThanItsReaders", "res_data_0001",
-            WithCell(Shipped("res_data_0001"), "CharMaxLvGrade,", "Value", "60,60,60,60,60"),
-            R"(res_data_0001.txt, row 94, column "Value": "60,60,60,60,60" holds 5 elements, and CharMaxLvGrade needs 6, one for each hero grade)"},
+        CellSlip(
+            "AListShorterThanItsReaders", "res_data_0001", "CharMaxLvGrade,", "Value", "60,60,60,60,60",
+            R"(res_data_0001.txt, row 94, column "Value": "60,60,60,60,60" holds 5 elements, and CharMaxLvGrade needs 6, one for each hero grade)"),
         Damage{"ARepeatedStage", "res_data_0012", WithLines("res_data_0012", [](auto& lines) { lines[2] = lines[1]; }),
                R"(res_data_0012.txt, row 3, column "StageId": "Easy_1_1" is also the StageId of row 2)"},
-        Damage{"ARepeatedWaveId", "res_data_0110",
-               WithCell(Shipped("res_data_0110"), "Easy_1_2_1,", "WaveId", "Easy_1_1_1"),
-               R"(res_data_0110.txt, row 3, column "WaveId": "Easy_1_1_1" is also the WaveId of row 2)"},
-        Damage{"AHugeCell", "res_data_0108",
-               WithCell(Shipped("res_data_0108"), "gift1,", "RewardValue", std::string(10 << 20, 'x')),
-               R"(res_data_0108.txt, row 2, column "RewardValue": ")" + std::string(30, 'x') +
-                   R"(…" (10485760 characters) is not a 32-bit whole number)"},
-        Damage{"ANulInACell", "res_data_0108",
-               WithCell(Shipped("res_data_0108"), "gift1,", "RewardValue", std::string("30\0x\x1B", 5)),
-               R"(res_data_0108.txt, row 2, column "RewardValue": "30\x00x\x1B" is not a 32-bit whole number)"},
+        CellSlip("ARepeatedWaveId", "res_data_0110", "Easy_1_2_1,", "WaveId", "Easy_1_1_1",
+                 R"(res_data_0110.txt, row 3, column "WaveId": "Easy_1_1_1" is also the WaveId of row 2)"),
+        CellSlip("AHugeCell", "res_data_0108", "gift1,", "RewardValue", std::string(10 << 20, 'x'),
+                 R"(res_data_0108.txt, row 2, column "RewardValue": ")" + std::string(30, 'x') +
+                     R"(…" (10485760 characters) is not a 32-bit whole number)"),
+        CellSlip("ANulInACell", "res_data_0108", "gift1,", "RewardValue", std::string("30\0x\x1B", 5),
+                 R"(res_data_0108.txt, row 2, column "RewardValue": "30\x00x\x1B" is not a 32-bit whole number)"),
         Damage{"AnEmptyRowInside", "res_data_0108",
                WithLines("res_data_0108", [](auto& lines) { lines.insert(lines.begin() + 2, ",,"); }),
                "res_data_0108.txt, row 3: the row is empty"},
         // A spreadsheet writes a cell that holds a line break as one quotation across two lines, which the game reads
         // apart.
-        Damage{
-            "ALineBreakInAQuotedCell", "res_data_0020",
-            WithCell(Shipped("res_data_0020"), "bruin,", "Atk", "\"12\n34\""),
-            R"(res_data_0020.txt, row 4, column "Atk": the quotation mark before "12" is not closed on its line; a cell cannot hold a line break)"}),
+        CellSlip(
+            "ALineBreakInAQuotedCell", "res_data_0020", "bruin,", "Atk", "\"12\n34\"",
+            R"(res_data_0020.txt, row 4, column "Atk": the quotation mark before "12" is not closed on its line; a cell cannot hold a line break)")),
     ByName);
 
 // The daily reward board lays a set's rows out as its days, and the stages are read by their place.
@@ -224,17 +198,14 @@ INSTANTIATE_TEST_SUITE_P(
             R"(res_data_0001.txt, row 160, column "Value": "0,0,0,30,70" holds 5 elements, and URareCapsuleGetCharGrade needs 6, one for each hero grade)"},
         Damage{"AdGemsPast100", "res_data_0001", WithConstant("AdCashGetRate", R"("70,20,8,3")"),
                R"(res_data_0001.txt, row 139, column "Value": "70,20,8,3" sums to 101)"},
-        Damage{
-            "ChannelCapsuleKindsCut", "res_data_0112",
-            WithCell(Shipped("res_data_0112"), "Bronze,", "CapsuleRewardOpenRate", "55,30"),
-            R"(res_data_0112.txt, row 2, column "CapsuleRewardOpenRate": "55,30" holds 2 elements, and CapsuleRewardOpenRate needs 3, one for each kind of capsule reward: gold, gems and a chest)"},
-        Damage{
-            "ChannelChestsCut", "res_data_0112",
-            WithCell(Shipped("res_data_0112"), "Silver,", "PowerHighCapsuleGetChest", "80,18,2"),
-            R"(res_data_0112.txt, row 3, column "PowerHighCapsuleGetChest": "80,18,2" holds 3 elements, and PowerHighCapsuleGetChest needs 4, one for each character chest)"},
-        Damage{"ChannelChestsPast100", "res_data_0112",
-               WithCell(Shipped("res_data_0112"), "Challenge,", "PowerLowCapsuleGetChest", "30,45,19,7"),
-               R"(res_data_0112.txt, row 7, column "PowerLowCapsuleGetChest": "30,45,19,7" sums to 101)"}),
+        CellSlip(
+            "ChannelCapsuleKindsCut", "res_data_0112", "Bronze,", "CapsuleRewardOpenRate", "55,30",
+            R"(res_data_0112.txt, row 2, column "CapsuleRewardOpenRate": "55,30" holds 2 elements, and CapsuleRewardOpenRate needs 3, one for each kind of capsule reward: gold, gems and a chest)"),
+        CellSlip(
+            "ChannelChestsCut", "res_data_0112", "Silver,", "PowerHighCapsuleGetChest", "80,18,2",
+            R"(res_data_0112.txt, row 3, column "PowerHighCapsuleGetChest": "80,18,2" holds 3 elements, and PowerHighCapsuleGetChest needs 4, one for each character chest)"),
+        CellSlip("ChannelChestsPast100", "res_data_0112", "Challenge,", "PowerLowCapsuleGetChest", "30,45,19,7",
+                 R"(res_data_0112.txt, row 7, column "PowerLowCapsuleGetChest": "30,45,19,7" sums to 101)")),
     ByName);
 
 struct Accepted {
@@ -247,11 +218,11 @@ void PrintTo(const Accepted& accepted, std::ostream* out) {
     *out << accepted.name;
 }
 
-class AcceptedConstants : public test::PlatformTest, public WithParamInterface<Accepted> {};
+class AcceptedConstants : public PlatformTest, public WithParamInterface<Accepted> {};
 
 // What play reads well passes, judged as play reads it.
 TEST_P(AcceptedConstants, LoadAsPlayReadsThem) {
-    const test::TempFolder tables;
+    const TempFolder tables;
     std::ofstream(tables.Path() + "/res_data_0001.csv") << GetParam().source;
     SetTableOverlay(tables.Path());
     CreateAllTables();
@@ -275,11 +246,11 @@ INSTANTIATE_TEST_SUITE_P(
                     }}),
     ByName);
 
-using EditedTables = test::PlatformTest;
+using EditedTables = PlatformTest;
 
 // As editors leave them.
 TEST_F(EditedTables, BlankLinesAtTheEndEndTheTable) {
-    const test::TempFolder tables;
+    const TempFolder tables;
     std::ofstream(tables.Path() + "/res_data_0020.csv") << Shipped("res_data_0020") << "\n\n\n";
     std::ofstream(tables.Path() + "/res_data_0108.csv") << Shipped("res_data_0108") << "\r\n\r\n,,\r\n";
     SetTableOverlay(tables.Path());
@@ -290,4 +261,4 @@ TEST_F(EditedTables, BlankLinesAtTheEndEndTheTable) {
 }
 
 }  // namespace
-}  // namespace velmora
+}  // namespace velmora::test
