@@ -19,13 +19,15 @@ using namespace std::chrono_literals;
 
 /// Goes as a connection does, once the book has let it go: what it held goes with it.
 struct Caller final : server::Arriving {
-    void Go() override {
+    void Go(bool isRefused) override {
         isGone = true;
-        book->Depart(id);
+        isBusy = isRefused;
+        ArrivalBook::Leaving leaving;
+        book->Depart(id, leaving);
     }
     ArrivalBook* book = nullptr;
     ArrivalBook::Id id = 0;
-    bool isGone = false;
+    bool isGone = false, isBusy = false;
 };
 
 /// A book and the arrivals that it has been given, by name.
@@ -33,29 +35,30 @@ class Arrivals : public ::testing::Test {
 protected:
     explicit Arrivals(server::ArrivalLimits limits = {.memory = 10'000, .fromOneSource = 3}) : book(limits) {}
 
-    /// A connection that has been taken, which its thread has not read yet; it is entered when the book is next used.
-    Caller& Take(const std::string& name, const std::string& source) { return Enter(name, source, false); }
-    /// One that its thread reads from now on, and counts as it has found it.
-    Caller& Arrive(const std::string& name, const std::string& source) {
-        Caller& caller = Enter(name, source, true);
-        book.Count(caller.id, {}, now, leaving);
-        return caller;
-    }
-    Caller& Enter(const std::string& name, const std::string& source, bool isAtOnce) {
+    /// A connection that has been taken, which its thread has not read yet; one beyond the cap is given room or not.
+    Caller& Take(const std::string& name, const std::string& source, bool isBeyondCap = false) {
         auto& [caller, id] = callers[name];
         caller = std::make_shared<Caller>();
-        id = isAtOnce ? book.Arrive(source, caller, now, leaving) : book.Take(source, caller, now);
         caller->book = &book;
+        id = book.Take(source, caller, now, leaving, isBeyondCap);
         caller->id = id;
         return *caller;
     }
+    /// One that its thread reads from now on, and counts as it has found it.
+    Caller& Arrive(const std::string& name, const std::string& source) {
+        Caller& caller = Take(name, source);
+        book.Count(caller.id, {}, now, leaving);
+        return caller;
+    }
+    /// Room for another connection; the book is never held by another thread here.
+    bool MakeRoom() { return book.TryMakeRoom(now, leaving).value(); }
     bool Count(const std::string& name, Progress progress) {
         return book.Count(callers.at(name).second, progress, now, leaving);
     }
     bool IsGone(const std::string& name) const { return callers.at(name).first->isGone; }
     /// Those that the book let go since the last look, which are told to go as the server tells them.
     std::vector<std::string> Gone() {
-        for (const auto& who : leaving) who->Go();
+        for (const auto& one : leaving) one.who->Go(one.isRefused);
         leaving.clear();
         std::vector<std::string> gone;
         for (const auto& [name, caller] : callers) {
@@ -87,14 +90,14 @@ TEST_F(Arrivals, LetGoFirstTheOneFurthestFromFinishingInTime) {
     Arrive("slowing", "c");
     Count("slowing", {.held = 1000, .received = 3000, .owed = 6000});
     now += 1s;
-    ASSERT_TRUE(book.MakeRoom(now, leaving));
+    ASSERT_TRUE(MakeRoom());
     EXPECT_EQ(Gone(), std::vector<std::string>{"far"});
-    ASSERT_TRUE(book.MakeRoom(now, leaving));
+    ASSERT_TRUE(MakeRoom());
     EXPECT_EQ(Gone(), (std::vector<std::string>{"far", "slowing"}));
-    EXPECT_FALSE(book.MakeRoom(now, leaving));
+    EXPECT_FALSE(MakeRoom());
     EXPECT_EQ(book.Arrivals(), 1u);
     now += 1s;  // at its deadline, with its last bytes still owed
-    ASSERT_TRUE(book.MakeRoom(now, leaving));
+    ASSERT_TRUE(MakeRoom());
     EXPECT_EQ(book.Arrivals(), 0u);
 }
 
@@ -108,19 +111,19 @@ TEST_F(Arrivals, JudgeAnArrivalThatHasSentNothingOnlyAfterAMoment) {
     Count("nearly whole", kNear);
     Arrive("silent too", "d");
     now += ArrivalBook::kFirstBytes / 2;
-    book.MakeRoom(now, leaving);
+    MakeRoom();
     EXPECT_EQ(Gone(), std::vector<std::string>{"far"});
-    book.MakeRoom(now, leaving);
+    MakeRoom();
     EXPECT_EQ(Gone(), (std::vector<std::string>{"far", "silent"}));
     now += ArrivalBook::kFirstBytes;
-    book.MakeRoom(now, leaving);
+    MakeRoom();
     EXPECT_EQ(Gone(), (std::vector<std::string>{"far", "silent", "silent too"}));
 }
 
-// A source with more arrivals than any other loses its own first, though another's is further behind, but none that is
-// on course to finish in time. Beyond its share a new arrival takes the place of its own that is furthest behind, even
-// of one nearly whole.
-TEST_F(Arrivals, LetGoTheirOwnFirstFromTheSourceThatHasTheMost) {
+// A source that holds more than its share, the arrivals divided among their sources, loses its own first, though
+// another's is further behind and though its own are on course to finish in time. Beyond its own bound a new arrival
+// takes the place of its own that is furthest behind, even of one nearly whole.
+TEST_F(Arrivals, LetGoTheirOwnFirstFromTheSourceBeyondItsShare) {
     for (const char* name : {"many 1", "many 2", "many 3"}) {
         Arrive(name, "many");
         Count(name, kNear);
@@ -129,19 +132,49 @@ TEST_F(Arrivals, LetGoTheirOwnFirstFromTheSourceThatHasTheMost) {
     Arrive("far", "other");
     Count("far", kFar);
     now += 1s;
-    book.MakeRoom(now, leaving);
+    MakeRoom();
     EXPECT_EQ(Gone(), std::vector<std::string>{"many 2"});
-    book.MakeRoom(now, leaving);
-    EXPECT_EQ(Gone(), (std::vector<std::string>{"far", "many 2"})) << "the source's others are nearly whole";
+    MakeRoom();
+    EXPECT_EQ(Gone(), (std::vector<std::string>{"many 1", "many 2"})) << "beyond its share, though nearly whole";
+    MakeRoom();
+    EXPECT_EQ(Gone(), (std::vector<std::string>{"far", "many 1", "many 2"})) << "as many each: the late one";
+    EXPECT_FALSE(MakeRoom()) << "alone, and on course";
 
     Arrive("many 4", "many");
     Arrive("many 5", "many");
+    Arrive("many 6", "many");
     EXPECT_EQ(book.ArrivalsOf("many"), 3u);
-    EXPECT_EQ(Gone(), (std::vector<std::string>{"far", "many 2", "many 4"}))
+    EXPECT_EQ(Gone(), (std::vector<std::string>{"far", "many 1", "many 2", "many 4"}))
         << "its own unread one goes, for the newest";
     Count("many 5", kNear);
-    Arrive("many 6", "many");
-    EXPECT_EQ(Gone(), (std::vector<std::string>{"far", "many 1", "many 2", "many 4"}));
+    Count("many 6", kNear);
+    Arrive("many 7", "many");
+    EXPECT_EQ(Gone(), (std::vector<std::string>{"far", "many 1", "many 2", "many 3", "many 4"}));
+}
+
+// While every source holds its share, one late arrival makes room wherever it is among thousands that are on course;
+// when none is late, a newcomer beyond the cap is refused, and told so, unless a source holds more than its share.
+TEST_F(Arrivals, MakeRoomOfTheOneLateArrivalOrRefuseTheNewcomer) {
+    constexpr int kSources = 3000;
+    for (int source = 0; source < kSources; ++source) {
+        const std::string name = Format("{0}", source);
+        Arrive(name, name);
+        Count(name, source == 1234 ? kFar : kNear);
+    }
+    now += 1s;
+    EXPECT_TRUE(MakeRoom());
+    EXPECT_EQ(Gone(), std::vector<std::string>{"1234"});
+    EXPECT_FALSE(MakeRoom());
+    const Caller& refused = Take("newcomer", "new", true);
+    Gone();
+    EXPECT_TRUE(refused.isGone && refused.isBusy);
+    EXPECT_EQ(book.Arrivals(), kSources - 1u);
+
+    Arrive("second", "7");
+    Count("second", kNear);
+    const Caller& kept = Take("real", "real", true);
+    EXPECT_EQ(Gone(), (std::vector<std::string>{"1234", "7", "newcomer"})) << "the older of its own, on course";
+    EXPECT_FALSE(kept.isGone);
 }
 
 // A connection is in the book from its taking, and may wait a while for its thread to read it. Until then what it has
@@ -158,12 +191,12 @@ TEST_F(Arrivals, MakeRoomAmongThoseThatNoThreadHasReadYet) {
     now += ArrivalBook::kFirstBytes;
     std::vector<std::string> gone;
     for (const char* next : {"silent", "waiting", "newest"}) {
-        ASSERT_TRUE(book.MakeRoom(now, leaving));
+        ASSERT_TRUE(MakeRoom());
         gone.push_back(next);
         std::ranges::sort(gone);
         EXPECT_EQ(Gone(), gone);
     }
-    EXPECT_FALSE(book.MakeRoom(now, leaving));
+    EXPECT_FALSE(MakeRoom());
     EXPECT_FALSE(IsGone("nearly whole"));
 }
 
@@ -180,6 +213,7 @@ TEST_F(Arrivals, KeepWhatTheyHoldWithinTheBudget) {
     now += 1s;
     EXPECT_TRUE(Count("near", {.held = 5500, .received = 1400, .owed = 20}));
     EXPECT_EQ(book.Held(), 10'500u) << "until the one let go has gone";
+    EXPECT_FALSE(book.Depart(callers.at("far").second, leaving)) << "let go, so its request is not to be handled";
     EXPECT_EQ(Gone(), std::vector<std::string>{"far"});
     EXPECT_EQ(book.Held(), 6000u);
     EXPECT_FALSE(Count("far", kFar)) << "gone before";
@@ -188,7 +222,7 @@ TEST_F(Arrivals, KeepWhatTheyHoldWithinTheBudget) {
     now += 500ms;
     EXPECT_FALSE(Count("huge", {.held = 9000, .received = 100, .owed = 60'000}));
     EXPECT_EQ(Gone(), (std::vector<std::string>{"far", "huge"}));
-    book.Depart(callers.at("near").second);
+    EXPECT_TRUE(book.Depart(callers.at("near").second, leaving));
     EXPECT_EQ(book.Held(), 500u);
     EXPECT_EQ(book.Arrivals(), 1u);
 }
@@ -205,7 +239,7 @@ TEST_F(Arrivals, KeepThoseNearlyWholeAmongThousandsOfSources) {
         now += 100us;
     }
     now += 1s;
-    for (int turn = 0; turn < kSources - 3; ++turn) book.MakeRoom(now, leaving);
+    for (int turn = 0; turn < kSources - 3; ++turn) MakeRoom();
     Gone();
     for (const char* kept : {"7", "1007", "2007"}) EXPECT_FALSE(IsGone(kept)) << kept;
 }

@@ -393,13 +393,17 @@ std::ptrdiff_t StillOpenOnceAtMost(std::span<const std::unique_ptr<SlowClient>> 
     return StillOpen(clients);
 }
 
-/// A server that answers a POST to / with its body.
+/// A server that answers a POST to / with its body, and counts the requests that it was handed.
 struct EchoServer {
     explicit EchoServer(const server::HttpLimits& limits)
         : http(limits, "/",
-               [](server::HttpRequest request, const server::HttpResponder& respond) { respond({200, request.body}); }),
+               [this](server::HttpRequest request, const server::HttpResponder& respond) {
+                   ++handled;
+                   respond({200, request.body});
+               }),
           port(*http.Start("127.0.0.1", 0)) {}
 
+    std::atomic<int> handled = 0;
     server::BoundedHttpServer http;
     const int port;
 };
@@ -701,6 +705,56 @@ TEST(BoundedHttpServer, HoldsItsCapAndANearlyWholeRequestWhileItsThreadsLagBehin
     EXPECT_EQ(StillOpenOnceAtMost(far, kCap - 1), kCap - 1);
     nearlyWhole.Send("1}");
     EXPECT_TRUE(nearlyWhole.Reply().ends_with(R"({"a":1})"));
+}
+
+// A flood that keeps every connection on course to finish in time, each a request that lacks only its last byte, gives
+// way to a newcomer while its sources hold more than their share of the cap. When as many sources as the cap each hold
+// one, the newcomer is told that the server is busy.
+TEST(BoundedHttpServer, GivesANewcomerRoomBesideAFloodOfRequestsOnCourse) {
+    constexpr int kCap = 40;
+    const struct {
+        int addresses;
+        bool isAnswered;
+    } cases[] = {{1, true}, {kCap / 2, true}, {kCap, false}};
+    for (const auto& [addresses, isAnswered] : cases) {
+        const EchoServer echo({.connections = kCap, .networkThreads = 3});
+        std::vector<std::unique_ptr<SlowClient>> flood;
+        for (int i = 0; i < kCap; ++i) {
+            const std::string source = Format("127.0.5.{0}", 1 + i % addresses);
+            flood.push_back(std::make_unique<SlowClient>(echo.port, SlowClient::silent, source.c_str()));
+            // Once it is asked for its body, the server has weighed its head.
+            flood.back()->Send("POST / HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 7\r\n\r\n");
+            ASSERT_TRUE(flood.back()->Hears("100 Continue"));
+            flood.back()->Send("{\"a\":1");
+        }
+        SlowClient newcomer(echo.port, SlowClient::silent, "127.0.5.250");
+        newcomer.Send(HeadOf(200, 100, 7) + "{\"a\":1}");
+        const std::string reply = newcomer.Reply();
+        EXPECT_TRUE(reply.ends_with(isAnswered ? R"({"a":1})" : R"({"error":"server busy"})")) << addresses << reply;
+        EXPECT_EQ(StillOpen(flood), isAnswered ? kCap - 1 : kCap) << addresses;
+    }
+}
+
+// A request let go for a newcomer just as its last bytes come is closed, and not handled, since its answer would be
+// lost after its work was done. One that is handled is answered. The one thread takes the newcomer before it reads the
+// last bytes, which came after it.
+TEST(BoundedHttpServer, HandlesNoRequestThatWasLetGoAsItsLastBytesCame) {
+    EchoServer echo({.connections = 1, .networkThreads = 1});
+    SlowClient late(echo.port, SlowClient::silent, "127.0.6.1");
+    late.Send("POST / HTTP/1.1\r\nContent-Length: 300\r\n\r\n" + std::string(100, 'x'));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1600));  // so slow that it would finish past its deadline
+    std::optional<SlowClient> newcomer;
+    {
+        const HeldNetworkThreads held;
+        ASSERT_EQ(held.Held(), 1);
+        newcomer.emplace(echo.port, SlowClient::silent, "127.0.6.2");
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        late.Send(std::string(200, 'x'));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    const bool isAnswered = late.Reply().ends_with(std::string(300, 'x'));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // for a handler that was handed it
+    EXPECT_EQ(echo.handled, isAnswered ? 1 : 0);
 }
 
 // Requests on several threads at once are each answered with their own.

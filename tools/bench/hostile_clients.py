@@ -42,6 +42,11 @@ Each part starts the server on a free loopback port with a scratch data folder a
   the server held went past its cap, counted as its files beyond those it holds with none.
 - burst: the same server at its default cap of 16,000, beside 12 busy loops: 19,900 such connections at once from 8
   processes; it prints the most that it held.
+- oncourse: a server on 3 threads whose open-file limit leaves it 64 connections, held by a flood of 400-byte
+  opponent requests that each lack only their last byte, every connection closed and opened again 2 s after it was
+  opened, or as soon as the server ends it: from 1, 32 and 64 addresses; then, at the default cap, 500 from each of 32
+  addresses, the most that one may have arriving. A real client asks for an opponent every 0.1 s, 100 times; it prints
+  how many were answered, and how many of the rest were told that the server is busy.
 """
 import argparse
 import asyncio
@@ -1078,13 +1083,100 @@ def burst_part(binary, suffix, loops=12, threads=3, count=19_900, openers=8, cap
           f"at most {watch.longest * 1000:.0f} ms at a time")
 
 
+def on_course_request(suffix):
+    """An opponent request of 400 bytes, padded with a field of its own."""
+    body = opponent_form(suffix).encode()
+    head = far_head(len(body))[:-2]
+    padding = b"X-Pad: " + b"p" * (400 - len(head) - len(body) - 11) + b"\r\n\r\n"
+    return head + padding + body
+
+
+def hold_on_course(port, sources, request, until, opened, index):
+    """Keeps a connection from each of the sources sending all of the request but its last byte, each closed and opened
+    again 2 s after it was opened, or as soon as the server ends it."""
+    os.nice(10)
+    slots = [[source, None, 0.0, b""] for source in sources]
+    count = 0
+    while time.monotonic() < until:
+        now = time.monotonic()
+        for slot in slots:
+            source, connection, since, unsent = slot
+            if connection is not None:
+                try:
+                    if connection.recv(1, socket.MSG_PEEK) is not None:
+                        raise ConnectionError  # answered or ended
+                except (BlockingIOError, InterruptedError):
+                    if unsent:
+                        try:
+                            slot[3] = unsent[connection.send(unsent):]
+                        except (BlockingIOError, InterruptedError):
+                            pass
+                        except OSError:
+                            slot[3] = None
+                    if slot[3] is not None and now - since < 2:
+                        continue
+                except OSError:
+                    pass
+                connection.close()
+            try:
+                slot[1:] = [open_from(source, port), now, request[:-1]]
+                count += 1
+            except OSError:
+                slot[1] = None
+        time.sleep(0.01)
+    for slot in slots:
+        if slot[1] is not None:
+            slot[1].close()
+    opened[index] = count
+
+
+def real_every_tenth(port, body, tries):
+    """Opponent requests one after another, each 0.1 s after the last began: how many were answered with success, and
+    how many were told that the server is busy."""
+    answered, busy = 0, 0
+    for _ in range(tries):
+        began = time.monotonic()
+        status, reply = post_from("127.0.0.1", port, body)
+        answered += status == 200
+        busy += b"server busy" in reply
+        time.sleep(max(0.0, 0.1 - (time.monotonic() - began)))
+    return answered, busy
+
+
+def on_course_part(binary, suffix, addresses, each, files=141, threads=3, processes=8, tries=100):
+    """A flood that keeps every connection on course to finish in time, from `addresses` addresses with `each` each,
+    beside a real client."""
+    sources = [f"127.7.{n // 250}.{1 + n % 250}" for n in range(addresses)] * each
+    with tempfile.TemporaryDirectory() as data:
+        server = Server(binary, data, threads=threads, files=files)
+        try:
+            until = time.monotonic() + 4 + tries * 0.15
+            opened = multiprocessing.Array("q", processes, lock=False)
+            flooders = [multiprocessing.Process(target=hold_on_course, args=(server.port, sources[n::processes],
+                                                                             on_course_request(suffix), until, opened,
+                                                                             n))
+                        for n in range(processes)]
+            for process in flooders:
+                process.start()
+            time.sleep(3)  # until the flood holds the cap
+            answered, busy = real_every_tenth(server.port, opponent_form(suffix), tries)
+            for process in flooders:
+                process.join()
+        finally:
+            server.stop()
+    cap = "the default cap" if files is None else f"an open-file limit of {files}"
+    print(f"oncourse: {cap} on {threads} threads held by {len(sources):,} requests on course from {addresses} "
+          f"address(es), {sum(opened):,} connections opened: the real client answered {answered} of {tries}, "
+          f"{busy} told that the server is busy")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--server", default=str(ROOT / "build/bin/velmora-server"))
     parser.add_argument("--seconds", type=float, default=12)
     parser.add_argument("--files", type=int, default=141,
                         help="the server's open-file limit in the part lag, which leaves it 64 connections on 3 threads")
-    parser.add_argument("--parts", default="slow,memory,offers,heads,eviction,uploads,busy,kills,bodies,twoheads,longheads,connects,lag,burst")
+    parser.add_argument("--parts", default="slow,memory,offers,heads,eviction,uploads,busy,kills,bodies,twoheads,longheads,connects,lag,burst,oncourse")
     options = parser.parse_args()
     suffix = tomllib.loads((ROOT / "config/settings.toml").read_text())["server"]["certificate_suffix"]
     _, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
@@ -1125,6 +1217,10 @@ def main():
             lag_part(options.server, suffix, files=options.files)
         elif part == "burst":
             burst_part(options.server, suffix)
+        elif part == "oncourse":
+            for addresses in (1, 32, 64):
+                on_course_part(options.server, suffix, addresses, 64 // addresses, files=options.files)
+            on_course_part(options.server, suffix, 32, 500, files=None)
 
 
 if __name__ == "__main__":

@@ -13,21 +13,45 @@ double Seconds(ArrivalBook::Clock::duration duration) {
 
 }  // namespace
 
-ArrivalBook::Id ArrivalBook::Arrive(const std::string& source, std::weak_ptr<Arriving> who, Clock::time_point now,
-                                    Leaving& leaving, bool beyondCap) {
-    const std::scoped_lock lock(_mutex);
-    EnterTaken(leaving);
-    const Id id = _next++;
-    const bool hasMadeRoom = Enter(id, source, std::move(who), now, leaving);
-    if (beyondCap && !hasMadeRoom && !MakeRoomLocked(now, leaving)) LetGo(id, leaving);
-    return id;
-}
+class ArrivalBook::Holding {
+public:
+    Holding(ArrivalBook& book, Leaving& leaving) : Holding(book, leaving, (book._mutex.lock(), std::adopt_lock)) {}
+    /// Of a book whose lock the caller has taken.
+    Holding(ArrivalBook& book, Leaving& leaving, std::adopt_lock_t) : _book(book), _leaving(leaving) {
+        _book.EnterTaken(_leaving);
+    }
+    Holding(const Holding&) = delete;
+    Holding& operator=(const Holding&) = delete;
+    /// What is taken while the book is held waits for its holder: after letting the book go, it looks again, and
+    /// whoever takes the book on from then enters it.
+    ~Holding() {
+        for (;;) {
+            _book._mutex.unlock();
+            std::atomic_thread_fence(std::memory_order_seq_cst);
+            if (!_book._hasTaken || !_book._mutex.try_lock()) return;
+            _book.EnterTaken(_leaving);
+        }
+    }
 
-ArrivalBook::Id ArrivalBook::Take(const std::string& source, std::weak_ptr<Arriving> who, Clock::time_point now) {
-    const std::scoped_lock lock(_takenMutex);
-    const Id id = _next++;
-    _taken.push_back({id, source, std::move(who), now});
-    _hasTaken = true;
+private:
+    ArrivalBook& _book;
+    Leaving& _leaving;
+};
+
+ArrivalBook::Id ArrivalBook::Take(const std::string& source, std::weak_ptr<Arriving> who, Clock::time_point now,
+                                  Leaving& leaving, bool beyondCap) {
+    Id id = 0;
+    {
+        const std::scoped_lock lock(_takenMutex);
+        id = _next++;
+        _taken.push_back({id, source, std::move(who), now, beyondCap});
+        _hasTaken = true;
+    }
+    // Whoever holds the book now looks again once it has let it go.
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    if (_mutex.try_lock()) {
+        const Holding holding(*this, leaving, std::adopt_lock);
+    }
     return id;
 }
 
@@ -39,7 +63,12 @@ void ArrivalBook::EnterTaken(Leaving& leaving) {
         taken.swap(_taken);
         _hasTaken = false;
     }
-    for (Taken& one : taken) Enter(one.id, one.source, std::move(one.who), one.now, leaving);
+    for (Taken& one : taken) {
+        const bool hasMadeRoom = Enter(one.id, one.source, std::move(one.who), one.now, leaving);
+        if (!one.beyondCap || hasMadeRoom) continue;
+        // It has no room when none can be made, or when it is itself the one that goes.
+        if (!MakeRoomLocked(one.now, leaving, one.id)) LetGo(one.id, leaving, true);
+    }
 }
 
 bool ArrivalBook::Enter(Id id, const std::string& source, std::weak_ptr<Arriving> who, Clock::time_point now,
@@ -56,53 +85,76 @@ bool ArrivalBook::Enter(Id id, const std::string& source, std::weak_ptr<Arriving
     Source& taker = found->second;
     if (isNew) taker.name = source;
     Arrival& arrival =
-        _arrivals.emplace(id, Arrival{id, std::move(who), &taker, taker.arrivals.size(), now, {}, {}}).first->second;
+        _arrivals.emplace(id, Arrival{id, std::move(who), &taker, taker.arrivals.size(), now, {}, {}, now})
+            .first->second;
     taker.arrivals.push_back(&arrival);
+    _byLateness.emplace(now, id);
     Recount(taker, taker.arrivals.size() - 1);
     return hasMadeRoom;
 }
 
 bool ArrivalBook::Count(Id id, const Progress& progress, Clock::time_point now, Leaving& leaving) {
-    const std::scoped_lock lock(_mutex);
-    EnterTaken(leaving);
+    const Holding holding(*this, leaving);
     const auto found = _arrivals.find(id);
     if (found == _arrivals.end() || !found->second.source) return false;
-    _held = _held - found->second.progress.held + progress.held;
-    found->second.progress = progress;
-    if (!found->second.read) found->second.read = now;
+    Arrival& arrival = found->second;
+    _held = _held - arrival.progress.held + progress.held;
+    arrival.progress = progress;
+    if (!arrival.read) arrival.read = now;
+    _byLateness.erase({arrival.late, id});
+    arrival.late = LateFrom(arrival);
+    _byLateness.emplace(arrival.late, id);
     KeepWithinBudget(now, leaving);
-    return found->second.source != nullptr;
+    return arrival.source != nullptr;
 }
 
-void ArrivalBook::Depart(Id id) {
-    const std::scoped_lock lock(_mutex);
-    if (const auto found = _arrivals.find(id); found != _arrivals.end()) return Remove(found);
-    const std::scoped_lock takenLock(_takenMutex);
-    std::erase_if(_taken, [id](const Taken& one) { return one.id == id; });
-}
-
-bool ArrivalBook::MakeRoom(Clock::time_point now, Leaving& leaving) {
-    const std::scoped_lock lock(_mutex);
-    EnterTaken(leaving);
-    return MakeRoomLocked(now, leaving);
-}
-
-bool ArrivalBook::MakeRoomLocked(Clock::time_point now, Leaving& leaving) {
-    for (std::size_t count = _most; count > 0; --count) {
-        if (_byCount[count].empty()) continue;
-        // The furthest behind of those weighed is on course to finish in time only if they all are.
-        if (const Weighed first = FirstToGo(_byCount[count], now); first.lateness >= 0) {
-            LetGo(first.id, leaving);
-            return true;
-        }
+bool ArrivalBook::Depart(Id id, Leaving& leaving) {
+    const Holding holding(*this, leaving);
+    if (const auto found = _arrivals.find(id); found != _arrivals.end()) {
+        const bool wasLetGo = !found->second.source;
+        Remove(found);
+        return !wasLetGo;
     }
-    return false;
+    const std::scoped_lock takenLock(_takenMutex);
+    // One that was never entered was never let go; one that is in neither list was let go and has left.
+    return std::erase_if(_taken, [id](const Taken& one) { return one.id == id; }) > 0;
+}
+
+std::optional<bool> ArrivalBook::TryMakeRoom(Clock::time_point now, Leaving& leaving) {
+    if (!_mutex.try_lock()) return std::nullopt;
+    const Holding holding(*this, leaving, std::adopt_lock);
+    return MakeRoomLocked(now, leaving).has_value();
+}
+
+std::optional<ArrivalBook::Id> ArrivalBook::MakeRoomLocked(Clock::time_point now, Leaving& leaving,
+                                                           std::optional<Id> newcomer) {
+    if (_most == 0) return std::nullopt;
+    // Each source, the newcomer's too, holds its share when none holds more than the arrivals divided among them; so
+    // only when they all hold as many.
+    const std::size_t arrivals = _arrivals.size() - _leaving;
+    const bool isBeyondShare = _most * _sources.size() > arrivals;
+    Weighed first = FirstToGo(_byCount[_most], now);
+    if (!isBeyondShare && first.lateness < 0) {
+        // What was weighed is on course: if any arrival is not, its source gives way.
+        if (_byLateness.empty() || _byLateness.begin()->first > now) return std::nullopt;
+        first = FirstToGo(*_arrivals.at(_byLateness.begin()->second).source, now);
+    }
+    LetGo(first.id, leaving, first.id == newcomer);
+    return first.id;
 }
 
 void ArrivalBook::LetGoAll(Leaving& leaving) {
-    const std::scoped_lock lock(_mutex);
-    EnterTaken(leaving);
+    const Holding holding(*this, leaving);
     while (_most > 0) LetGo(_byCount[_most].front()->arrivals.front()->id, leaving);
+}
+
+ArrivalBook::Clock::time_point ArrivalBook::LateFrom(const Arrival& arrival) const {
+    // It is late once its age, times all that it will have sent over what it has sent, passes the window.
+    const Progress& progress = arrival.progress;
+    const double share = progress.received == 0 ? 0
+                                                : static_cast<double>(progress.received) /
+                                                      static_cast<double>(progress.received + progress.owed);
+    return arrival.taken + std::chrono::duration_cast<Clock::duration>(_limits.window * share);
 }
 
 std::size_t ArrivalBook::Held() const {
@@ -138,13 +190,46 @@ double ArrivalBook::Lateness(const Arrival& arrival, Clock::time_point now) cons
 ArrivalBook::Weighed ArrivalBook::FirstToGo(std::span<Source* const> sources, Clock::time_point now,
                                             std::size_t least) {
     // They have as many each.
-    const std::size_t count = sources.size() * sources.front()->arrivals.size();
+    if (sources.size() == 1 || sources.size() * sources.front()->arrivals.size() <= kWeighed) {
+        std::optional<Weighed> first;
+        bool isHolding = false;
+        for (const Source* source : sources) {
+            const Weighed own = FirstToGo(*source, now, least);
+            const bool isOwnHolding = _arrivals.at(own.id).progress.held >= least;
+            if (!first || isOwnHolding > isHolding ||
+                (isOwnHolding == isHolding &&
+                 (own.lateness > first->lateness || (own.lateness == first->lateness && own.id < first->id)))) {
+                first = own;
+                isHolding = isOwnHolding;
+            }
+        }
+        return *first;
+    }
+    // Too many to weigh them all at every turn: a sample of them chooses the source, as a cache picks what it evicts,
+    // of the arrivals that hold at least `least` if it has any.
+    const Arrival* chosen = nullptr;
+    double chosenLateness = 0;
+    for (std::size_t turn = 0; turn < kWeighed; ++turn) {
+        const Source& source = *sources[std::uniform_int_distribution<std::size_t>(0, sources.size() - 1)(_random)];
+        const Arrival* arrival =
+            source.arrivals[std::uniform_int_distribution<std::size_t>(0, source.arrivals.size() - 1)(_random)];
+        const double lateness = Lateness(*arrival, now);
+        const bool isHolding = arrival->progress.held >= least, wasHolding = chosen && chosen->progress.held >= least;
+        if (!chosen || isHolding > wasHolding || (isHolding == wasHolding && lateness > chosenLateness)) {
+            chosen = arrival;
+            chosenLateness = lateness;
+        }
+    }
+    return FirstToGo(*chosen->source, now, least);
+}
+
+ArrivalBook::Weighed ArrivalBook::FirstToGo(const Source& source, Clock::time_point now, std::size_t least) const {
     // Of as late, the one taken first, which is nearer to its deadline.
     struct Latest {
         const Arrival* arrival = nullptr;
         double lateness = 0;
     } latest, latestHolding;
-    const auto weigh = [&](const Arrival* arrival) {
+    for (const Arrival* arrival : source.arrivals) {
         const double lateness = Lateness(*arrival, now);
         for (Latest* kept : {&latest, &latestHolding}) {
             if (kept == &latestHolding && arrival->progress.held < least) continue;
@@ -153,21 +238,12 @@ ArrivalBook::Weighed ArrivalBook::FirstToGo(std::span<Source* const> sources, Cl
                 *kept = {arrival, lateness};
             }
         }
-    };
-    if (count <= kWeighed) {
-        for (const Source* source : sources) std::ranges::for_each(source->arrivals, weigh);
-    } else {
-        // Too many to weigh them all at every turn: a sample of them, as a cache picks what it evicts.
-        for (std::size_t turn = 0; turn < kWeighed; ++turn) {
-            const Source& source = *sources[std::uniform_int_distribution<std::size_t>(0, sources.size() - 1)(_random)];
-            weigh(source.arrivals[std::uniform_int_distribution<std::size_t>(0, source.arrivals.size() - 1)(_random)]);
-        }
     }
     const Latest& first = latestHolding.arrival ? latestHolding : latest;
     return {first.arrival->id, first.lateness};
 }
 
-void ArrivalBook::LetGo(Id id, Leaving& leaving) {
+void ArrivalBook::LetGo(Id id, Leaving& leaving, bool isRefused) {
     const auto found = _arrivals.find(id);
     std::shared_ptr<Arriving> who = found->second.who.lock();
     if (!who || !found->second.read) {
@@ -177,7 +253,7 @@ void ArrivalBook::LetGo(Id id, Leaving& leaving) {
         Detach(found->second);
         ++_leaving;
     }
-    if (who) leaving.push_back(std::move(who));
+    if (who) leaving.push_back({std::move(who), isRefused});
 }
 
 void ArrivalBook::Remove(std::unordered_map<Id, Arrival>::iterator found) {
@@ -191,6 +267,7 @@ void ArrivalBook::Remove(std::unordered_map<Id, Arrival>::iterator found) {
 }
 
 void ArrivalBook::Detach(Arrival& arrival) {
+    _byLateness.erase({arrival.late, arrival.id});
     Source& source = *std::exchange(arrival.source, nullptr);
     Arrival* const last = source.arrivals.back();
     source.arrivals[arrival.place] = last;

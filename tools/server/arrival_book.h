@@ -4,12 +4,19 @@
 // A connection is an arrival from the moment it is taken, before any thread has read it, so that room is made among
 // all of them. What the arrivals hold, buffers, fields and bodies, counts as it grows, and stays within `memory` all
 // together. One source has at most `fromOneSource` arrivals. When room is needed, the arrival that goes is one of the
-// source that has the most, so that a flood from a few sources ends its own; of those, the one furthest from finishing
-// in time: at the pace it has kept so far, what it still owes would take it furthest past its deadline. A request that
-// is nearly whole goes last, and one that has sent nothing yet is judged neither early nor late until it has been read
-// for a moment. Room for another connection is never made of one that is on course to finish in time. For the budget,
-// only one that holds more than next to nothing goes, and what one that was let go holds counts until it has gone; one
-// that was never counted holds nothing, and leaves the book as it is let go.
+// source that has the most, so that a flood from a few sources ends its own; of its arrivals, all weighed, the one
+// furthest from finishing in time: at the pace it has kept so far, what it still owes would take it furthest past its
+// deadline. A request that is nearly whole goes last, and one that has sent nothing yet is judged neither early nor
+// late until it has been read for a moment.
+//
+// For the room of another connection, a source that holds more than its share, the arrivals divided among their
+// sources, gives way whether its own are on course to finish in time or not. While every source holds its share, only
+// an arrival that is not on course goes, wherever it is; when all are on course the newcomer is refused. For the
+// budget, only one that holds more than next to nothing goes, and what one that was let go holds counts until it has
+// gone; one that was never counted holds nothing, and leaves the book as it is let go.
+//
+// The taking of connections never waits for the book: what it takes is entered by whichever thread holds the book
+// then, as it lets it go, or by the taking itself when the book is free.
 #pragma once
 
 #include <atomic>
@@ -19,6 +26,7 @@
 #include <mutex>
 #include <optional>
 #include <random>
+#include <set>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -30,8 +38,15 @@ namespace velmora::server {
 class Arriving {
 public:
     virtual ~Arriving() = default;
-    /// Called outside the book, once the book has let it go; it must not wait for anything.
-    virtual void Go() = 0;
+    /// Called outside the book, once the book has let it go; it must not wait for anything. One that is refused, a
+    /// connection for which the cap had no room, is told that the server is busy.
+    virtual void Go(bool isRefused) = 0;
+};
+
+/// One that the book let go.
+struct Leaver {
+    std::shared_ptr<Arriving> who;
+    bool isRefused = false;
 };
 
 struct ArrivalLimits {
@@ -54,9 +69,10 @@ public:
     using Clock = std::chrono::steady_clock;
     using Id = std::uint64_t;
     /// Those that the book let go, for the caller to end once it has left the book.
-    using Leaving = std::vector<std::shared_ptr<Arriving>>;
+    using Leaving = std::vector<Leaver>;
 
-    /// How many arrivals of the source that has the most are weighed when one must go; fewer are all weighed.
+    /// How many arrivals of the sources that have the most are weighed to choose the source that gives way, when they
+    /// have more; then all of that source's are weighed.
     static constexpr std::size_t kWeighed = 32;
     /// What an arrival holds that is too little to let it go for the budget: about a first read and a short head.
     static constexpr std::size_t kLittle = 4096;
@@ -65,24 +81,22 @@ public:
 
     explicit ArrivalBook(const ArrivalLimits& limits, std::uint32_t seed = 1) : _limits(limits), _random(seed) {}
 
-    /// Takes an arrival from the source, as it is taken. Beyond the source's share, one of its own makes room; else,
-    /// if it comes `beyondCap`, room is made as by `MakeRoom`, or when none can be the arrival itself is let go.
-    Id Arrive(const std::string& source, std::weak_ptr<Arriving> who, Clock::time_point now, Leaving& leaving,
-              bool beyondCap = false);
-    /// Takes an arrival as `Arrive` does, but waits for nothing: the threads that count arrivals hold the book often,
-    /// and the taking of connections must not wait for them. It is entered at the next use of the book that can let
-    /// any go, before anything is counted or weighed.
-    Id Take(const std::string& source, std::weak_ptr<Arriving> who, Clock::time_point now);
+    /// Takes an arrival from the source, as it is taken, and waits for nothing: when another thread holds the book it
+    /// is entered as that one lets the book go. Beyond the source's share, one of its own makes room; else, if it
+    /// comes `beyondCap`, room is made as by `TryMakeRoom`, or when none can be the arrival itself is refused.
+    Id Take(const std::string& source, std::weak_ptr<Arriving> who, Clock::time_point now, Leaving& leaving,
+            bool beyondCap = false);
     /// Counts how far the arrival has come, and lets go whoever must for the budget. False when the arrival itself is
     /// no longer in the book, then or before. The first count is its thread's first look at it: from then on, if it
     /// sends nothing, it is given a moment before it is judged.
     bool Count(Id id, const Progress& progress, Clock::time_point now, Leaving& leaving);
-    /// Its request has come, or it has ended, and what it held is let go.
-    void Depart(Id id);
-    /// Lets go the one that goes first of those that are not on course to finish in time, for the room of another
-    /// connection: of the sources that have the most arrivals, the first that has such a one. False when every arrival
-    /// is on course, or there are none.
-    bool MakeRoom(Clock::time_point now, Leaving& leaving);
+    /// Its request has come, or it has ended, and what it held is let go. False when the book had let it go before:
+    /// then its request must not be handled, as its connection is on its way to being closed.
+    bool Depart(Id id, Leaving& leaving);
+    /// Lets go one for the room of another connection: the furthest behind of the source that holds the most, if it
+    /// holds more than its share; else of one that is not on course to finish in time. False when every arrival is
+    /// on course and every source within its share, or there are none; nothing when another thread holds the book.
+    std::optional<bool> TryMakeRoom(Clock::time_point now, Leaving& leaving);
     /// Lets go every arrival, as the server stops.
     void LetGoAll(Leaving& leaving);
 
@@ -100,6 +114,8 @@ private:
         Clock::time_point taken;
         std::optional<Clock::time_point> read;  ///< its first count, when its thread began to read it
         Progress progress;
+        /// From when, at the pace it has kept, it can no longer finish in time, if nothing more comes.
+        Clock::time_point late;
     };
     struct Weighed {
         Id id;
@@ -110,7 +126,10 @@ private:
         std::string source;
         std::weak_ptr<Arriving> who;
         Clock::time_point now;
+        bool beyondCap;
     };
+    /// Holds the book, and enters what was taken meanwhile, before and as it lets it go.
+    class Holding;
     struct Source {
         std::string name;
         std::vector<Arrival*> arrivals;
@@ -119,15 +138,19 @@ private:
 
     /// How far past its deadline the arrival would finish at its pace, in seconds; less than 0 is in time.
     double Lateness(const Arrival& arrival, Clock::time_point now) const;
-    /// Of the arrivals of the sources, which have as many each, the one furthest from finishing in time; of those that
-    /// hold at least `least`, if any does.
+    Clock::time_point LateFrom(const Arrival& arrival) const;
+    /// Of the sources, which have as many arrivals each, the one that gives way, and of all its arrivals the one
+    /// furthest from finishing in time; of those that hold at least `least`, if any does.
     Weighed FirstToGo(std::span<Source* const> sources, Clock::time_point now, std::size_t least = 0);
+    /// Of the one source, weighed whole.
+    Weighed FirstToGo(const Source& source, Clock::time_point now, std::size_t least = 0) const;
     /// Enters what was taken since the last use, in turn.
     void EnterTaken(Leaving& leaving);
     /// True when one of the source's own made room for it.
     bool Enter(Id id, const std::string& source, std::weak_ptr<Arriving> who, Clock::time_point now, Leaving& leaving);
-    bool MakeRoomLocked(Clock::time_point now, Leaving& leaving);
-    void LetGo(Id id, Leaving& leaving);
+    /// The one let go for the room, if one could be; the newcomer, if it is the one, is refused.
+    std::optional<Id> MakeRoomLocked(Clock::time_point now, Leaving& leaving, std::optional<Id> newcomer = {});
+    void LetGo(Id id, Leaving& leaving, bool isRefused = false);
     void Remove(std::unordered_map<Id, Arrival>::iterator found);
     /// It no longer counts among its source's arrivals.
     void Detach(Arrival& arrival);
@@ -138,13 +161,15 @@ private:
     mutable std::mutex _mutex;
     std::unordered_map<Id, Arrival> _arrivals;
     std::unordered_map<std::string, Source> _sources;
+    /// The arrivals by when they can no longer finish in time.
+    std::set<std::pair<Clock::time_point, Id>> _byLateness;
     /// The sources by how many arrivals they have: `_byCount[n]` have n.
     std::vector<std::vector<Source*>> _byCount{1};
     std::size_t _most = 0;
     std::size_t _held = 0;
     std::size_t _leaving = 0;  ///< let go, and not gone yet
     std::atomic<Id> _next = 0;
-    /// Taken, and not entered yet: they have a lock of their own, which only the taking and the next use of the book
+    /// Taken, and not entered yet: they have a lock of their own, which only the taking and the holder of the book
     /// take, and only for a moment.
     mutable std::mutex _takenMutex;
     std::vector<Taken> _taken;

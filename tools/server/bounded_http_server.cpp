@@ -5,6 +5,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
@@ -12,6 +13,7 @@
 #include <cerrno>
 #include <fstream>
 #include <span>
+#include <sstream>
 #include <thread>
 
 #include "engine/base/json.h"
@@ -36,6 +38,9 @@ constexpr std::size_t kFilesOfALoop = 3;
 /// Connections let go for newer ones may still be closing, past the cap, by a hundredth of it before the taking waits
 /// for them: so few that the cap holds within it, and enough that a loop that lags does not hold up the taking.
 constexpr std::size_t kClosingShare = 100;
+/// How long the taking waits at most for the file of a connection let go when it ran out of them, should that one never
+/// close.
+constexpr auto kFileWait = std::chrono::seconds(1);
 /// How often the server looks whether a flood has passed, to give back the memory that it took.
 constexpr auto kTrimCheck = std::chrono::seconds(1);
 /// The first read of a connection, which grows as its request needs.
@@ -45,6 +50,28 @@ constexpr std::size_t kFieldCost = 96;
 
 HttpAnswer Refusal(const std::string& reason) {
     return {kBadRequest, Json{{"error", reason}}.dump()};
+}
+
+/// The whole message of an answer, which closes its connection.
+void Fill(http::response<http::string_body>& reply, const HttpAnswer& answer) {
+    reply.version(11);
+    reply.result(static_cast<unsigned>(answer.status));
+    reply.set(http::field::content_type, "application/json");
+    reply.keep_alive(false);
+    reply.body() = answer.body;
+    reply.prepare_payload();
+}
+
+/// The answer to a connection that the cap has no room for, as it is sent.
+const std::string& BusyReply() {
+    static const std::string text = [] {
+        http::response<http::string_body> reply;
+        Fill(reply, Refusal("server busy"));
+        std::ostringstream written;
+        written << reply;
+        return written.str();
+    }();
+    return text;
 }
 
 /// Nothing is answered to a request that was late or cut short; anything else that the parser refuses is a bad one.
@@ -188,16 +215,25 @@ public:
 
     class Connection;
 
-    /// Ends those that the book let go, each on its own thread, but for the one that asks, which ends itself.
-    static void LetGo(ArrivalBook::Leaving& leaving, const Arriving* asking = nullptr) {
-        for (const std::shared_ptr<Arriving>& who : leaving) {
-            if (who.get() != asking) who->Go();
+    /// Ends those that the book let go, each on its own thread, but for the one that asks, which ends itself: true
+    /// when that one was refused room at the cap.
+    static bool LetGo(const ArrivalBook::Leaving& leaving, const Arriving* asking = nullptr) {
+        bool isAskingRefused = false;
+        for (const Leaver& one : leaving) {
+            if (one.who.get() != asking) {
+                one.who->Go(one.isRefused);
+            } else {
+                isAskingRefused = one.isRefused;
+            }
         }
+        return isAskingRefused;
     }
 
-    /// A connection has closed: if the taking waits for those let go to close, it goes on.
+    /// A connection has closed: if the taking waits for a file, or for those let go to close, it goes on.
     void Closed() {
-        if (--open <= MostWhileClosing() && isAwaitingRoom && isAwaitingRoom.exchange(false)) {
+        const std::size_t count = --open;
+        const bool isFileWanted = isAwaitingFile && isAwaitingFile.exchange(false);
+        if (isFileWanted || (count <= MostWhileClosing() && isAwaitingRoom && isAwaitingRoom.exchange(false))) {
             asio::post(*loops.front(), [this] { Accept(); });
         }
     }
@@ -211,6 +247,8 @@ public:
     std::atomic<std::size_t> open = 0, mostOpen = 0;
     /// The taking waits for those let go to close.
     std::atomic<bool> isAwaitingRoom = false;
+    /// The taking ran out of files, and waits for one to close.
+    std::atomic<bool> isAwaitingFile = false;
     /// A request that has arrived, on its way to the handler.
     struct Handing {
         HttpRequest request;
@@ -254,16 +292,18 @@ public:
           _parser(network.limits) {}
     ~Connection() override {
         Leave();
-        if (_isOpen) _network.Closed();
+        if (!_isOpen) return;
+        // Its file is closed before the taking, which may wait for one, is told.
+        beast::error_code ignored;
+        _stream.socket().close(ignored);
+        _network.Closed();
     }
 
-    /// Enters it in the book as it is taken, before its loop starts it: beyond the cap, room is made for it or it goes;
-    /// within it, without waiting for the book.
+    /// Enters it in the book as it is taken, before its loop starts it, without waiting for the book: beyond the cap,
+    /// room is made for it, or it is told that the server is busy.
     void Arrive(bool isBeyondCap, ArrivalBook::Leaving& leaving) {
         _isArriving = true;
-        ArrivalBook& book = _network.book;
-        _id = isBeyondCap ? book.Arrive(_source, weak_from_this(), _taken, leaving, true)
-                          : book.Take(_source, weak_from_this(), _taken);
+        _id = _network.book.Take(_source, weak_from_this(), _taken, leaving, isBeyondCap);
     }
 
     /// On its loop. One that was let go before has been closed, and is not read.
@@ -276,13 +316,19 @@ public:
     asio::any_io_executor Executor() { return _stream.get_executor(); }
 
     /// One that its loop has not started yet is closed at once, since no other thread touches it until then; it was
-    /// never counted, so it has left the book already. Any other is closed as soon as its loop comes to it.
-    void Go() override {
+    /// never counted, so it has left the book already. Any other is closed as soon as its loop comes to it, unless it
+    /// has left the book by then. One refused is told that the server is busy.
+    void Go(bool isRefused) override {
         if (Stage waiting = Stage::waiting; _stage.compare_exchange_strong(waiting, Stage::letGo)) {
             _isArriving = false;
+            if (isRefused) TellBusyAtOnce();
             return Drop();
         }
-        asio::post(Executor(), [self = shared_from_this()] { self->Drop(); });
+        asio::post(Executor(), [self = shared_from_this(), isRefused] {
+            if (!self->_isArriving) return;
+            if (isRefused) return self->Answer(Refusal("server busy"));
+            self->Drop();
+        });
     }
 
     /// From then on the connection no longer counts as open, though its last handlers may still be due.
@@ -302,11 +348,27 @@ private:
         return SubscriberOf(socket.remote_endpoint(error).address());
     }
 
-    /// Its request no longer counts as arriving, and the buffer that it came through goes once no read fills it.
-    void Leave() {
-        if (!std::exchange(_isArriving, false)) return;
-        _network.book.Depart(_id);
+    /// Its request no longer counts as arriving, and the buffer that it came through goes once no read fills it. False
+    /// when the book had let it go before, so that it is about to be closed.
+    bool Leave() {
+        if (!std::exchange(_isArriving, false)) return true;
+        ArrivalBook::Leaving leaving;
+        const bool isKept = _network.book.Depart(_id, leaving);
+        LetGo(leaving, this);
         if (!_isReading) ReleaseBuffer();
+        return isKept;
+    }
+
+    /// On a thread that is not its loop's, which has not touched it: what it has sent so far is read first, so that
+    /// the closing that follows sends the answer and not a reset, and nothing waits.
+    void TellBusyAtOnce() {
+        tcp::socket& socket = _stream.socket();
+        beast::error_code error;
+        socket.non_blocking(true, error);
+        std::array<char, 4096> unread{};
+        for (int read = 0; read < 16 && !error;) read += socket.read_some(asio::buffer(unread), error) > 0 ? 1 : 16;
+        socket.write_some(asio::buffer(BusyReply()), error);
+        socket.shutdown(tcp::socket::shutdown_send, error);
     }
 
     void ReleaseBuffer() {
@@ -326,8 +388,12 @@ private:
         if (std::exchange(_counted, progress) == progress) return true;
         ArrivalBook::Leaving leaving;
         const bool isIn = _network.book.Count(_id, progress, Clock::now(), leaving);
-        LetGo(leaving, this);
-        if (!isIn) Drop();
+        // It may itself have been entered just now, when the taking found the book held, and refused.
+        if (LetGo(leaving, this)) {
+            Answer(Refusal("server busy"));
+        } else if (!isIn) {
+            Drop();
+        }
         return isIn;
     }
 
@@ -398,7 +464,8 @@ private:
     }
 
     void OnRequest() {
-        Leave();
+        // One that was let go just before its last bytes came is being closed, and its work would go unanswered.
+        if (!Leave()) return Drop();
         auto& request = _parser.get();
         HttpRequest handed{.source = _source,
                            .contentType = std::string(request[http::field::content_type]),
@@ -427,12 +494,7 @@ private:
     void Answer(const HttpAnswer& answer) {
         Leave();
         _parser.get() = {};  // nothing of the request is needed for its answer
-        _reply.version(11);
-        _reply.result(static_cast<unsigned>(answer.status));
-        _reply.set(http::field::content_type, "application/json");
-        _reply.keep_alive(false);
-        _reply.body() = answer.body;
-        _reply.prepare_payload();
+        Fill(_reply, answer);
         _stream.expires_after(_network.limits.reply);
         http::async_write(_stream, _reply,
                           [self = shared_from_this()](beast::error_code, std::size_t) { self->Drop(); });
@@ -462,6 +524,7 @@ void BoundedHttpServer::Network::Stop() {
     threads.clear();
     // Nothing takes connections any more, so none that closes from now on posts to a loop.
     isAwaitingRoom = false;
+    isAwaitingFile = false;
     handing.Stop();  // what still waits goes unanswered, as its connection does
     for (std::thread& thread : handlers) thread.join();
     handlers.clear();
@@ -470,7 +533,7 @@ void BoundedHttpServer::Network::Stop() {
     // No thread runs the connections any more, so this one may end them at once.
     ArrivalBook::Leaving leaving;
     book.LetGoAll(leaving);
-    for (const std::shared_ptr<Arriving>& who : leaving) static_cast<Connection&>(*who).Drop();
+    for (const Leaver& one : leaving) static_cast<Connection&>(*one.who).Drop();
 }
 
 std::optional<int> BoundedHttpServer::Network::Start(const std::string& host, int port) {
@@ -518,15 +581,14 @@ void BoundedHttpServer::Network::Accept() {
         if (!acceptor->is_open()) return;
         ArrivalBook::Leaving leaving;
         if (error == asio::error::no_descriptors || error.value() == ENFILE) {
-            // Out of files: an arrival of the source that has the most makes room, or the next try waits for one to
-            // end.
-            if (book.MakeRoom(Clock::now(), leaving)) {
-                LetGo(leaving);
-                return Accept();
-            }
-            retry->expires_after(std::chrono::milliseconds(10));
+            // Out of files: an arrival makes room as for the cap, and the next try waits until a file has closed, the
+            // one let go or another; for a moment only when none could go, or the book was held.
+            isAwaitingFile = true;
+            const std::optional<bool> hasMadeRoom = book.TryMakeRoom(Clock::now(), leaving);
+            LetGo(leaving);
+            retry->expires_after(hasMadeRoom == true ? kFileWait : std::chrono::milliseconds(10));
             return retry->async_wait([this](const beast::error_code& stopped) {
-                if (!stopped) Accept();
+                if (!stopped && isAwaitingFile.exchange(false)) Accept();
             });
         }
         if (!error) Run(std::move(socket));
