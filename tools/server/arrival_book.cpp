@@ -85,7 +85,7 @@ bool ArrivalBook::Enter(Id id, const std::string& source, std::weak_ptr<Arriving
     Source& taker = found->second;
     if (isNew) taker.name = source;
     Arrival& arrival =
-        _arrivals.emplace(id, Arrival{id, std::move(who), &taker, taker.arrivals.size(), now, {}, {}, now})
+        _arrivals.emplace(id, Arrival{id, std::move(who), &taker, taker.arrivals.size(), now, {}, {}, now, now})
             .first->second;
     taker.arrivals.push_back(&arrival);
     _byLateness.emplace(now, id);
@@ -101,9 +101,12 @@ bool ArrivalBook::Count(Id id, const Progress& progress, Clock::time_point now, 
     _held = _held - arrival.progress.held + progress.held;
     arrival.progress = progress;
     if (!arrival.read) arrival.read = now;
-    _byLateness.erase({arrival.late, id});
     arrival.late = LateFrom(arrival);
-    _byLateness.emplace(arrival.late, id);
+    // As it comes it mostly becomes late later, and is filed again only when it is looked at.
+    if (arrival.late < arrival.filedLate) {
+        _byLateness.erase({arrival.filedLate, id});
+        _byLateness.emplace(arrival.filedLate = arrival.late, id);
+    }
     KeepWithinBudget(now, leaving);
     return arrival.source != nullptr;
 }
@@ -136,8 +139,9 @@ std::optional<ArrivalBook::Id> ArrivalBook::MakeRoomLocked(Clock::time_point now
     Weighed first = FirstToGo(_byCount[_most], now);
     if (!isBeyondShare && first.lateness < 0) {
         // What was weighed is on course: if any arrival is not, its source gives way.
-        if (_byLateness.empty() || _byLateness.begin()->first > now) return std::nullopt;
-        first = FirstToGo(*_arrivals.at(_byLateness.begin()->second).source, now);
+        const Arrival* late = FirstLate(now);
+        if (!late) return std::nullopt;
+        first = FirstToGo(*late->source, now);
     }
     LetGo(first.id, leaving, first.id == newcomer);
     return first.id;
@@ -146,6 +150,16 @@ std::optional<ArrivalBook::Id> ArrivalBook::MakeRoomLocked(Clock::time_point now
 void ArrivalBook::LetGoAll(Leaving& leaving) {
     const Holding holding(*this, leaving);
     while (_most > 0) LetGo(_byCount[_most].front()->arrivals.front()->id, leaving);
+}
+
+const ArrivalBook::Arrival* ArrivalBook::FirstLate(Clock::time_point now) {
+    while (!_byLateness.empty() && _byLateness.begin()->first <= now) {
+        Arrival& arrival = _arrivals.at(_byLateness.begin()->second);
+        if (arrival.late <= now) return &arrival;
+        _byLateness.erase(_byLateness.begin());
+        _byLateness.emplace(arrival.filedLate = arrival.late, arrival.id);
+    }
+    return nullptr;
 }
 
 ArrivalBook::Clock::time_point ArrivalBook::LateFrom(const Arrival& arrival) const {
@@ -187,10 +201,11 @@ double ArrivalBook::Lateness(const Arrival& arrival, Clock::time_point now) cons
     return Seconds(age) * static_cast<double>(progress.owed) / static_cast<double>(progress.received) - left;
 }
 
-ArrivalBook::Weighed ArrivalBook::FirstToGo(std::span<Source* const> sources, Clock::time_point now,
-                                            std::size_t least) {
+ArrivalBook::Weighed ArrivalBook::FirstToGo(std::span<Source* const> sources, Clock::time_point now, std::size_t least,
+                                            bool isSourceWeighedWhole) {
     // They have as many each.
-    if (sources.size() == 1 || sources.size() * sources.front()->arrivals.size() <= kWeighed) {
+    const bool isFew = sources.size() * sources.front()->arrivals.size() <= kWeighed;
+    if (isFew || (sources.size() == 1 && isSourceWeighedWhole)) {
         std::optional<Weighed> first;
         bool isHolding = false;
         for (const Source* source : sources) {
@@ -205,8 +220,8 @@ ArrivalBook::Weighed ArrivalBook::FirstToGo(std::span<Source* const> sources, Cl
         }
         return *first;
     }
-    // Too many to weigh them all at every turn: a sample of them chooses the source, as a cache picks what it evicts,
-    // of the arrivals that hold at least `least` if it has any.
+    // Too many to weigh them all at every turn: a sample of them chooses, as a cache picks what it evicts, of the
+    // arrivals that hold at least `least` if it has any.
     const Arrival* chosen = nullptr;
     double chosenLateness = 0;
     for (std::size_t turn = 0; turn < kWeighed; ++turn) {
@@ -220,6 +235,7 @@ ArrivalBook::Weighed ArrivalBook::FirstToGo(std::span<Source* const> sources, Cl
             chosenLateness = lateness;
         }
     }
+    if (!isSourceWeighedWhole) return {chosen->id, chosenLateness};
     return FirstToGo(*chosen->source, now, least);
 }
 
@@ -267,7 +283,7 @@ void ArrivalBook::Remove(std::unordered_map<Id, Arrival>::iterator found) {
 }
 
 void ArrivalBook::Detach(Arrival& arrival) {
-    _byLateness.erase({arrival.late, arrival.id});
+    _byLateness.erase({arrival.filedLate, arrival.id});
     Source& source = *std::exchange(arrival.source, nullptr);
     Arrival* const last = source.arrivals.back();
     source.arrivals[arrival.place] = last;
@@ -296,7 +312,7 @@ void ArrivalBook::Recount(Source& source, std::size_t from) {
 
 void ArrivalBook::KeepWithinBudget(Clock::time_point now, Leaving& leaving) {
     for (std::size_t freeing = 0; _held > _limits.memory + freeing && _most > 0;) {
-        const Id id = FirstToGo(_byCount[_most], now, kLittle).id;
+        const Id id = FirstToGo(_byCount[_most], now, kLittle, false).id;
         const std::size_t held = _arrivals.at(id).progress.held;
         if (held < kLittle) return;  // what is left holds next to nothing
         freeing += held;

@@ -82,7 +82,7 @@ public:
     explicit ArrivalBook(const ArrivalLimits& limits, std::uint32_t seed = 1) : _limits(limits), _random(seed) {}
 
     /// Takes an arrival from the source, as it is taken, and waits for nothing: when another thread holds the book it
-    /// is entered as that one lets the book go. Beyond the source's share, one of its own makes room; else, if it
+    /// is entered as that one lets the book go. Beyond the bound of its source, one of its own makes room; else, if it
     /// comes `beyondCap`, room is made as by `TryMakeRoom`, or when none can be the arrival itself is refused.
     Id Take(const std::string& source, std::weak_ptr<Arriving> who, Clock::time_point now, Leaving& leaving,
             bool beyondCap = false);
@@ -116,6 +116,8 @@ private:
         Progress progress;
         /// From when, at the pace it has kept, it can no longer finish in time, if nothing more comes.
         Clock::time_point late;
+        /// Where it is filed by that: never later than `late`.
+        Clock::time_point filedLate;
     };
     struct Weighed {
         Id id;
@@ -139,9 +141,13 @@ private:
     /// How far past its deadline the arrival would finish at its pace, in seconds; less than 0 is in time.
     double Lateness(const Arrival& arrival, Clock::time_point now) const;
     Clock::time_point LateFrom(const Arrival& arrival) const;
+    /// An arrival that is not on course to finish in time, of those filed earliest, if any is.
+    const Arrival* FirstLate(Clock::time_point now);
     /// Of the sources, which have as many arrivals each, the one that gives way, and of all its arrivals the one
-    /// furthest from finishing in time; of those that hold at least `least`, if any does.
-    Weighed FirstToGo(std::span<Source* const> sources, Clock::time_point now, std::size_t least = 0);
+    /// furthest from finishing in time; of those that hold at least `least`, if any does. For the budget, which lets
+    /// go as much as it takes whether on course or not, the furthest behind of those sampled is enough.
+    Weighed FirstToGo(std::span<Source* const> sources, Clock::time_point now, std::size_t least = 0,
+                      bool isSourceWeighedWhole = true);
     /// Of the one source, weighed whole.
     Weighed FirstToGo(const Source& source, Clock::time_point now, std::size_t least = 0) const;
     /// Enters what was taken since the last use, in turn.
@@ -161,7 +167,7 @@ private:
     mutable std::mutex _mutex;
     std::unordered_map<Id, Arrival> _arrivals;
     std::unordered_map<std::string, Source> _sources;
-    /// The arrivals by when they can no longer finish in time.
+    /// The arrivals by when they can no longer finish in time, as they were when they were last filed.
     std::set<std::pair<Clock::time_point, Id>> _byLateness;
     /// The sources by how many arrivals they have: `_byCount[n]` have n.
     std::vector<std::vector<Source*>> _byCount{1};

@@ -9,13 +9,16 @@
 // `reply`.
 //
 // The requests still arriving are kept in an `ArrivalBook`, shared by the threads, from the taking of their connections
-// on, so that they are weighed however far the threads that run them lag behind: what they really hold, buffers,
-// fields and bodies so far, stays within `arrivingMemory` all together, at most `connections` are open at once, and at
-// most `arrivingFromOneAddress` of one source still arrive, a source being an IPv4 address or an IPv6 /64. When a
-// bound is reached, a request of the source that has the most arrivals goes, the one furthest from finishing in time;
-// never one that has arrived, and for the cap none that is on course to arrive in time, or else the newest goes. One
-// let go before its thread came to it is closed at once, any other as soon as its thread can, and while more than a
-// hundredth of the cap are still closing, the next connection waits to be taken.
+// on, so that they are weighed however far the threads that run them lag behind, and the taking waits for none of them:
+// what they really hold, buffers, fields and bodies so far, stays within `arrivingMemory` all together, at most
+// `connections` are open at once, and at most `arrivingFromOneAddress` of one source still arrive, a source being an
+// IPv4 address or an IPv6 /64. When a bound is reached, a request of the source that has the most arrivals goes, the
+// one furthest from finishing in time, never one that has arrived. For the cap, a source within its share, the
+// arrivals divided among their sources, loses none that is on course to arrive in time; when every source is within
+// it and every request on course, the newest is answered with 400 "server busy". One let go before its thread came
+// to it is closed at once, any other as soon as its thread can, and is not handed on should it come whole meanwhile;
+// while more than a hundredth of the cap are still closing, the next connection waits to be taken, and when the
+// files run out, it waits for one to close.
 //
 // The handler runs on threads of its own, so that the work of one request holds up no other's arrival. At most
 // `waitingForHandler` requests wait for it, shared fairly by their sources and taken from each in turn: when all the
