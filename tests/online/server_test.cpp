@@ -731,7 +731,9 @@ TEST(BoundedHttpServer, GivesANewcomerRoomBesideAFloodOfRequestsOnCourse) {
         newcomer.Send(HeadOf(200, 100, 7) + "{\"a\":1}");
         const std::string reply = newcomer.Reply();
         EXPECT_TRUE(reply.ends_with(isAnswered ? R"({"a":1})" : R"({"error":"server busy"})")) << addresses << reply;
-        EXPECT_EQ(StillOpen(flood), isAnswered ? kCap - 1 : kCap) << addresses;
+        // The one let go for it is closed by its own thread, which may come to it after the newcomer's answer.
+        EXPECT_EQ(isAnswered ? StillOpenOnceAtMost(flood, kCap - 1) : StillOpen(flood), isAnswered ? kCap - 1 : kCap)
+            << addresses;
     }
 }
 
