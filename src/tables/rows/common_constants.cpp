@@ -308,30 +308,38 @@ constexpr Reach kReaches[] = {
     VELMORA_EACH_CAPSULE(MaxStageHellCapsuleGetCash),
 };
 
-/// A table of percents that play draws from, and the buckets that its reader gives something for.
+/// A table of percents that play draws from, the buckets that its reader gives something for, and what the rest is.
 struct Percents {
     std::string_view key;
     const std::vector<int>& (*percents)(const CommonConstants&);
-    std::size_t least;  ///< The buckets that its reader gives something for.
-    std::string_view each;
+    PercentBuckets buckets;
 };
 
-#define VELMORA_PERCENTS(name, least, each)                                                            \
-    Percents {                                                                                         \
-        #name, [](const CommonConstants& c) -> const std::vector<int>& { return c.name; }, least, each \
+#define VELMORA_PERCENTS(name, ...)                                                          \
+    Percents {                                                                               \
+        #name, [](const CommonConstants& c) -> const std::vector<int>& { return c.name; }, { \
+            __VA_ARGS__                                                                      \
+        }                                                                                    \
     }
 
+constexpr PercentBuckets kDrops{1 + kCapsuleGrades, "one for no capsule and one for each capsule grade",
+                                PercentRest::First};
+constexpr PercentBuckets kHeroGradeDraw{kHeroGrades, "one for each hero grade", PercentRest::Refused,
+                                        "a capsule that gives a hero gives one of a grade"};
+
 constexpr Percents kPercents[] = {
-    VELMORA_PERCENTS(CapsuleRewardOpenRate, 3, "one for each kind of capsule reward: gold, gems and a hero"),
-    VELMORA_PERCENTS(EnemyRewardCapsuleDropRate, 1 + kCapsuleGrades,
-                     "one for no capsule and one for each capsule grade"),
-    VELMORA_PERCENTS(BossRewardChestDropRate, 1 + kCapsuleGrades, "one for no capsule and one for each capsule grade"),
-    VELMORA_PERCENTS(NormalCapsuleGetCharGrade, kHeroGrades, "one for each hero grade"),
-    VELMORA_PERCENTS(RareCapsuleGetCharGrade, kHeroGrades, "one for each hero grade"),
-    VELMORA_PERCENTS(SRareCapsuleGetCharGrade, kHeroGrades, "one for each hero grade"),
-    VELMORA_PERCENTS(URareCapsuleGetCharGrade, kHeroGrades, "one for each hero grade"),
-    // Each bucket that the roll passes adds the same gems, however many there are.
-    VELMORA_PERCENTS(AdCashGetRate, 0, "any number"),
+    // A capsule whose roll is in no bucket gives nothing.
+    VELMORA_PERCENTS(CapsuleRewardOpenRate, std::size(kCapsuleContents),
+                     "one for each kind of capsule reward: gold, gems and a hero", PercentRest::Nothing),
+    // The draw answers 0 both for the first bucket and past the last, and both are no capsule.
+    VELMORA_PERCENTS(EnemyRewardCapsuleDropRate, kDrops),
+    VELMORA_PERCENTS(BossRewardChestDropRate, kDrops),
+    VELMORA_PERCENTS(NormalCapsuleGetCharGrade, kHeroGradeDraw),
+    VELMORA_PERCENTS(RareCapsuleGetCharGrade, kHeroGradeDraw),
+    VELMORA_PERCENTS(SRareCapsuleGetCharGrade, kHeroGradeDraw),
+    VELMORA_PERCENTS(URareCapsuleGetCharGrade, kHeroGradeDraw),
+    // Each bucket that the roll passes adds the same gems, however many there are, and the rest adds none.
+    VELMORA_PERCENTS(AdCashGetRate, 0, "any number", PercentRest::Nothing),
 };
 
 // Every number that these rules compare is whole and small, or a decimal of 32 bits, so that a float holds it exactly.
@@ -460,8 +468,7 @@ void RequireReaches(const TableSheet& sheet, const LinesOfKeys& lineOf, const Co
                               kTeamSlots));
     }
     for (const Percents& table : kPercents) {
-        RequirePercents(ValueOf(sheet, lineOf, table.key), table.key, table.percents(constants),
-                        {table.least, table.each});
+        RequirePercents(ValueOf(sheet, lineOf, table.key), table.key, table.percents(constants), table.buckets);
     }
 }
 

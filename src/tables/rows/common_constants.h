@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/base/reflect.h"
+#include "tables/rows/reward.h"
 
 namespace velmora {
 
@@ -25,6 +26,8 @@ inline constexpr int kSpeedClasses = 5;
 inline constexpr int kAdCashBonuses = 4;  ///< The rows of the ad-gem popup.
 inline constexpr int kTeamSlots = 8;      ///< The slots of a hero team.
 inline constexpr int kTopTranscend = 3;   ///< The transcendences of an evolved hero.
+/// What an opened capsule gives, by the bucket of CapsuleRewardOpenRate.
+inline constexpr RewardType kCapsuleContents[] = {RewardType::Gold, RewardType::Cash, RewardType::CharId};
 
 struct CommonConstants {
 #define VELMORA_CONSTANT(Kind, name) Kind name{};
