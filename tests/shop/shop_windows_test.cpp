@@ -13,6 +13,7 @@
 #include "shop_test.h"
 #include "tables/chest_shop_table.h"
 #include "tables/daily_shop_table.h"
+#include "tables/package_shop_table.h"
 
 namespace velmora {
 namespace {
@@ -123,6 +124,22 @@ TEST_F(ShopWindows, AChestShowsEachTicketItDrawsAndThePriceInItsCurrency) {
     EXPECT_EQ(GameData::instance->GetTotalCash(), gems);
     EXPECT_THAT(Profile().Gold, AllOf(Ge(1000 - 30 + ScaledGold(chest.MinRewardGold)),
                                       Le(1000 - 30 + ScaledGold(chest.MaxRewardGold))));
+}
+
+// Two slots of gems or of gold share their tile, which tells what the grant adds of both.
+TEST_F(ShopWindows, APackageTellsTheSumOfItsGemsAndOfItsGold) {
+    StartInLobby();
+    PackageShopInfo& package = PackageShopTable::instance->packageShopList.at(0);
+    package.RewardList = {{RewardType::Cash, 100},
+                          {RewardType::Gold, 10},
+                          {RewardType::Cash, 50},
+                          {RewardType::NormalCharChest, 1},
+                          {RewardType::Gold, 5}};
+    Play(
+        "tap Lobby/Shop\n wait 0.5\n tap PackageTab\n wait 0.5\n expect PackageShopItem_P[1]/Content1 150\n expect "
+        "PackageShopItem_P[1]/Content2 " +
+        std::to_string(ScaledGold(15)) + "\n expect PackageShopItem_P[1]/Content3 x1");
+    EXPECT_FALSE(game->IsOnScreen("PackageShopItem_P[1]/Content4"));
 }
 
 TEST_F(ShopWindows, LinkOpensOneCouponPopupAtATime) {
