@@ -21,7 +21,7 @@ std::string CharDisplayName(const CharInfo& row) {
 }
 
 std::string SkillSpriteName(const CharInfo& row) {
-    return Format("ico_{0}_c", ToLower(EnumName(row.SpecialSkillType)));
+    return SkillEmblemName(row.SpecialSkillType);
 }
 
 std::string SkillTitle(const CharInfo& row) {

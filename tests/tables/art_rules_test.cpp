@@ -50,9 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
     Values(
         CellSlip("AGemPackWithoutAName", "res_data_0100", "Cash1,", "CashShopId", "Cash7",
                  R"(res_data_0100.txt, row 2, column "CashShopId": there is no text "Cash7" in [ShopName] of EN.toml)"),
+        CellSlip("ATipWithoutItsText", "res_data_0012", "Easy_1_2,", "StageTip", "1",
+                 R"(res_data_0012.txt, row 3, column "StageId": there is no text "Easy_1_2" in [StageTip] of EN.toml)"),
+        // A special skill is named on the hero's screens.
         CellSlip(
-            "ATipWithoutItsText", "res_data_0012", "Easy_1_2,", "StageTip", "1",
-            R"(res_data_0012.txt, row 3, column "StageId": there is no text "Easy_1_2" in [StageTip] of EN.toml)")),
+            "ASpecialSkillWithoutItsTitle", "res_data_0020", "squire,", "SpecialSkillType", "GoldGet",
+            R"(res_data_0020.txt, row 2, column "SpecialSkillType": there is no text "LBL_GoldGet" in [UICommon] of EN.toml)")),
     ByName);
 
 }  // namespace

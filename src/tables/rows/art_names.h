@@ -7,7 +7,9 @@
 #include <string_view>
 
 #include "core/my_strings.h"
+#include "engine/base/reflect.h"
 #include "engine/base/strings.h"
+#include "tables/rows/char_enums.h"
 
 namespace velmora {
 
@@ -41,6 +43,10 @@ inline std::string SkillBulletName(std::string_view animationId) {
 /// The picture of a fighter on cards and lists: that of its first form, or "_2" of an evolved one.
 inline std::string PortraitName(std::string_view charId, bool isEvolve) {
     return AnimationId(charId) + (isEvolve ? "_2" : "_1");
+}
+/// The emblem of a hero's special skill, on the hero's screens beside its title "LBL_<type>" of [UICommon].
+inline std::string SkillEmblemName(SpecialSkillType type) {
+    return "ico_" + ToLower(EnumName(type)) + "_c";
 }
 /// A camp's picture, on the stage information when its stage has no boss.
 inline std::string CampIconName(std::string_view charId) {

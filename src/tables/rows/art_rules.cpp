@@ -22,10 +22,20 @@ void RequireFigure(const TableRows& rows, const char* fileName, std::size_t inde
     if (!rows.assets->HasFigure(bundle, figure)) FailRowOf(fileName, index, column, NoFigure(what, figure, bundle));
 }
 
+void RequirePicture(const TableRows& rows, std::size_t index, std::string_view column, std::string_view picture) {
+    if (rows.assets->HasPicture(picture)) return;
+    FailRowOf(MyStrings::CharTableFileName, index, column, fmt::format("the art has no picture \"{}\" of it", picture));
+}
+
 /// Whether a fighter that is no camp casts the skill of this animation: a camp's skill fires its plain bullet.
 bool IsCastByAFighter(const TableRows& rows, std::string_view animationId) {
     return std::ranges::any_of(
         rows.chars, [&](const CharInfo& row) { return !row.IsCamp && AnimationId(row.CharId) == animationId; });
+}
+
+/// The heroes and their evolved forms have screens of their own, which show their special skill.
+bool IsShownAsAHero(const CharInfo& row, std::size_t index) {
+    return index < kHeroCount || row.IsEvolve;
 }
 
 /// Refuses the first row of a table that lacks a text that it is shown with.
@@ -66,11 +76,11 @@ void TheArtOfTheCharacters(const TableRows& rows) {
         const std::string bundle = BundleOf(animation);
         const char* file = MyStrings::CharTableFileName;
         RequireFigure(rows, file, index, "CharId", "figure", animation, bundle);
-        const std::string picture = row.IsCamp ? CampIconName(row.CharId) : PortraitName(row.CharId, row.IsEvolve);
-        if (!rows.assets->HasPicture(picture)) {
-            FailRowOf(file, index, "CharId", fmt::format("the art has no picture \"{}\" of it", picture));
-        }
+        RequirePicture(rows, index, "CharId",
+                       row.IsCamp ? CampIconName(row.CharId) : PortraitName(row.CharId, row.IsEvolve));
         if (row.HasBullet) RequireFigure(rows, file, index, "HasBullet", "bullet", BulletName(animation), bundle);
+        if (IsShownAsAHero(row, index))
+            RequirePicture(rows, index, "SpecialSkillType", SkillEmblemName(row.SpecialSkillType));
     }
 }
 
@@ -99,6 +109,9 @@ void TheTextsOfTheRows(const TableRows& rows) {
     for (std::size_t index = 0; index < rows.chars.size(); ++index) {
         const CharInfo& row = rows.chars[index];
         characters.Require(index, "CharId", MyStrings::LanSheet_CharName, row.CharId);
+        if (IsShownAsAHero(row, index)) {
+            characters.Require(index, "SpecialSkillType", "UICommon", "LBL_" + EnumName(row.SpecialSkillType));
+        }
         // Heroes speak in the lobby and on their screens, bosses as they appear.
         if (!row.IsBoss && index >= kHeroCount) continue;
         for (const char* sheet : {"CharSkillTalk", "CharGeneralTalk"})
