@@ -48,18 +48,27 @@ protected:
     static void TearDownTestSuite() { fs::remove_all(folder); }
 
     TableRefusal() {
-        bake::Problems problems;
-        SetDataFolder(folder + "/baked");
-        if (!fs::exists(DataFolder())) Bake(problems);
-        EXPECT_THAT(problems.Lines(), testing::IsEmpty());
-
-        // Linked rather than copied, as each file is replaced whole, but for the stamps, which are written in place.
+        const std::string baked = folder + "/baked";
+        if (!fs::exists(baked)) {
+            // The game's own data was baked of the same content, so little is left to bake.
+            const fs::path shipped = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "data";
+            if (fs::exists(shipped / ".stamps")) LinkCopy(shipped.string(), baked);
+            SetDataFolder(baked);
+            bake::Problems problems;
+            Bake(problems);
+            EXPECT_THAT(problems.Lines(), testing::IsEmpty());
+        }
         const std::string data = folder + "/" + GetParam().name;
-        fs::copy(DataFolder(), data, fs::copy_options::recursive | fs::copy_options::create_hard_links);
-        fs::remove(data + "/.stamps");
-        fs::copy_file(DataFolder() + "/.stamps", data + "/.stamps");
+        LinkCopy(baked, data);
         SetDataFolder(data);
         fs::remove(Bundle::PathOf(GetParam().stem));
+    }
+
+    /// Linked rather than copied, as the bake replaces each file whole, but for the stamps, which it writes in place.
+    static void LinkCopy(const std::string& from, const std::string& to) {
+        fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::create_hard_links);
+        fs::remove(to + "/.stamps");
+        fs::copy_file(from + "/.stamps", to + "/.stamps");
     }
 
     static int Bake(bake::Problems& problems) {
@@ -85,8 +94,7 @@ TEST_P(TableRefusal, BakesTheOthersAndClaimsNothingOfIt) {
 
     EXPECT_THAT(problems.Lines(), ElementsAre(HasSubstr(slip.told)));
     EXPECT_FALSE(Bundle::Open(Bundle::PathOf(slip.stem)));
-    EXPECT_TRUE(
-        Bundle::Open(Bundle::PathOf(slip.stem == std::string("res_data_0020") ? "res_data_0001" : "res_data_0020")));
+    EXPECT_TRUE(Bundle::Open(Bundle::PathOf("res_data_0108")));
     EXPECT_EQ(bake::BakeSummary(baked, problems.Lines().size()),
               "Refused 1 source(s), as above; nothing was baked from them.");
 }
