@@ -4,14 +4,12 @@
 
 #include <algorithm>
 
+#include "engine/text/localization.h"
 #include "tables/rows/art_names.h"
 #include "tables/rows/table_rows.h"
 
 namespace velmora {
 namespace {
-
-/// The English file, as the refusal names it.
-constexpr std::string_view kEnglishFile = "EN.toml";
 
 std::string NoFigure(std::string_view what, std::string_view figure, std::string_view bundle) {
     return fmt::format("the art has no {} \"{}\" in the bundle \"{}\"", what, figure, bundle);
@@ -46,7 +44,7 @@ public:
     void Require(std::size_t index, std::string_view column, std::string_view sheet, std::string_view key) const {
         if (_assets.HasText(key, sheet)) return;
         FailRowOf(_fileName, index, column,
-                  fmt::format("there is no text {} in [{}] of {}", QuoteCell(key), sheet, kEnglishFile));
+                  fmt::format("there is no text {} in [{}] of {}.toml", QuoteCell(key), sheet, localization::kEnglish));
     }
 
     /// The text whose key is the row's id.
@@ -110,11 +108,12 @@ void TheTextsOfTheRows(const TableRows& rows) {
         const CharInfo& row = rows.chars[index];
         characters.Require(index, "CharId", MyStrings::LanSheet_CharName, row.CharId);
         if (IsShownAsAHero(row, index)) {
-            characters.Require(index, "SpecialSkillType", "UICommon", "LBL_" + EnumName(row.SpecialSkillType));
+            characters.Require(index, "SpecialSkillType", MyStrings::LanSheet_UICommon,
+                               "LBL_" + EnumName(row.SpecialSkillType));
         }
         // Heroes speak in the lobby and on their screens, bosses as they appear.
         if (!row.IsBoss && index >= kHeroCount) continue;
-        for (const char* sheet : {"CharSkillTalk", "CharGeneralTalk"})
+        for (const char* sheet : {MyStrings::LanSheet_CharSkillTalk, MyStrings::LanSheet_CharGeneralTalk})
             characters.Require(index, "CharId", sheet, AnimationId(row.CharId));
     }
     const Texts skills(rows, MyStrings::SkillTableFileName);
@@ -127,10 +126,10 @@ void TheTextsOfTheRows(const TableRows& rows) {
         if (rows.stages[index].StageTip == 1) stages.Require(index, "StageId", "StageTip", rows.stages[index].StageId);
     }
     Texts(rows, MyStrings::LabBuffTableFileName)
-        .RequireEach(rows.research, &LabBuffInfo::BuffId, "BuffId", {"LabBuffName"});
+        .RequireEach(rows.research, &LabBuffInfo::BuffId, "BuffId", {MyStrings::LanSheet_LabBuffName});
     Texts(rows, MyStrings::DailyMissionTablePFileName)
         .RequireEach(rows.dailyMissions, &DailyMissionInfo_P::MissionId, "MissionId",
-                     {"DailyMissionName", "DailyMissionDesc"});
+                     {MyStrings::LanSheet_DailyMissionName, MyStrings::LanSheet_DailyMissionDesc});
     // A ladder is named on the row of its first goal.
     const Texts achievements(rows, MyStrings::AchieveTableFileName);
     for (const AchieveGroup& group : rows.achievements) {
