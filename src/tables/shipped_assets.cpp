@@ -1,16 +1,26 @@
 #include "tables/shipped_assets.h"
 
-#include "engine/assets/archive.h"
+#include <filesystem>
+
 #include "engine/assets/atlas.h"
 #include "engine/assets/bundle.h"
+#include "engine/assets/data_folder.h"
+#include "engine/base/strings.h"
 #include "engine/text/localization.h"
 
 namespace velmora {
 
+// One file: opening the hundred-odd bundles to look into them would add a fifth to the load of the tables.
+ShippedAssets::ShippedAssets() {
+    const std::string path = DataPath(Bundle::kTemplateIndex);
+    if (!std::filesystem::exists(path)) return;
+    for (std::string& line : Split(ReadWholeFile(path), '\n')) {
+        if (!line.empty()) _templates.insert(std::move(line));
+    }
+}
+
 bool ShippedAssets::HasFigure(std::string_view bundle, std::string_view figure) const {
-    auto opened = _bundles.find(bundle);
-    if (opened == _bundles.end()) opened = _bundles.emplace(bundle, Archive::Open(Bundle::PathOf(bundle))).first;
-    return opened->second && opened->second->Has(std::string(figure) + ".xml");
+    return _templates.contains(TemplateEntry(bundle, figure));
 }
 
 bool ShippedAssets::HasPicture(std::string_view name) const {

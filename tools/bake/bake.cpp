@@ -42,7 +42,9 @@ int Bake(const BakeRequest& request, Problems& problems) {
     for (const SpriteSet& set : sprites) jobs.push_back(SpriteJob(set));
     const std::vector<FigureSource> figures = ReadFigureSources(request.content, documents, problems);
     add(FigureJobs(figures, problems));
-    add(TableJobs(request, BakedAssets(request.content, figures, sprites), problems));
+    const BakedAssets assets(request.content, figures, sprites);
+    jobs.push_back(assets.TemplateIndexJob());
+    add(TableJobs(request, assets, problems));
     add(CopyJobs(request, problems));
     return RunJobs(jobs, request.output, problems);
 }

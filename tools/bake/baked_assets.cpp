@@ -4,7 +4,9 @@
 #include <toml++/toml.h>
 
 #include <filesystem>
+#include <fstream>
 
+#include "engine/assets/bundle.h"
 #include "engine/assets/data_folder.h"
 #include "engine/base/strings.h"
 #include "engine/text/localization.h"
@@ -15,7 +17,7 @@ BakedAssets::BakedAssets(const std::string& content, const std::vector<FigureSou
                          const std::vector<SpriteSet>& sprites) {
     for (const FigureSource& figure : figures) {
         // The game finds a figure by its template.
-        if (!figure.Template().empty()) _figures.emplace(figure.bundle, figure.name);
+        if (!figure.Template().empty()) _templates.insert(TemplateEntry(figure.bundle, figure.name));
         for (const std::string& pattern : Words(figure.Setting("portraits")))
             _pictures.insert(ReplaceAll(pattern, "{id}", figure.name));
     }
@@ -39,7 +41,7 @@ BakedAssets::BakedAssets(const std::string& content, const std::vector<FigureSou
 }
 
 bool BakedAssets::HasFigure(std::string_view bundle, std::string_view figure) const {
-    return _figures.contains(std::pair{std::string(bundle), std::string(figure)});
+    return _templates.contains(TemplateEntry(bundle, figure));
 }
 
 bool BakedAssets::HasPicture(std::string_view name) const {
@@ -48,6 +50,17 @@ bool BakedAssets::HasPicture(std::string_view name) const {
 
 bool BakedAssets::HasText(std::string_view key, std::string_view sheet) const {
     return _texts.contains(std::pair{std::string(sheet), std::string(key)});
+}
+
+Job BakedAssets::TemplateIndexJob() const {
+    std::string lines;
+    for (const std::string& entry : _templates) lines += entry + "\n";
+    return {{Bundle::kTemplateIndex}, lines, [lines](const std::string& folder) {
+                const std::filesystem::path path = std::filesystem::path(folder) / Bundle::kTemplateIndex;
+                std::filesystem::create_directories(path.parent_path());
+                std::ofstream file(path, std::ios::binary);
+                if (!(file << lines).flush()) throw std::runtime_error(path.string() + ": cannot be written");
+            }};
 }
 
 }  // namespace velmora::bake

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bake/figure_sources.h"
+#include "bake/jobs.h"
 #include "bake/sprite_sources.h"
 #include "tables/rows/art_names.h"
 
@@ -23,8 +24,11 @@ public:
     bool HasPicture(std::string_view name) const override;
     bool HasText(std::string_view key, std::string_view sheet) const override;
 
+    /// Writes the list of the templates, by which the game judges the tables as the bake does.
+    Job TemplateIndexJob() const;
+
 private:
-    std::set<std::pair<std::string, std::string>, std::less<>> _figures;  ///< Bundle and figure.
+    std::set<std::string, std::less<>> _templates;  ///< As the list has them.
     std::set<std::string, std::less<>> _pictures;
     std::set<std::pair<std::string, std::string>, std::less<>> _texts;  ///< Sheet and key.
 };

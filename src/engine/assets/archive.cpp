@@ -79,10 +79,6 @@ void Archive::Write(const std::string& path, const Entries& entries) {
     if (renamed) failWith(renamed.message());
 }
 
-bool Archive::Has(const std::string& entry) const {
-    return zip_name_locate(_handle.get(), entry.c_str(), 0) >= 0;
-}
-
 std::optional<std::string> Archive::Read(const std::string& entry) const {
     zip_stat_t stat;
     if (zip_stat(_handle.get(), entry.c_str(), 0, &stat) != 0) return std::nullopt;

@@ -23,7 +23,6 @@ public:
     Archive(std::string path, zip* handle);
 
     const std::string& Path() const { return _path; }
-    bool Has(const std::string& entry) const;
     /// Nothing when there is no such entry; throws when it is damaged.
     std::optional<std::string> Read(const std::string& entry) const;
 

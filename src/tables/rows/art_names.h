@@ -26,6 +26,11 @@ protected:
     ~NamedAssets() = default;
 };
 
+/// A line of the bake's list of templates: the bundle and the template.
+inline std::string TemplateEntry(std::string_view bundle, std::string_view figure) {
+    return std::string(bundle) + "/" + std::string(figure);
+}
+
 /// The id without any "Ev_": an evolved hero has the figure, the skill, the portraits and the talk of its first form.
 inline std::string AnimationId(std::string_view charId) {
     return ReplaceAll(charId, MyStrings::Ev_, "");
