@@ -2,8 +2,12 @@
 // texts that rows are shown with. Each slip is refused by name at the load and by the bake.
 #include <fmt/format.h>
 
+#include <set>
+
 #include "damaged_tables.h"
 #include "engine/base/strings.h"
+#include "tables/rows/art_rules.h"
+#include "tables/rows/table_rows.h"
 
 namespace velmora::test {
 namespace {
@@ -57,6 +61,43 @@ INSTANTIATE_TEST_SUITE_P(
             "ASpecialSkillWithoutItsTitle", "res_data_0020", "squire,", "SpecialSkillType", "GoldGet",
             R"(res_data_0020.txt, row 2, column "SpecialSkillType": there is no text "LBL_GoldGet" in [UICommon] of EN.toml)")),
     ByName);
+
+/// Art that holds only what it is given; every text is there.
+class SomeArt final : public NamedAssets {
+public:
+    SomeArt(std::set<std::string> figures, std::set<std::string> pictures)
+        : _figures(std::move(figures)), _pictures(std::move(pictures)) {}
+
+    bool HasFigure(std::string_view bundle, std::string_view figure) const override {
+        return _figures.contains(TemplateEntry(bundle, figure));
+    }
+    bool HasPicture(std::string_view name) const override { return _pictures.contains(std::string(name)); }
+    bool HasText(std::string_view, std::string_view) const override { return true; }
+
+private:
+    std::set<std::string> _figures, _pictures;
+};
+
+// What no shipped slip can show, as the shipped art has every emblem and every effect that skills may name.
+TEST(ArtRules, AHerosEmblemAndASkillsEffectAreLookedForInTheArt) {
+    const std::vector<CharInfo> chars{
+        {.CharId = "Ev_fox", .SpecialSkillType = SpecialSkillType::Stun, .IsEvolve = true}};
+    const std::vector<SkillInfo> skills{
+        {.CharId = "fox", .SkillItemList = {{.SkillEff = "None", .Slot = 1}, {.SkillEff = "debuff_stun", .Slot = 3}}}};
+    const SomeArt art({"fox/fox"}, {"fox_2"});
+    const TableRows rows{.assets = &art, .chars = chars, .skills = skills};
+
+    EXPECT_THAT(
+        [&] { TheArtOfTheCharacters(rows); },
+        ThrowsMessage<RowsError>(
+            R"(res_data_0020.txt, row 2, column "SpecialSkillType": the art has no picture "ico_stun_c" of it)"));
+    EXPECT_THAT(
+        [&] { TheArtOfTheSkills(rows); },
+        ThrowsMessage<RowsError>(
+            R"(res_data_0029.txt, row 2, column "SkillEff3": the art has no effect "debuff_stun" in the bundle "debuff_stun")"));
+    const SomeArt withTheEmblem({"fox/fox"}, {"fox_2", "ico_stun_c"});
+    EXPECT_NO_THROW(TheArtOfTheCharacters({.assets = &withTheEmblem, .chars = chars}));
+}
 
 }  // namespace
 }  // namespace velmora::test
