@@ -178,9 +178,9 @@ TEST(Rows, AchievementsJoinTheirGroupWhereverTheyStand) {
         "3,20000,2,0,CharAccu,9,Cash,1,none,x";
     const auto groups = ReadAchieveGroups(TableSheet("t", rows));
     const auto goal = [](int id) { return Field(&AchieveInfo::AchieveId, id); };
-    EXPECT_THAT(groups, ElementsAre(FieldsAre(20000, AchieveType::CharAccu, ElementsAre(goal(1), goal(3)),
+    EXPECT_THAT(groups, ElementsAre(FieldsAre(20000, 0, AchieveType::CharAccu, ElementsAre(goal(1), goal(3)),
                                               ElementsAre(goal(3))),
-                                    FieldsAre(10000, AchieveType::StageClearAccu, ElementsAre(goal(2)), IsEmpty())));
+                                    FieldsAre(10000, 1, AchieveType::StageClearAccu, ElementsAre(goal(2)), IsEmpty())));
     EXPECT_THAT(
         [&] { ReadAchieveGroups(TableSheet("t", rows + "\n4,20000,2,0,CharAccu,9,Cash,1,None,x")); },
         ThrowsMessage<TableError>(HasSubstr(R"(row 5, column "SubIndex": group 20000 already has step 2, in row 4)")));
