@@ -5,15 +5,15 @@
 
 #include "tables/all_tables.h"
 #include "tables/rows/table_rows.h"
+#include "tables/shipped_assets.h"
 #include "tables/table_classes.h"
-#include "tables/table_texts.h"
 
 namespace velmora {
 namespace {
 
 /// The rows of the loaded tables, as the bake sees those of the sources.
-TableRows LoadedRows(std::span<const TableNotes> notes) {
-    TableRows rows{.notes = notes, .levelSkillColumns = CharTable::instance->LevelSkillColumns()};
+TableRows LoadedRows(std::span<const TableNotes> notes, const NamedAssets& assets) {
+    TableRows rows{.notes = notes, .assets = &assets, .levelSkillColumns = CharTable::instance->LevelSkillColumns()};
 #define VELMORA_LOADED_ROWS(Class, fileName, rows_, read, loaded) \
     rows.rows_ = ViewOf([](const Class& table) -> decltype(auto) { return (loaded); }(*Class::instance));
     VELMORA_EACH_TABLE(VELMORA_LOADED_ROWS)
@@ -42,12 +42,10 @@ void CheckTablesAgree() {
         notes.push_back({table.FileName(), table.RowCount(), table.References()});
     }
     try {
-        CheckRowsAgree(LoadedRows(notes));
+        CheckRowsAgree(LoadedRows(notes, ShippedAssets()));
     } catch (const RowsError& error) {
         RefusedBy(error).Refuse(error.what());
     }
-    // The texts that the rows are shown with are looked for once every row is known to be whole.
-    if (!TableLoadError()) CheckTableTexts();
 }
 
 }  // namespace velmora

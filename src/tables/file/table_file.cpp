@@ -45,12 +45,12 @@ void CheckTableSource(const TableFile& file, const std::string& path, std::strin
     rows.notes.push_back({file.fileName, sheet.RowCount(), rows.references.emplace_back(sheet.TakeReferences())});
 }
 
-void CheckSourcesAgree(const SourceRows& rows) {
-    CheckRowsAgree(rows.View());
+void CheckSourcesAgree(const SourceRows& rows, const NamedAssets& assets) {
+    CheckRowsAgree(rows.View(assets));
 }
 
-TableRows SourceRows::View() const {
-    TableRows view{.notes = notes, .levelSkillColumns = levelSkillColumns};
+TableRows SourceRows::View(const NamedAssets& assets) const {
+    TableRows view{.notes = notes, .assets = &assets, .levelSkillColumns = levelSkillColumns};
 #define VELMORA_VIEW_SOURCE(Class, fileName, rows, read, loaded) view.rows = ViewOf(rows);
     VELMORA_EACH_TABLE(VELMORA_VIEW_SOURCE)
 #undef VELMORA_VIEW_SOURCE

@@ -22,7 +22,7 @@ struct SourceRows {
     VELMORA_EACH_TABLE(VELMORA_SOURCE_ROWS)
 #undef VELMORA_SOURCE_ROWS
 
-    TableRows View() const;
+    TableRows View(const NamedAssets& assets) const;
     SourceRows() = default;
     SourceRows(const SourceRows&) = delete;
     SourceRows& operator=(const SourceRows&) = delete;
@@ -45,7 +45,8 @@ std::string_view TableTextOfSource(std::string_view source);
 
 /// Throws a TableError for a source that the game would fail on or misread, and keeps its rows.
 void CheckTableSource(const TableFile& file, const std::string& path, std::string_view source, SourceRows& rows);
-/// Once every source has been read: throws a TableError for a rule that several of them break together.
-void CheckSourcesAgree(const SourceRows& rows);
+/// Once every source has been read: throws a TableError for a rule that several of them break together, or for what
+/// a cell names that `assets` lacks.
+void CheckSourcesAgree(const SourceRows& rows, const NamedAssets& assets);
 
 }  // namespace velmora

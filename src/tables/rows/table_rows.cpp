@@ -7,6 +7,7 @@
 
 #include "core/my_strings.h"
 #include "engine/base/strings.h"
+#include "tables/rows/art_rules.h"
 #include "tables/rows/campaign_rules.h"
 #include "tables/rows/constants_rules.h"
 #include "tables/rows/heroes_rules.h"
@@ -183,6 +184,10 @@ constexpr Rule kRulesAcrossTables[] = {
     CampsAndFightersKeepTheirRoles,
     MaxStageIsTheLastStage,
     StagesThatOpenAreOfTheirDifficulty,
+    // What the cells name outside the tables, once every row is known to be whole.
+    TheArtOfTheCharacters,
+    TheArtOfTheSkills,
+    TheTextsOfTheRows,
 };
 
 }  // namespace

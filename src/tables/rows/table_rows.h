@@ -10,6 +10,7 @@
 
 #include "tables/file/table_sheet.h"
 #include "tables/rows/achieve_info.h"
+#include "tables/rows/art_names.h"
 #include "tables/rows/buff_reward_info.h"
 #include "tables/rows/char_info.h"
 #include "tables/rows/common_constants.h"
@@ -47,6 +48,8 @@ using ReadRows = decltype(read(std::declval<const TableSheet&>()));
 struct TableRows {
     /// Of each table, in any order.
     std::span<const TableNotes> notes;
+    /// What the cells are judged against outside the tables.
+    const NamedAssets* assets = nullptr;
     /// Of each row of the characters, the columns of its level skills, in order.
     std::span<const std::vector<std::string>> levelSkillColumns;
 #define VELMORA_TABLE_VIEW(Class, fileName, rows, read, loaded) decltype(ViewOf(std::declval<ReadRows<read>>())) rows{};
