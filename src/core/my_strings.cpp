@@ -2,12 +2,13 @@
 
 #include "engine/base/strings.h"
 #include "engine/text/format.h"
+#include "tables/rows/art_names.h"
 #include "tables/rows/char_enums.h"
 
 namespace velmora::MyStrings {
 
 std::string GetAnimCharId(std::string_view charId) {
-    return ReplaceAll(charId, Ev_, "");
+    return AnimationId(charId);
 }
 
 std::string GetCharAtlasCharId(std::string_view charId) {
@@ -15,11 +16,11 @@ std::string GetCharAtlasCharId(std::string_view charId) {
 }
 
 std::string GetBulletName(std::string_view charId) {
-    return Format(BulletNameFormat, charId);
+    return BulletName(charId);
 }
 
 std::string GetSkillBulletName(std::string_view charId) {
-    return Format(SkillBulletNameFormat, charId);
+    return SkillBulletName(charId);
 }
 
 std::string GetHitEffName(HitEffType hitEffType) {

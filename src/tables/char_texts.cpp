@@ -6,13 +6,14 @@
 #include "core/my_strings.h"
 #include "core/texts.h"
 #include "engine/base/strings.h"
+#include "tables/rows/art_names.h"
 #include "tables/rows/char_info.h"
 #include "tables/skill_table.h"
 
 namespace velmora {
 
 std::string PortraitSpriteName(const CharInfo& row) {
-    return Format("{0}_{1}", MyStrings::GetCharAtlasCharId(row.CharId), row.IsEvolve ? 2 : 1);
+    return PortraitName(row.CharId, row.IsEvolve);
 }
 
 std::string CharDisplayName(const CharInfo& row) {
@@ -20,7 +21,7 @@ std::string CharDisplayName(const CharInfo& row) {
 }
 
 std::string SkillSpriteName(const CharInfo& row) {
-    return Format("ico_{0}_c", ToLower(EnumName(row.SpecialSkillType)));
+    return SkillEmblemName(row.SpecialSkillType);
 }
 
 std::string SkillTitle(const CharInfo& row) {

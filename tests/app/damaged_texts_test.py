@@ -37,10 +37,10 @@ def damages(english):
         ("malformed", "".join(unclosed), f"EN.toml:{ok_line}: "),
         *((f"no {key}", without(key), f'EN.toml: there is no text \\"{key}\\" in [{sheet}], which ')
           for sheet, key in [("UICommon", "BTN_Ok"), ("UISetting", "SETTING_BTN_Help"), ("UIBattle", "BTN_CampShot")]),
-        *((f"no {key}", without(key), f'{table}, the row of {column}: there is no text \\"{key}\\" in [{sheet}]')
-          for table, column, sheet, key in [
-              ("res_data_0020.txt", 'CharId \\"squire\\"', "CharName", "squire"),
-              ("res_data_0099.txt", 'BuffId \\"spell_meteo_enhance\\"', "LabBuffName", "spell_meteo_enhance"),
+        *((f"no {key}", without(key), f'{place}: there is no text \\"{key}\\" in [{sheet}]')
+          for place, sheet, key in [
+              ('res_data_0020.txt, row 2, column \\"CharId\\"', "CharName", "squire"),
+              ('res_data_0099.txt, row 16, column \\"BuffId\\"', "LabBuffName", "spell_meteo_enhance"),
           ]),
         # The box that says so, and the one that tells of a damaged save, keep their English words in the code.
         *((f"{key} with {place}", *with_place(key, place))

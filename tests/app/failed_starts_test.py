@@ -158,6 +158,39 @@ def check_quoted_start_team(driver, root, player, failures):
         failures.append(f"quoted start team: the new player then starts with {heroes}")
 
 
+def check_what_cells_name(driver, root, player, failures):
+    """A bullet, an effect or a text that a table names and the data lacks is refused by name at the start, which would
+    otherwise throw in battle or show a bare key, and the store stays as it was."""
+    content = Path(__file__).parents[2] / "content/tables"
+    for case, stem, row_start, column, value, expected in [
+        ("undrawn bullet", "res_data_0020", "squire,", "HasBullet", "1",
+         'res_data_0020.txt, row 2, column \\"HasBullet\\": the art has no bullet \\"squire_bullet\\" in the bundle '
+         '\\"squire\\"'),
+        ("mistyped effect", "res_data_0029", "peapod,", "SkillEff1", "buff_atkspeed_upp",
+         'res_data_0029.txt, row 8, column \\"SkillEff1\\": \\"buff_atkspeed_upp\\" is none of the effects'),
+        ("unnamed gem pack", "res_data_0100", "Cash1,", "CashShopId", "Cash7",
+         'res_data_0100.txt, row 2, column \\"CashShopId\\": there is no text \\"Cash7\\" in [ShopName]'),
+    ]:
+        tables = root / f"{case} tables"
+        tables.mkdir()
+        lines = (content / f"{stem}.csv").read_text(encoding="utf-8").split("\n")
+        position = lines[0].split(",").index(column)
+        row = next(index for index, line in enumerate(lines) if line.startswith(row_start))
+        cells = lines[row].split(",")
+        cells[position] = value
+        lines[row] = ",".join(cells)
+        (tables / f"{stem}.csv").write_text("\n".join(lines), encoding="utf-8")
+
+        folder = root / case
+        without_reminders(player, folder)
+        stored = store_files(folder)
+        told = box_text(run(driver, folder, TELL + "quit\n", "--tables", str(tables), "--ignore-errors")) or ""
+        if UNTOUCHED not in told or expected not in told:
+            failures.append(f"{case}: the box does not name the place\n{told}")
+        if store_files(folder) != stored or scheduled(folder):
+            failures.append(f"{case}: the refused start wrote the store or scheduled {scheduled(folder)}")
+
+
 def check_damaged_bundle(driver, root, player, failures):
     game = copy_of_the_game(driver, root / "game", ["AssetBundles"])
     bundle = game.parent.parent / "data/AssetBundles/Linux/res_data_0020"
@@ -211,5 +244,6 @@ def check_links(driver, root, player, failures):
 
 if __name__ == "__main__":
     run_checks(__doc__, [check_empty_hero_table, check_consent_before_a_refused_start, check_lowered_max_stage,
-                         check_quoted_start_team, check_damaged_bundle, check_damaged_scene, check_links],
+                         check_quoted_start_team, check_what_cells_name, check_damaged_bundle, check_damaged_scene,
+                         check_links],
                "every failed start was told, and no save was written")

@@ -187,15 +187,18 @@ TEST_F(BakeTest, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {
     writeCommon(5);
     WriteFigure("fox", "", R"(<use href="#gem"/>)");
     WriteFigure("owl", "");
-    EXPECT_EQ(jobsNeeded(), 2);
+    // Each figure, and the list of the templates that the bundles hold.
+    EXPECT_EQ(jobsNeeded(), 3);
     EXPECT_EQ(jobsNeeded(), 0);
     writeCommon(6);
     EXPECT_EQ(jobsNeeded(), 1);
     fs::remove(Bundle::PathOf("owl"));
     EXPECT_EQ(jobsNeeded(), 1);
+    EXPECT_THAT(ReadWholeFile(DataPath(Bundle::kTemplateIndex)), HasSubstr("owl/owl\n"));
     fs::remove(folder + "/content/characters/owl.svg");
-    EXPECT_EQ(jobsNeeded(), 0);
+    EXPECT_EQ(jobsNeeded(), 1);
     EXPECT_FALSE(Open("owl"));
+    EXPECT_THAT(ReadWholeFile(DataPath(Bundle::kTemplateIndex)), testing::Not(HasSubstr("owl")));
 }
 
 TEST_F(BakeTest, DamagedBundleIsAnErrorAndNoCrash) {

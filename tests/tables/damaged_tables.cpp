@@ -10,6 +10,7 @@
 #include "tables/all_tables.h"
 #include "tables/file/csv_reader.h"
 #include "tables/file/table_file.h"
+#include "tables/shipped_assets.h"
 #include "tables/table.h"
 
 namespace velmora::test {
@@ -85,7 +86,7 @@ std::optional<std::string> BakeRefusal(std::string_view stem, const std::string&
             const std::string text = TableStem(file.fileName) == stem ? source : ShippedTableText(file.fileName);
             CheckTableSource(file, file.fileName, text, rows);
         }
-        CheckSourcesAgree(rows);
+        CheckSourcesAgree(rows, ShippedAssets());
     } catch (const TableError& error) {
         return error.what();
     }

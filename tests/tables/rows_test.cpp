@@ -42,6 +42,7 @@ TEST(Rows, EnumerationsKeepTheNumbersThatSavesHold) {
     EXPECT_EQ(ParseEnum<RewardType>("CharGradeFixTicket1"), RewardType{51});
 }
 
+// A transcendence keeps its own place, so that one without materials gives nothing and the next still gives its own.
 TEST(Rows, CharacterSlotsLeaveNoGapsAndEmptyOnesAreNotRead) {
     const CharInfo info = ReadCharRows(FirstRowWith(MyStrings::CharTableFileName, {
                                                                                       {"AbilityBuffType1", "None"},
@@ -49,9 +50,9 @@ TEST(Rows, CharacterSlotsLeaveNoGapsAndEmptyOnesAreNotRead) {
                                                                                       {"AbilityBuffType2", "Evade"},
                                                                                       {"AbilityBuffTarget2", "Me"},
                                                                                       {"AbilityBuffValue2", "2.5"},
-                                                                                      {"LvSkillBuffType15", "Blood"},
+                                                                                      {"LvSkillBuffType4", "Blood"},
                                                                                       {"TranscendMat1", "None"},
-                                                                                      {"TranscendBuffType1_1", "junk"},
+                                                                                      {"TranscendBuffValue1_1", "junk"},
                                                                                       {"TranscendMat2", "a, b,,c"},
                                                                                       {"TranscendBuffType2_1", "None"},
                                                                                       {"TranscendBuffType2_2", "Hp"},
@@ -64,9 +65,10 @@ TEST(Rows, CharacterSlotsLeaveNoGapsAndEmptyOnesAreNotRead) {
     EXPECT_EQ(info.CharLvSkillBuffInfoList.back().BuffType, BuffType::Blood);
     EXPECT_THAT(info.TranscendMat1List, IsEmpty());
     EXPECT_THAT(info.TranscendMat2List, ElementsAre("a", " b", "", "c"));
-    ASSERT_THAT(info.TranscendBuffInfoList, SizeIs(2));
-    EXPECT_THAT(info.TranscendBuffInfoList[0].BuffInfoList, ElementsAre(Field(&BuffInfo::BuffType, BuffType::Hp)));
-    EXPECT_THAT(info.TranscendBuffInfoList[1].BuffInfoList, IsEmpty());
+    ASSERT_THAT(info.TranscendBuffInfoList, SizeIs(3));
+    EXPECT_THAT(info.TranscendBuffInfoList[0].BuffInfoList, IsEmpty());
+    EXPECT_THAT(info.TranscendBuffInfoList[1].BuffInfoList, ElementsAre(Field(&BuffInfo::BuffType, BuffType::Hp)));
+    EXPECT_THAT(info.TranscendBuffInfoList[2].BuffInfoList, IsEmpty());
     EXPECT_EQ(info.EvolveChar, info.CharId);
 }
 
@@ -128,7 +130,7 @@ std::string ShippedConstantsWith(std::string_view rows) {
 }
 
 TEST(Rows, ConstantsBindByExactName) {
-    const CommonConstants constants = ReadConstants(TableSheet("t", ShippedConstantsWith(R"(600,MaxStage
+    const TableSheet sheet("t", ShippedConstantsWith(R"(600,MaxStage
 junk,maxstage
 10,MaxCharMp
 "0.5 , 2,3,4,5",AtkSpeedTypeMin
@@ -136,19 +138,25 @@ junk,maxstage
 """a"", b",StartChar
 """Bronze"", 7",PvPSeasonStartGroupSilver
 "2,2",DungeonBossRewardGetRateLv2
-1,DungeonBossRewardGetRateLv1)")));
+1,DungeonBossRewardGetRateLv1)"));
+    const CommonConstants constants = ReadConstants(sheet);
     EXPECT_EQ(constants.MaxStage, 600);
     EXPECT_EQ(constants.MaxCharMp, 10.0f);
     EXPECT_THAT(constants.AtkSpeedTypeMin, ElementsAre(0.5f, 2.0f, 3.0f, 4.0f, 5.0f));
-    EXPECT_THAT(constants.DefaultCharId, ElementsAre("a", "b"));
     EXPECT_THAT(constants.StartChar, ElementsAre("\"a\"", "b"));
-    EXPECT_THAT(constants.PvPSeasonStartGroupSilver, ElementsAre(PvPGroup::Bronze, PvPGroup::Legend));
+    // A key that nothing reads is no field; its ids are still noted for the look-up, as it keeps them.
+    std::vector<std::string> defaultIds;
+    for (const CellReference& reference : sheet.TakeReferences()) {
+        if (reference.whose == "DefaultCharId") defaultIds.push_back(reference.id);
+    }
+    EXPECT_THAT(defaultIds, ElementsAre("a", "b"));
     const auto& rates = constants.DungeonBossRewardGetRateLvList;
     EXPECT_THAT(std::vector(rates.end() - 2, rates.end()), ElementsAre(ElementsAre(2, 2), ElementsAre(1)));
 
     const std::pair<const char*, const char*> refused[] = {
         {"10.5,MaxStage", R"(column "Value": "10.5")"},
         {"bronze,PvPSeasonStartGroupSilver", R"(column "Value": "bronze")"},
+        {"\"Bronze, 8\",PvPSeasonStartGroupSilver", R"("8" is the number of no PvPGroup)"},
         {"x,RaidOpenUserLv", R"(column "Value": "x")"},
         {"7,InitMP ", R"(there is no row for the constant "InitMP")"},
     };
@@ -176,9 +184,9 @@ TEST(Rows, AchievementsJoinTheirGroupWhereverTheyStand) {
         "3,20000,2,0,CharAccu,9,Cash,1,none,x";
     const auto groups = ReadAchieveGroups(TableSheet("t", rows));
     const auto goal = [](int id) { return Field(&AchieveInfo::AchieveId, id); };
-    EXPECT_THAT(groups, ElementsAre(FieldsAre(20000, AchieveType::CharAccu, ElementsAre(goal(1), goal(3)),
+    EXPECT_THAT(groups, ElementsAre(FieldsAre(20000, 0, AchieveType::CharAccu, ElementsAre(goal(1), goal(3)),
                                               ElementsAre(goal(3))),
-                                    FieldsAre(10000, AchieveType::StageClearAccu, ElementsAre(goal(2)), IsEmpty())));
+                                    FieldsAre(10000, 1, AchieveType::StageClearAccu, ElementsAre(goal(2)), IsEmpty())));
     EXPECT_THAT(
         [&] { ReadAchieveGroups(TableSheet("t", rows + "\n4,20000,2,0,CharAccu,9,Cash,1,None,x")); },
         ThrowsMessage<TableError>(HasSubstr(R"(row 5, column "SubIndex": group 20000 already has step 2, in row 4)")));

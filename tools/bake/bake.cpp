@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "bake/baked_assets.h"
 #include "bake/figure.h"
 #include "bake/jobs.h"
 #include "bake/sprite_sources.h"
@@ -37,9 +38,13 @@ int Bake(const BakeRequest& request, Problems& problems) {
     std::vector<Job> jobs;
     const auto add = [&](std::vector<Job> more) { std::ranges::move(more, std::back_inserter(jobs)); };
 
-    for (const SpriteSet& set : ReadSpriteSets(request.content, documents, problems)) jobs.push_back(SpriteJob(set));
-    add(FigureJobs(ReadFigureSources(request.content, documents, problems), problems));
-    add(TableJobs(request, problems));
+    const std::vector<SpriteSet> sprites = ReadSpriteSets(request.content, documents, problems);
+    for (const SpriteSet& set : sprites) jobs.push_back(SpriteJob(set));
+    const std::vector<FigureSource> figures = ReadFigureSources(request.content, documents, problems);
+    add(FigureJobs(figures, problems));
+    const BakedAssets assets(request.content, figures, sprites);
+    jobs.push_back(assets.TemplateIndexJob());
+    add(TableJobs(request, assets, problems));
     add(CopyJobs(request, problems));
     return RunJobs(jobs, request.output, problems);
 }

@@ -36,7 +36,7 @@ Job TableJob(const TableFile& file, const std::string& sourceFolder, const AES& 
 
 }  // namespace
 
-std::vector<Job> TableJobs(const BakeRequest& request, Problems& problems) {
+std::vector<Job> TableJobs(const BakeRequest& request, const NamedAssets& assets, Problems& problems) {
     std::vector<Job> jobs;
     const std::string folder = request.content + "/tables";
     if (request.settings.empty() || !std::filesystem::exists(folder)) return jobs;
@@ -49,7 +49,7 @@ std::vector<Job> TableJobs(const BakeRequest& request, Problems& problems) {
         // What several tables break together can be judged only once each has been read whole.
         if (jobs.size() == TableFiles().size()) {
             try {
-                CheckSourcesAgree(rows);
+                CheckSourcesAgree(rows, assets);
             } catch (const RowsError& error) {
                 // The table that such a rule refuses is not baked, as one that fails alone is not, and it is told of
                 // the source that an author edits.

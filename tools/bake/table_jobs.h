@@ -5,10 +5,12 @@
 
 #include "bake/bake.h"
 #include "bake/jobs.h"
+#include "tables/rows/art_names.h"
 
 namespace velmora::bake {
 
-/// None without settings, which hold the key, or without a "tables" folder; a folder must hold all twenty tables.
-std::vector<Job> TableJobs(const BakeRequest& request, Problems& problems);
+/// None without settings, which hold the key, or without a "tables" folder; a folder must hold all twenty tables. What
+/// their cells name outside them is judged against `assets`.
+std::vector<Job> TableJobs(const BakeRequest& request, const NamedAssets& assets, Problems& problems);
 
 }  // namespace velmora::bake

@@ -10,6 +10,7 @@
 #include "engine/scene/schema.h"
 #include "player/game_data.h"
 #include "tables/char_table.h"
+#include "tables/rows/art_names.h"
 #include "tables/skill_table.h"
 
 namespace velmora {
@@ -23,21 +24,6 @@ constexpr const char* kSpellEffects[] = {names::meteo_ef, names::invincible_ef, 
 constexpr const char* kHitEffects[] = {names::hit_short_ef,   names::hit_long_ef,  names::hit_boom_ef,
                                        names::hit_fire_ef,    names::hit_line_ef,  names::hit_poison_ef,
                                        names::hit_thunder_ef, names::hit_water_ef, names::hit_wind_ef};
-constexpr const char* kSkillEffects[] = {
-    names::healing_each_small_ef, names::debuff_fear,           names::buff_invincible,
-    names::buff_evade_up,         names::buff_cripercent_up,    names::buff_atk_up,
-    names::buff_cridamage_up,     names::debuff_phydef_down,    names::debuff_stun,
-    names::debuff_atkspeed_down,  names::debuff_movespeed_down, names::buff_detect,
-    names::debuff_curse,          names::buff_atkspeed_up,      names::buff_movespeed_up,
-    names::buff_physhield,        names::buff_phydef_up,        names::buff_magshield,
-    names::debuff_silence,        names::debuff_shield_remove,  names::debuff_poison_dot,
-    names::debuff_magdef_down,    names::buff_skilltrigger_up,  names::debuff_atk_down,
-    names::debuff_aggro,          names::buff_reflect,          names::debuff_cripercent_down,
-    names::debuff_evade_down,     names::hit_fixdamage_ef,      names::debuff_confusion,
-    names::buff_allImmunity,      names::buff_magdef_up,        names::leafmon_ef_skill,
-    names::E_leafmon_ef_skill,    names::E_watersoul_ef_skill,  names::buff_revive,
-    names::buff_shotman,          names::buff_E_shotman,        names::debuff_hold,
-};
 
 constexpr int kWordCopies = 5;
 constexpr int kHitCopies = 10;

@@ -19,6 +19,8 @@ class Bundle : public std::enable_shared_from_this<Bundle> {
 public:
     /// Where the bundles lie below a data folder.
     static constexpr const char* kFolder = "AssetBundles/Linux";
+    /// Where the bake lists the templates that the bundles hold, one "<bundle>/<template>" a line.
+    static constexpr const char* kTemplateIndex = "AssetBundles/templates.txt";
 
     /// The full path of the shipped bundle of exactly that name.
     static std::string PathOf(std::string_view name);

@@ -17,29 +17,12 @@ class TableSheet;
 struct SourceRows {
     std::vector<TableNotes> notes;
     std::deque<std::vector<CellReference>> references;  ///< Those that `notes` point at, by file.
-    std::vector<CharInfo> chars;
     std::vector<std::vector<std::string>> levelSkillColumns;
-    CommonConstants constants;
-    std::vector<SkillInfo> skills;
-    std::vector<AchieveGroup> achievements;
-    std::vector<StageInfo> stages;
-    std::vector<WaveInfo> waves;
-    std::vector<LabBuffInfo> research;
-    std::vector<CampUpgradeInfo> campSteps;
-    std::vector<ChapterRewardInfo> chapterRewards;
-    std::vector<GiftInfo> gifts;
-    std::vector<BuffRewardInfo> buffRewards;
-    std::vector<CashShopInfo> cashShop;
-    std::vector<GoldShopInfo> goldShop;
-    std::vector<PackageShopInfo> packageShop;
-    std::vector<ChestShopInfo> chestShop;
-    std::vector<DailyShopInfo> dailyShop;
-    std::vector<DailyRewardInfo> dailyRewards;
-    std::vector<DailyMissionInfo_P> dailyMissions;
-    std::vector<PvPChannelInfo> pvpChannels;
-    std::vector<PvPAutoPlayInfo> pvpAutoPlay;
+#define VELMORA_SOURCE_ROWS(Class, fileName, rows, read, loaded) ReadRows<read> rows;
+    VELMORA_EACH_TABLE(VELMORA_SOURCE_ROWS)
+#undef VELMORA_SOURCE_ROWS
 
-    TableRows View() const;
+    TableRows View(const NamedAssets& assets) const;
     SourceRows() = default;
     SourceRows(const SourceRows&) = delete;
     SourceRows& operator=(const SourceRows&) = delete;
@@ -62,7 +45,8 @@ std::string_view TableTextOfSource(std::string_view source);
 
 /// Throws a TableError for a source that the game would fail on or misread, and keeps its rows.
 void CheckTableSource(const TableFile& file, const std::string& path, std::string_view source, SourceRows& rows);
-/// Once every source has been read: throws a TableError for a rule that several of them break together.
-void CheckSourcesAgree(const SourceRows& rows);
+/// Once every source has been read: throws a TableError for a rule that several of them break together, or for what
+/// a cell names that `assets` lacks.
+void CheckSourcesAgree(const SourceRows& rows, const NamedAssets& assets);
 
 }  // namespace velmora

@@ -67,7 +67,7 @@ std::vector<AchieveGroup> ReadAchieveGroups(const TableSheet& sheet) {
         const AchieveInfo& goal = goals[index];
         auto group = std::ranges::find(groups, goal.Group, &AchieveGroup::Group);
         if (group == groups.end()) {
-            group = groups.insert(group, {.Group = goal.Group, .AchieveType = goal.AchieveType});
+            group = groups.insert(group, {.Group = goal.Group, .FirstRow = index, .AchieveType = goal.AchieveType});
             steps.emplace_back();
         }
         group->AchieveInfoList.push_back(goal);

@@ -47,6 +47,7 @@ struct AchieveInfo {
 
 struct AchieveGroup {
     int Group = 0;
+    std::size_t FirstRow = 0;            ///< How many rows stand before its first goal.
     velmora::AchieveType AchieveType{};  ///< That of its first row.
     std::vector<AchieveInfo> AchieveInfoList;
     std::vector<AchieveInfo> PlatformAchieveInfoList;  ///< Those with a platform id.

@@ -15,7 +15,7 @@ constexpr ColumnRange kRanges[] = {
     {"BulletMoveSpeed", 0, 100'000}, {"*AtkCount", 0, 100},   {"SkillDuration*", 0, 3'600}, {"SkillValue*", -1e9, 1e9},
 };
 
-SkillItem ReadSkillItem(const TableRow& slot) {
+SkillItem ReadSkillItem(const TableRow& slot, int number) {
     return {
         .HitDir = slot["HitDir"],
         .SkillType = slot["SkillType"],
@@ -27,6 +27,7 @@ SkillItem ReadSkillItem(const TableRow& slot) {
         .SkillEff = slot["SkillEff"],
         .RangeType = slot["RangeType"],
         .Range = slot["Range"],
+        .Slot = number,
     };
 }
 
@@ -34,7 +35,7 @@ std::vector<SkillItem> ReadFilledItems(const TableRow& row) {
     std::vector<SkillItem> items;
     for (int number = 1; number <= kEffectSlots; ++number) {
         const TableRow slot = row.Slot(number);
-        if (!slot["SkillType"].IsNone()) items.push_back(ReadSkillItem(slot));
+        if (!slot["SkillType"].IsNone()) items.push_back(ReadSkillItem(slot, number));
     }
     return items;
 }

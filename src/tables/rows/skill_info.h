@@ -31,6 +31,7 @@ struct SkillItem {
     std::string SkillEff;  ///< The effect to show, or "None".
     AtkRangeType RangeType{};
     float Range = 0;
+    int Slot = 0;  ///< Of a row's effects, from 1: the number of the columns that it was read from.
 };
 
 struct SkillInfo {

@@ -1,0 +1,34 @@
+#include "tables/shipped_assets.h"
+
+#include <filesystem>
+
+#include "engine/assets/atlas.h"
+#include "engine/assets/bundle.h"
+#include "engine/assets/data_folder.h"
+#include "engine/base/strings.h"
+#include "engine/text/localization.h"
+
+namespace velmora {
+
+// One file: opening the hundred-odd bundles to look into them would add a fifth to the load of the tables.
+ShippedAssets::ShippedAssets() {
+    const std::string path = DataPath(Bundle::kTemplateIndex);
+    if (!std::filesystem::exists(path)) return;
+    for (std::string& line : Split(ReadWholeFile(path), '\n')) {
+        if (!line.empty()) _templates.insert(std::move(line));
+    }
+}
+
+bool ShippedAssets::HasFigure(std::string_view bundle, std::string_view figure) const {
+    return _templates.contains(TemplateEntry(bundle, figure));
+}
+
+bool ShippedAssets::HasPicture(std::string_view name) const {
+    return FindSprite(name) != nullptr;
+}
+
+bool ShippedAssets::HasText(std::string_view key, std::string_view sheet) const {
+    return localization::HasEnglish(key, sheet);
+}
+
+}  // namespace velmora
