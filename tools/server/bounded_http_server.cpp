@@ -3,6 +3,7 @@
 #include <malloc.h>
 #include <pthread.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <array>
@@ -359,16 +360,14 @@ private:
         return isKept;
     }
 
-    /// On a thread that is not its loop's, which has not touched it: what it has sent so far is read first, so that
-    /// the closing that follows sends the answer and not a reset, and nothing waits.
+    /// On a thread that is not its loop's, which has not touched it, and without waiting: what it has sent so far is
+    /// read first, as much as a player's request, so that the closing that follows sends the answer and not a reset.
     void TellBusyAtOnce() {
-        tcp::socket& socket = _stream.socket();
-        beast::error_code error;
-        socket.non_blocking(true, error);
+        const int socket = _stream.socket().native_handle();
         std::array<char, 4096> unread{};
-        for (int read = 0; read < 16 && !error;) read += socket.read_some(asio::buffer(unread), error) > 0 ? 1 : 16;
-        socket.write_some(asio::buffer(BusyReply()), error);
-        socket.shutdown(tcp::socket::shutdown_send, error);
+        if (recv(socket, unread.data(), unread.size(), MSG_DONTWAIT) == 0) return;  // it has gone
+        const std::string& reply = BusyReply();
+        send(socket, reply.data(), reply.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
     }
 
     void ReleaseBuffer() {
