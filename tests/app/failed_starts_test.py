@@ -159,13 +159,17 @@ def check_quoted_start_team(driver, root, player, failures):
 
 
 def check_what_cells_name(driver, root, player, failures):
-    """A bullet, an effect or a text that a table names and the data lacks is refused by name at the start, which would
-    otherwise throw in battle or show a bare key, and the store stays as it was."""
+    """A bullet, an effect, a move of a figure or a text that a table names and the data lacks is refused by name at the
+    start, which would otherwise throw in battle, strike short, never cast or show a bare key, and the store stays as it
+    was."""
     content = Path(__file__).parents[2] / "content/tables"
     for case, stem, row_start, column, value, expected in [
         ("undrawn bullet", "res_data_0020", "squire,", "HasBullet", "1",
          'res_data_0020.txt, row 2, column \\"HasBullet\\": the art has no bullet \\"squire_bullet\\" in the bundle '
          '\\"squire\\"'),
+        ("attack of more blows than drawn", "res_data_0020", "squire,", "AtkCount", "2",
+         'res_data_0020.txt, row 2, column \\"AtkCount\\": 2 splits an attack into 2 blows, and the \\"atk\\" of the '
+         'figure \\"squire\\" in the bundle \\"squire\\" deals 1'),
         ("mistyped effect", "res_data_0029", "peapod,", "SkillEff1", "buff_atkspeed_upp",
          'res_data_0029.txt, row 8, column \\"SkillEff1\\": \\"buff_atkspeed_upp\\" is none of the effects'),
         ("unnamed gem pack", "res_data_0100", "Cash1,", "CashShopId", "Cash7",
