@@ -210,6 +210,14 @@ TEST_F(BakeTest, ListsEachTemplateWithTheBlowsOfItsAnimations) {
     EXPECT_EQ(ReadWholeFile(DataPath(Bundle::kTemplateIndex)),
               "fox/fox idle~ atk:3 skillcast skill:1 dance~\n"
               "mole/mole idle~ atk\n");
+
+    // The list is replaced whole, so that a data folder that links to this one's files keeps its own.
+    const std::string linked = folder + "/linked.txt";
+    fs::create_hard_link(DataPath(Bundle::kTemplateIndex), linked);
+    WriteFigure("mole", R"(use="swing" hits="2")");
+    EXPECT_THAT(Bake(), IsEmpty());
+    EXPECT_THAT(ReadWholeFile(DataPath(Bundle::kTemplateIndex)), HasSubstr("mole/mole idle~ atk:2\n"));
+    EXPECT_THAT(ReadWholeFile(linked), HasSubstr("mole/mole idle~ atk\n"));
 }
 
 TEST_F(BakeTest, DamagedBundleIsAnErrorAndNoCrash) {

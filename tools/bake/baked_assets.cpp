@@ -85,9 +85,12 @@ Job BakedAssets::TemplateIndexJob() const {
     std::string lines = _templates.Text();
     return {{Bundle::kTemplateIndex}, lines, [lines](const std::string& folder) {
                 const std::filesystem::path path = std::filesystem::path(folder) / Bundle::kTemplateIndex;
+                // Replaced whole, as a bundle is, so that a data folder linked to this one keeps its own.
+                const std::filesystem::path part = path.string() + ".part";
                 std::filesystem::create_directories(path.parent_path());
-                std::ofstream file(path, std::ios::binary);
-                if (!(file << lines).flush()) throw std::runtime_error(path.string() + ": cannot be written");
+                if (!(std::ofstream(part, std::ios::binary) << lines).flush())
+                    throw std::runtime_error(path.string() + ": cannot be written");
+                std::filesystem::rename(part, path);
             }};
 }
 
