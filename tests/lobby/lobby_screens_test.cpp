@@ -115,7 +115,7 @@ TEST_F(LobbyScreensTest, LockedStagesAndDifficultiesAreRefusedAndAStarRewardIsCl
     const GD_UserInfo saved = *PPManager::GetUserInfo();
     EXPECT_EQ(saved.CurrStage, 2);
     EXPECT_GT(saved.Gold, gold);
-    EXPECT_THAT(saved.GetChapterRewardList, testing::ElementsAre("Easy_1_stars20"));
+    EXPECT_THAT(saved.GetChapterRewardList, testing::ElementsAre("Easy_1_slot1"));
 }
 
 // The lobby loads these ahead, so that the window's first frame finds them ready.
