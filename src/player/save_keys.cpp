@@ -172,7 +172,7 @@ const SaveKey kSaveKeys[] = {
     {"GD_CharList CharId, objectId", CharTableFileName, "CharId",
      "a hero that the tables lack stays in the list and its team slot, and leaves the team for play only"},
     {"GD_CharList Level, Enhance, Transcend", CommonTableFileName,
-     "MaxLvGrade, EvolveMaxLvGrade, TranscendMaxLvGrade1-3, CharMaxEnhanceGrade, CharMaxTranscendGrade",
+     "CharMaxLvGrade, EvolveMaxLvGrade, TranscendMaxLvGrade1-3, CharMaxEnhanceGrade, CharMaxTranscendGrade",
      "kept above a lowered cap, never lowered; the PvP profile uploads them at the caps"},
     {"CurrStage", CommonTableFileName, "MaxStage",
      "a stage past the tables' last refuses the start: no stored stage is lowered", StageBeyondTheLast},
