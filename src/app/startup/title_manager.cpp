@@ -89,7 +89,8 @@ std::optional<std::string> LoadPlayer() {
     try {
         MyLocalDataManager::Instance()->LoadCharList();
         MyLocalDataManager::Instance()->LoadUserInfo();
-        return WhySaveCannotPlay(GameData::instance->userInfo, GameData::instance->charList);
+        if (auto why = WhySaveCannotPlay(GameData::instance->userInfo, GameData::instance->charList)) throw Error(*why);
+        return std::nullopt;
     } catch (const std::exception&) {
         return ReasonOf(std::current_exception(), "loading the player");
     }
