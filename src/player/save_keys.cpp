@@ -60,7 +60,7 @@ std::string Quoted(std::string_view value) {
 
 std::string Refusal(std::string_view field, std::string_view value, std::string_view why, std::string_view table,
                     std::string_view column) {
-    return fmt::format("The save's {} holds {}, which {} of {} (column \"{}\"); play cannot keep what it holds.", field,
+    return fmt::format("The save's {} holds {}, which {} in {} (column \"{}\"); play cannot keep what it holds.", field,
                        value, why, table, column);
 }
 
@@ -70,8 +70,7 @@ std::optional<std::string> UnknownClaimedDay(const GD_UserInfo& profile, const s
     for (const std::string& entry : profile.GetDailyRewardItemList) {
         if (DayOfEntry(profile, entry)) continue;
         return Refusal("GetDailyRewardItemList", Quoted(entry),
-                       fmt::format("is no day of its set {} in the rows of set {}", profile.CurrentDailyRewardSet,
-                                   PlayedRewardSet(profile)),
+                       fmt::format("names no day of its set {}", profile.CurrentDailyRewardSet),
                        MyStrings::DailyRewardTableFileName, "DailyRewardId");
     }
     return std::nullopt;

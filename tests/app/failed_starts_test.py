@@ -135,7 +135,7 @@ def check_dropped_research(driver, root, player, failures):
     (tables / "res_data_0099.csv").write_text("".join(kept), encoding="utf-8")
     before, stored = rows(folder), store_files(folder)
     told = box_text(run(driver, folder, TELL + "quit\n", "--tables", str(tables), "--ignore-errors")) or ""
-    expected = ('LabBattleBuffs holds \\"battle_heaven_evade\\" at level 3, which is the BuffId of no research of '
+    expected = ('LabBattleBuffs holds \\"battle_heaven_evade\\" at level 3, which is the BuffId of no research in '
                 "res_data_0099.txt")
     if UNTOUCHED not in told or expected not in told:
         failures.append(f"dropped research: the box does not say so\n{told}")
