@@ -1,17 +1,9 @@
 #include "tables/file/table_file.h"
 
+#include <type_traits>
+
 #include "core/my_strings.h"
 #include "tables/file/table_sheet.h"
-#include "tables/rows/achieve_info.h"
-#include "tables/rows/buff_reward_info.h"
-#include "tables/rows/char_info.h"
-#include "tables/rows/common_constants.h"
-#include "tables/rows/daily_info.h"
-#include "tables/rows/lab_buff_info.h"
-#include "tables/rows/pvp_info.h"
-#include "tables/rows/shop_info.h"
-#include "tables/rows/skill_info.h"
-#include "tables/rows/stage_info.h"
 
 namespace velmora {
 namespace {
@@ -19,34 +11,15 @@ namespace {
 template <auto read, auto field>
 void Keep(const TableSheet& sheet, SourceRows& rows) {
     rows.*field = read(sheet);
-}
-
-void KeepCharacters(const TableSheet& sheet, SourceRows& rows) {
-    rows.chars = ReadCharRows(sheet);
-    rows.levelSkillColumns = ReadLevelSkillColumns(sheet);
+    // The rules need to know which column each of a hero's level skills came from.
+    if constexpr (std::is_same_v<decltype(field), decltype(&SourceRows::chars)>)
+        rows.levelSkillColumns = ReadLevelSkillColumns(sheet);
 }
 
 constexpr TableFile kFiles[] = {
-    {MyStrings::CharTableFileName, KeepCharacters},
-    {MyStrings::CommonTableFileName, Keep<ReadConstants, &SourceRows::constants>},
-    {MyStrings::SkillTableFileName, Keep<ReadSkillRows, &SourceRows::skills>},
-    {MyStrings::AchieveTableFileName, Keep<ReadAchieveGroups, &SourceRows::achievements>},
-    {MyStrings::StageTableFileName, Keep<ReadStageRows, &SourceRows::stages>},
-    {MyStrings::WaveTableFileName, Keep<ReadWaveRows, &SourceRows::waves>},
-    {MyStrings::LabBuffTableFileName, Keep<ReadLabBuffRows, &SourceRows::research>},
-    {MyStrings::CampUpgradeTableFileName, Keep<ReadCampUpgradeRows, &SourceRows::campSteps>},
-    {MyStrings::ChapterRewardTableFileName, Keep<ReadChapterRewardRows, &SourceRows::chapterRewards>},
-    {MyStrings::GiftTableFileName, Keep<ReadGiftRows, &SourceRows::gifts>},
-    {MyStrings::BuffRewardTableFileName, Keep<ReadBuffRewardRows, &SourceRows::buffRewards>},
-    {MyStrings::CashShopTableFileName, Keep<ReadCashShopRows, &SourceRows::cashShop>},
-    {MyStrings::GoldShopTableFileName, Keep<ReadGoldShopRows, &SourceRows::goldShop>},
-    {MyStrings::PackageShopTableFileName, Keep<ReadPackageShopRows, &SourceRows::packageShop>},
-    {MyStrings::ChestShopTableFileName, Keep<ReadChestShopRows, &SourceRows::chestShop>},
-    {MyStrings::DailyShopTableFileName, Keep<ReadDailyShopRows, &SourceRows::dailyShop>},
-    {MyStrings::DailyRewardTableFileName, Keep<ReadDailyRewardRows, &SourceRows::dailyRewards>},
-    {MyStrings::PvPChannelTableFileName, Keep<ReadPvPChannelRows, &SourceRows::pvpChannels>},
-    {MyStrings::PvPAutoTableFileName, Keep<ReadPvPAutoPlayRows, &SourceRows::pvpAutoPlay>},
-    {MyStrings::DailyMissionTablePFileName, Keep<ReadDailyMissionRows, &SourceRows::dailyMissions>},
+#define VELMORA_TABLE_FILE(Class, fileName, rows, read, loaded) {MyStrings::fileName, Keep<read, &SourceRows::rows>},
+    VELMORA_EACH_TABLE(VELMORA_TABLE_FILE)
+#undef VELMORA_TABLE_FILE
 };
 
 }  // namespace
@@ -77,30 +50,11 @@ void CheckSourcesAgree(const SourceRows& rows) {
 }
 
 TableRows SourceRows::View() const {
-    return {
-        .notes = notes,
-        .chars = chars,
-        .levelSkillColumns = levelSkillColumns,
-        .constants = &constants,
-        .skills = skills,
-        .achievements = achievements,
-        .stages = stages,
-        .waves = waves,
-        .research = research,
-        .campSteps = campSteps,
-        .chapterRewards = chapterRewards,
-        .gifts = gifts,
-        .buffRewards = buffRewards,
-        .cashShop = cashShop,
-        .goldShop = goldShop,
-        .packageShop = packageShop,
-        .chestShop = chestShop,
-        .dailyShop = dailyShop,
-        .dailyRewards = dailyRewards,
-        .dailyMissions = dailyMissions,
-        .pvpChannels = pvpChannels,
-        .pvpAutoPlay = pvpAutoPlay,
-    };
+    TableRows view{.notes = notes, .levelSkillColumns = levelSkillColumns};
+#define VELMORA_VIEW_SOURCE(Class, fileName, rows, read, loaded) view.rows = ViewOf(rows);
+    VELMORA_EACH_TABLE(VELMORA_VIEW_SOURCE)
+#undef VELMORA_VIEW_SOURCE
+    return view;
 }
 
 }  // namespace velmora

@@ -17,27 +17,10 @@ class TableSheet;
 struct SourceRows {
     std::vector<TableNotes> notes;
     std::deque<std::vector<CellReference>> references;  ///< Those that `notes` point at, by file.
-    std::vector<CharInfo> chars;
     std::vector<std::vector<std::string>> levelSkillColumns;
-    CommonConstants constants;
-    std::vector<SkillInfo> skills;
-    std::vector<AchieveGroup> achievements;
-    std::vector<StageInfo> stages;
-    std::vector<WaveInfo> waves;
-    std::vector<LabBuffInfo> research;
-    std::vector<CampUpgradeInfo> campSteps;
-    std::vector<ChapterRewardInfo> chapterRewards;
-    std::vector<GiftInfo> gifts;
-    std::vector<BuffRewardInfo> buffRewards;
-    std::vector<CashShopInfo> cashShop;
-    std::vector<GoldShopInfo> goldShop;
-    std::vector<PackageShopInfo> packageShop;
-    std::vector<ChestShopInfo> chestShop;
-    std::vector<DailyShopInfo> dailyShop;
-    std::vector<DailyRewardInfo> dailyRewards;
-    std::vector<DailyMissionInfo_P> dailyMissions;
-    std::vector<PvPChannelInfo> pvpChannels;
-    std::vector<PvPAutoPlayInfo> pvpAutoPlay;
+#define VELMORA_SOURCE_ROWS(Class, fileName, rows, read, loaded) ReadRows<read> rows;
+    VELMORA_EACH_TABLE(VELMORA_SOURCE_ROWS)
+#undef VELMORA_SOURCE_ROWS
 
     TableRows View() const;
     SourceRows() = default;

@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "tables/file/table_sheet.h"
 #include "tables/rows/achieve_info.h"
@@ -17,6 +19,7 @@
 #include "tables/rows/shop_info.h"
 #include "tables/rows/skill_info.h"
 #include "tables/rows/stage_info.h"
+#include "tables/rows/table_list.h"
 
 namespace velmora {
 
@@ -28,32 +31,27 @@ struct TableNotes {
     std::span<const CellReference> references;
 };
 
+/// What a table's reader makes of it, as the rules see it: a list of rows as a span, a single record by its address.
+template <class Row>
+std::span<const Row> ViewOf(const std::vector<Row>& rows) {
+    return rows;
+}
+inline const CommonConstants* ViewOf(const CommonConstants& constants) {
+    return &constants;
+}
+/// What `read` makes of a sheet.
+template <auto read>
+using ReadRows = decltype(read(std::declval<const TableSheet&>()));
+
 /// Each in file order, so that the n-th element is the row after n others.
 struct TableRows {
     /// Of each table, in any order.
     std::span<const TableNotes> notes;
-    std::span<const CharInfo> chars;
     /// Of each row of the characters, the columns of its level skills, in order.
     std::span<const std::vector<std::string>> levelSkillColumns;
-    const CommonConstants* constants = nullptr;
-    std::span<const SkillInfo> skills;
-    std::span<const AchieveGroup> achievements;
-    std::span<const StageInfo> stages;
-    std::span<const WaveInfo> waves;
-    std::span<const LabBuffInfo> research;
-    std::span<const CampUpgradeInfo> campSteps;
-    std::span<const ChapterRewardInfo> chapterRewards;
-    std::span<const GiftInfo> gifts;
-    std::span<const BuffRewardInfo> buffRewards;
-    std::span<const CashShopInfo> cashShop;
-    std::span<const GoldShopInfo> goldShop;
-    std::span<const PackageShopInfo> packageShop;
-    std::span<const ChestShopInfo> chestShop;
-    std::span<const DailyShopInfo> dailyShop;
-    std::span<const DailyRewardInfo> dailyRewards;
-    std::span<const DailyMissionInfo_P> dailyMissions;
-    std::span<const PvPChannelInfo> pvpChannels;
-    std::span<const PvPAutoPlayInfo> pvpAutoPlay;
+#define VELMORA_TABLE_VIEW(Class, fileName, rows, read, loaded) decltype(ViewOf(std::declval<ReadRows<read>>())) rows{};
+    VELMORA_EACH_TABLE(VELMORA_TABLE_VIEW)
+#undef VELMORA_TABLE_VIEW
 };
 
 /// A rule across tables was broken. It names the place as a bad cell does, and keeps the file, whose table is refused.
