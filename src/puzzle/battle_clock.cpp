@@ -19,4 +19,10 @@ std::optional<int> StarsFor(int seconds, std::span<const int> limits) {
     return std::max(kMostStars - passed, 1);
 }
 
+int LatestWinFor(int stars, std::span<const int> limits, int battleTime) {
+    // Down to one star, each star is lost at its own limit; the last one only at the fourth.
+    const std::size_t limit = stars > 1 ? static_cast<std::size_t>(kMostStars - stars) : kMostStars;
+    return limit < limits.size() ? std::min(limits[limit], battleTime) : battleTime;
+}
+
 }  // namespace velmora

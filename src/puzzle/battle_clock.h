@@ -23,5 +23,8 @@ private:
 
 /// Each limit that the time has passed costs a star, down to one. Past a fourth limit the stars stay as they were.
 std::optional<int> StarsFor(int seconds, std::span<const int> limits);
+/// The latest time of a win that still earns `stars` (1 to 3), as `StarsFor` counts them; a battle runs out of time
+/// at `battleTime`.
+int LatestWinFor(int stars, std::span<const int> limits, int battleTime);
 
 }  // namespace velmora

@@ -17,6 +17,10 @@ void BuyButton::ShowPrice(std::string text, std::string icon) {
     ShowIcon(_purchaseSpriteName.empty() ? "" : _purchaseSpriteName + "_n");
 }
 
+void BuyButton::ShowPriceIn(PurchaseType currency, int price) {
+    ShowPrice(std::to_string(price), currency == PurchaseType::Gold ? "ico_gold" : "ico_gem");
+}
+
 void BuyButton::ShowIcon(const std::string& sprite) {
     purchaseSprite->SetActive(!sprite.empty());
     purchaseSprite->SetSprite(sprite);

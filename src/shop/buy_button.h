@@ -5,6 +5,7 @@
 
 #include "engine/scene/ref.h"
 #include "player/common_data.h"
+#include "tables/rows/reward.h"
 
 namespace velmora {
 
@@ -17,6 +18,8 @@ struct BuyButton {
 
     /// `icon` is a sprite's name without its "_n" or "_d"; with none the text takes the whole button.
     void ShowPrice(std::string text, std::string icon = {});
+    /// A price in gold or in gems, with the icon of the one that the purchase takes.
+    void ShowPriceIn(PurchaseType currency, int price);
     /// Puts any picture before the text.
     void ShowIcon(const std::string& sprite);
     /// `sprite` and `type` are the look while it is available; otherwise it is grey.

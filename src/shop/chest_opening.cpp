@@ -25,8 +25,8 @@ std::optional<ChestOpening> OpenChest(const ChestShopInfo& chest) {
     for (const auto [type, copies] : chest.RewardList) {
         if (const int grade = TicketGrade(type)) {
             opening.heroes.push_back(CommonData::CreateCharByGrade_ChestBox(grade, copies));
+            AddToBalance(opening.totalCopies, copies);
         }
-        AddToBalance(opening.totalCopies, copies);
     }
 
     // Both ends can be drawn. The range is shifted down by one so that its end cannot overflow.

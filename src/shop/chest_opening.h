@@ -12,7 +12,7 @@ namespace velmora {
 struct ChestOpening {
     /// One for each grade ticket, holding the spare copies gained.
     std::vector<GD_Char> heroes;
-    /// The values of all the contents, tickets or not.
+    /// The copies that the tickets drew.
     int totalCopies = 0;
     int gold = 0;
     bool usedHeldChest = false;

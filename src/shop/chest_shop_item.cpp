@@ -44,7 +44,7 @@ void ChestShopItem::ShowPurchaseValue() {
         ShowPrice(Format("x{0}", held));
         ShowIcon(FindChestKind(ChestShopInfo.ChestShopId)->smallPicture);
     } else {
-        ShowPrice(std::to_string(ChestShopInfo.Use), "ico_gem");
+        ShowPriceIn(ChestShopInfo.PurchaseType, ChestShopInfo.Use);
     }
     ShowAvailable(IsEnoughMoney, "btn_05_n");
 }

@@ -109,14 +109,12 @@ void DailyShopItem::ShowGoods() {
 }
 
 void DailyShopItem::ShowCost() {
-    const std::string price = std::to_string(_info.Use);
     switch (_info.PurchaseType) {
         case PurchaseType::None: return ShowPrice(Tr("UIShop/SHOP_PACKAGE_LBL_Free"));
         case PurchaseType::Ad: return ShowPrice(Tr("UILobby/LOBBY_BTN_Ad"), "ico_ad");
-        case PurchaseType::Cash: return ShowPrice(price, "ico_gem");
-        case PurchaseType::Gold:
-        case PurchaseType::IAP: return ShowPrice(price, "ico_gold");
-        default: return ShowPrice(price);
+        case PurchaseType::Cash:
+        case PurchaseType::Gold: return ShowPriceIn(_info.PurchaseType, _info.Use);
+        default: return ShowPrice(std::to_string(_info.Use));
     }
 }
 

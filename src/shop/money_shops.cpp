@@ -54,7 +54,7 @@ void CashShopItem::BuyCash() {
 void GoldShopItem::SetGoldShopItem(const GoldShopInfo& info) {
     _goldShopInfo = info;
     ShowGoods(LookOf(info), ScaledGold(info.RewardValue), info.RewardBonus);
-    ShowPrice(std::to_string(info.Use), "ico_gem");
+    ShowPriceIn(info.PurchaseType, info.Use);
     SetBuyButton();
 }
 

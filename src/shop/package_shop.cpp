@@ -72,7 +72,7 @@ void PackageShopItem_P::SetPackageShopPItem(const PackageShopInfo& info) {
     if (info.PurchaseType == PurchaseType::IAP) {
         ShowPrice(MyIAPManager::instance->GetLocalizedPriceString(info.GoogleStoreId));
     } else {
-        ShowPrice(std::to_string(info.Use), info.PurchaseType == PurchaseType::Gold ? "ico_gold" : "ico_gem");
+        ShowPriceIn(info.PurchaseType, info.Use);
     }
     limitPivot->SetActive(info.LimitedCount != 0);
     ShowPurchaseCount();
@@ -91,13 +91,22 @@ void PackageShopItem_P::Buy() {
 
 void PackageShopItem_P::ShowContents() {
     for (const Ref<PackageRewardItem>& tile : packageRewardItems) tile->SetActive(false);
-    size_t nextOther = kFirstOtherTile;
-    for (const RewardListItem& item : _packageShopInfo.RewardList) {
-        const RewardType type = item.RewardType;
-        if (type == RewardType::None) continue;
-        const size_t place = type == RewardType::Cash ? kGemTile : type == RewardType::Gold ? kGoldTile : nextOther++;
+    const auto show = [this](size_t place, const RewardListItem& item) {
         packageRewardItems.at(place)->SetPackageRewardItem(item);
         packageRewardItems[place]->SetActive(true);
+    };
+    // The gems of every slot share one tile, and so does the gold, with the sum that the grant adds.
+    RewardListItem gems{RewardType::Cash}, gold{RewardType::Gold};
+    size_t nextOther = kFirstOtherTile;
+    for (const RewardListItem& item : _packageShopInfo.RewardList) {
+        switch (item.RewardType) {
+            case RewardType::None: break;
+            case RewardType::Cash: show(kGemTile, gems = {gems.RewardType, gems.RewardValue + item.RewardValue}); break;
+            case RewardType::Gold:
+                show(kGoldTile, gold = {gold.RewardType, gold.RewardValue + item.RewardValue});
+                break;
+            default: show(nextOther++, item);
+        }
     }
     contentsGrid->Reposition();
     const float height = contentsGrid->CellBounds().max.y - contentsGrid->CellBounds().min.y;

@@ -11,6 +11,7 @@
 #include "heroes/char_ticket.h"
 #include "heroes/pooled_list.h"
 #include "shop/shop_card.h"
+#include "shop/shop_goods.h"
 #include "tables/char_table.h"
 #include "tables/chest_shop_table.h"
 
@@ -28,8 +29,7 @@ void ShowChestInformation(ChestBoxInfoType type) {
 void ShowChestContents(const ChestShopInfo& chest, const std::vector<Ref<CharTicket>>& tickets,
                        void (CharTicket::*fill)(const RewardListItem&)) {
     for (size_t index = 0; index < tickets.size(); ++index) {
-        const bool isShown =
-            index + 1 < chest.RewardList.size() && chest.RewardList[index].RewardType != RewardType::None;
+        const bool isShown = index < chest.RewardList.size() && chest.RewardList[index].RewardType != RewardType::None;
         tickets[index]->SetActive(isShown);
         if (isShown) (*tickets[index].*fill)(chest.RewardList[index]);
     }
@@ -43,7 +43,8 @@ void ChestBoxDescItem::SetChestBoxDescItem(const ChestShopInfo& info) {
         chestBoxSprite->SetSprite(kind->picture);
         card->SetTier(kind->cardTier);
     }
-    goldLabel->SetText(Format("{0}~{1}", info.MinRewardGold, info.MaxRewardGold));
+    // As the opening draws it, at the player's gold scale.
+    goldLabel->SetText(Format("{0}~{1}", ScaledGold(info.MinRewardGold), ScaledGold(info.MaxRewardGold)));
     ShowChestContents(info, charTickets, &CharTicket::SetCharTicketFromInfo);
 }
 

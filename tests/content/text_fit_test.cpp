@@ -85,6 +85,16 @@ Lines EveryBuff() {
     return texts;
 }
 
+/// The star rules, with the longest time that a battle may last.
+Lines StarRules() {
+    Lines texts;
+    for (const char* key : {"UICommon/MS_3STAR_INFO", "UICommon/MS_2STAR_INFO", "UICommon/MS_1STAR_INFO",
+                            "UIEtc/PvP_3STAR_INFO", "UIEtc/PvP_2STAR_INFO", "UIEtc/PvP_1STAR_INFO"}) {
+        texts.push_back(Tr(key, "60:00"));
+    }
+    return texts;
+}
+
 struct Use {
     Lines labels;  ///< Node queries. One that starts with "*" starts at a template.
     Lines texts;
@@ -126,6 +136,7 @@ std::vector<Use> Uses() {
         {{"ManaUpgrade/Caption"}, Texts("UIBattle/LBL_Max(Up)?")},
         {{"MsgBox/Text"}, Texts("\\w+/(MS_.*|REVIEW_LBL_Desc|COUPON_(NoExist|Error)|UNIT_INFO_DESC_.*)")},
         {{"Ticker/Text"}, Texts("NoticeTicker/.*")},
+        {{"StarRules/starInfoLabels"}, StarRules()},
     };
 }
 

@@ -2,6 +2,8 @@
 
 #include "battle/flow/battle_manager.h"
 #include "core/notice/simple_notice.h"
+#include "core/popups/popup_manager.h"
+#include "core/texts.h"
 #include "engine/assets/bundle.h"
 #include "engine/render/screen.h"
 #include "engine/text/format.h"
@@ -15,6 +17,8 @@
 #include "lobby/lobby_unused.h"
 #include "lobby/menu_manager.h"
 #include "lobby/mission_manager_p.h"
+#include "lobby/popup_star_info.h"
+#include "lobby/reward_icon.h"
 #include "lobby/stage_info_manager.h"
 #include "lobby/stage_select_items.h"
 #include "online/my_cloud_save_manager.h"
@@ -251,6 +255,41 @@ TEST_F(LobbyScreensTest, TheGiftAnnouncesOnlyWhatItGranted) {
 }
 
 // The days fill the board, so what a day pays may not lie over the others while it rises and fades.
+// The rules tell the times by which the stars are won; the last star is any win before the battle's time runs out.
+TEST_F(LobbyScreensTest, TheStarRulesTellTheTimesThatEarnTheStars) {
+    CommonTable& table = *CommonTable::instance;
+    table.StarTime = {60, 90, 240};
+    table.StageBattleTime = 480;
+    table.PvPStarTime = {120, 400};
+    table.PvPBattleTime = 300;
+    const std::pair<StarTimeRewardType, std::vector<std::string>> cases[] = {
+        {StarTimeRewardType::Stage, {"01:00", "01:30", "08:00"}},
+        {StarTimeRewardType::Pvp, {"02:00", "05:00", "05:00"}},
+    };
+    for (const auto& [type, times] : cases) {
+        PopupManager::instance->ShowpopupStarInfoObj(type);
+        std::vector<std::string> shown;
+        for (const Ref<Node>& line : playtest::FindNodes("StarRules/starInfoLabels")) {
+            shown.push_back(line->Get<Label>()->Text());
+        }
+        EXPECT_THAT(shown,
+                    testing::ElementsAre(Tr("UICommon/MS_3STAR_INFO", times[0]), Tr("UICommon/MS_2STAR_INFO", times[1]),
+                                         Tr("UICommon/MS_1STAR_INFO", times[2])));
+        game->Back();
+    }
+}
+
+// A claim pays each reward of a day, so the day has room to show as many as its table may give it.
+TEST_F(LobbyScreensTest, EachDayHasRoomForTheRewardsThatItsTableMayGive) {
+    Play("tap Lobby/Daily\n wait 0.5");
+    const std::vector<Ref<DailyRewardItem>> days =
+        DailyRewardManager::instance->GetNode().GetAllInChildren<DailyRewardItem>();
+    ASSERT_EQ(days.size(), std::size(kRewardsShownOnDay));
+    for (std::size_t day = 0; day < days.size(); ++day) {
+        EXPECT_EQ(std::ssize(days[day]->GetNode().GetAllInChildren<RewardIcon>()), kRewardsShownOnDay[day]) << day + 1;
+    }
+}
+
 TEST_F(LobbyScreensTest, WhatADayPaysRisesOverNoOtherDayAtAnyWindowShape) {
     const auto liveLines = [] {
         std::vector<Rect> lines;

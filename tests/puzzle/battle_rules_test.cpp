@@ -87,6 +87,20 @@ TEST(BattleClock, ALimitThatIsOnlyReachedCostsNoStar) {
     for (const auto& [seconds, stars] : cases) EXPECT_EQ(StarsFor(seconds, limits), stars) << seconds;
 }
 
+// What the star rules tell is what the clock gives: a win at the told time earns the stars, one second later fewer.
+TEST(BattleClock, TheLatestWinForEachStarIsWhereStarsForLosesIt) {
+    constexpr int kBattleTime = 480;
+    const std::vector<int> lists[] = {{}, {200}, {180, 300, 480}, {60, 120, 240}, {60, 600}, {10, 20, 30, 40}};
+    for (const std::vector<int>& limits : lists) {
+        for (int stars = 1; stars <= kMostStars; ++stars) {
+            const int latest = LatestWinFor(stars, limits, kBattleTime);
+            EXPECT_GE(StarsFor(latest, limits).value_or(0), stars) << stars << " of " << limits.size();
+            if (latest < kBattleTime) EXPECT_LT(StarsFor(latest + 1, limits).value_or(0), stars) << stars;
+        }
+    }
+    EXPECT_EQ(LatestWinFor(1, std::vector{180, 300, 480}, 400), 400);
+}
+
 TEST(PvPOpponent, WaitsAtEachHeroUntilItCanPayAndSpendsATurnOnABlank) {
     PvPUserInfo record{{.pvpTeam = {"a", "Blank", "b"}, .charList = {{.objectId = "b"}, {.objectId = "a"}}}};
     const auto costOf = [](const GD_Char& hero) { return hero.objectId == "a" ? 45 : 20; };

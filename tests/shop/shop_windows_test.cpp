@@ -5,14 +5,20 @@
 #include "engine/ui/inspect.h"
 #include "engine/ui/label.h"
 #include "player/my_device_time.h"
+#include "playtest/node_query.h"
+#include "shop/chest_shop_manager.h"
 #include "shop/money_shops.h"
+#include "shop/shop_goods.h"
 #include "shop/shop_window.h"
 #include "shop_test.h"
+#include "tables/chest_shop_table.h"
 #include "tables/daily_shop_table.h"
+#include "tables/package_shop_table.h"
 
 namespace velmora {
 namespace {
 
+using namespace testing;
 using ShopWindows = test::ShopTest;
 
 TEST_F(ShopWindows, OpeningAnOpenWindowReplacesItsRows) {
@@ -77,6 +83,63 @@ TEST_F(ShopWindows, GemsBoughtOverAShopLightItsButtons) {
     EXPECT_EQ(button->SpriteName(), "btn_04_d");
     Play("tap CashShopItem[1]/Buy\n wait 0.5\n tap SimulatedStore/Buy\n wait 0.5\n back\n back");
     EXPECT_EQ(button->SpriteName(), "btn_05_n");
+}
+
+// The card and the contents show every ticket that an opening draws, in any slot, and the price in what it takes.
+TEST_F(ShopWindows, AChestShowsEachTicketItDrawsAndThePriceInItsCurrency) {
+    StartInLobby();
+    ChestShopInfo& chest = ChestShopTable::instance->chestShopList.at(0);
+    chest.PurchaseType = PurchaseType::Gold;
+    chest.Use = 30;
+    chest.RewardList = {{RewardType::CharGradeFixTicket1, 4},
+                        {RewardType::None, 0},
+                        {RewardType::CharGradeFixTicket2, 3},
+                        {RewardType::CharGradeFixTicket3, 1},
+                        {RewardType::CharGradeFixTicket1, 5}};
+    Profile().HaveChestCnt = {};
+    Profile().Gold = 1000;
+    const int gems = GameData::instance->GetTotalCash();
+    const auto shownTickets = [](const std::string& row) {
+        std::vector<bool> shown;
+        for (const Ref<Node>& ticket : playtest::FindNodes(row + "/Tickets").at(0)->Children()) {
+            shown.push_back(ticket->ActiveSelf());
+        }
+        return shown;
+    };
+    const auto spriteOf = [](const std::string& query) {
+        return playtest::FindNodes(query).at(0)->Get<Image>()->SpriteName();
+    };
+
+    Play("tap Lobby/Chests\n wait 0.5");
+    EXPECT_EQ(shownTickets("ChestShopItem[1]"), std::vector<bool>({true, false, true, true, true}));
+    EXPECT_EQ(spriteOf("ChestShopItem[1]/Buy"), "btn_05_n");
+    EXPECT_EQ(spriteOf("ChestShopItem[1]/Buy/Currency"), "ico_gold_n");
+    Play("tap ChestShopItem[1]/Info\n wait 0.5");
+    EXPECT_EQ(shownTickets("ChestBoxDescItem[1]"), std::vector<bool>({true, false, true, true, true}));
+    Play("expect ChestBoxDescItem[1]/Gold " + std::to_string(ScaledGold(chest.MinRewardGold)) + "~" +
+         std::to_string(ScaledGold(chest.MaxRewardGold)) + "\n back");
+
+    game->Tap("ChestShopItem[1]/Buy");
+    EXPECT_EQ(ChestShopManager::instance->TotalGetCharCnt, 13);
+    EXPECT_EQ(GameData::instance->GetTotalCash(), gems);
+    EXPECT_THAT(Profile().Gold, AllOf(Ge(1000 - 30 + ScaledGold(chest.MinRewardGold)),
+                                      Le(1000 - 30 + ScaledGold(chest.MaxRewardGold))));
+}
+
+// Two slots of gems or of gold share their tile, which tells what the grant adds of both.
+TEST_F(ShopWindows, APackageTellsTheSumOfItsGemsAndOfItsGold) {
+    StartInLobby();
+    PackageShopInfo& package = PackageShopTable::instance->packageShopList.at(0);
+    package.RewardList = {{RewardType::Cash, 100},
+                          {RewardType::Gold, 10},
+                          {RewardType::Cash, 50},
+                          {RewardType::NormalCharChest, 1},
+                          {RewardType::Gold, 5}};
+    Play(
+        "tap Lobby/Shop\n wait 0.5\n tap PackageTab\n wait 0.5\n expect PackageShopItem_P[1]/Content1 150\n expect "
+        "PackageShopItem_P[1]/Content2 " +
+        std::to_string(ScaledGold(15)) + "\n expect PackageShopItem_P[1]/Content3 x1");
+    EXPECT_FALSE(game->IsOnScreen("PackageShopItem_P[1]/Content4"));
 }
 
 TEST_F(ShopWindows, LinkOpensOneCouponPopupAtATime) {

@@ -119,17 +119,32 @@ INSTANTIATE_TEST_SUITE_P(
             R"(res_data_0112.txt, row 2, column "MaxPowerHighCapsuleGetGlod": "100" is below MinPowerHighCapsuleGetGlod, 200, and a capsule's amount is drawn from the one up to the other)"}),
     ByName);
 
+// A claim pays every reward of the row, so its screen has room to show each.
+INSTANTIATE_TEST_SUITE_P(
+    ShownRewards, DamagedTables,
+    Values(
+        Damage{
+            "ASecondRewardOnADayOfOne", "res_data_0105", Daily("set1_day2,", "RewardType2", "Gold"),
+            R"(res_data_0105.txt, row 3, column "RewardType2": "Gold" is reward 2 of the row, and day 2 of the daily reward board has room for 1)"},
+        Damage{
+            "ASecondRewardOfAMission", "res_data_0106", Mission("2,", "RewardType3", "Gold"),
+            R"(res_data_0106.txt, row 3, column "RewardType3": "Gold" is reward 2 of the row, and a mission's row has room for 1)"}),
+    ByName);
+
 using AcceptedTables = PlatformTest;
 
 // What the rules above leave to the author: the ad bonus pays five times gems in gold as well, a capsule's range may be
-// one amount, and a mission's rewards may stand in any of its slots.
+// one amount, and a mission's reward may stand in any of its slots.
 TEST_F(AcceptedTables, KeepWhatPlayReadsWell) {
     const TempFolder tables;
     std::ofstream(tables.Path() + "/res_data_0112.csv")
         << WithCell(Channel("Bronze,", "NormalRewardType", "Cash"), "Bronze,", "MaxPowerHighCapsuleGetGlod", "200");
-    std::ofstream(tables.Path() + "/res_data_0106.csv")
-        << WithCell(WithCell(Mission("2,", "RewardType1", "None"), "2,", "RewardType2", "Gold"), "2,", "RewardType3",
-                    "LegendCharChest");
+    std::string mission = Mission("2,", "RewardType1", "None");
+    for (const auto& [column, value] :
+         {std::pair("RewardValue1", "0"), {"RewardType3", "LegendCharChest"}, {"RewardValue3", "10"}}) {
+        mission = WithCell(mission, "2,", column, value);
+    }
+    std::ofstream(tables.Path() + "/res_data_0106.csv") << mission;
     SetTableOverlay(tables.Path());
     CreateAllTables();
     SetTableOverlay({});

@@ -72,6 +72,12 @@ INSTANTIATE_TEST_SUITE_P(
                        [](std::string_view chapter) { return chapter == "1" ? std::optional("2") : std::nullopt; }),
             R"(res_data_0020.txt, row 2, column "Chapter": a capsule draws one of the heroes of the chapters up to the best reached, and none of the 47 heroes has a Chapter of 1 or less)"},
         CellSlip(
+            "BonusesOfATranscendenceWithoutMaterials", "res_data_0020", "Ev_squire,", "TranscendMat2", "None",
+            R"(res_data_0020.txt, row 49, column "TranscendBuffType2_1": "Hp" is a bonus of transcendence 2, whose TranscendMat2 is None, and a transcendence without materials gives no bonuses)"),
+        CellSlip(
+            "ALevelSkillAfterAnEmptySlot", "res_data_0020", "squire,", "LvSkillBuffType2", "None",
+            R"(res_data_0020.txt, row 2, column "LvSkillBuffType3": "GameSpeed" is a level skill after the empty slot 2, and the level skills unlock in the order of the filled slots, so it would unlock at the level of slot 2)"),
+        CellSlip(
             "ASkillOfAnEvolvedForm", "res_data_0029", "squire,", "CharId", "Ev_squire",
             R"(res_data_0029.txt, row 2, column "CharId": "Ev_squire" holds "Ev_", and a fighter's skill is looked up by its id without "Ev_")")),
     ByName);

@@ -42,6 +42,7 @@ TEST(Rows, EnumerationsKeepTheNumbersThatSavesHold) {
     EXPECT_EQ(ParseEnum<RewardType>("CharGradeFixTicket1"), RewardType{51});
 }
 
+// A transcendence keeps its own place, so that one without materials gives nothing and the next still gives its own.
 TEST(Rows, CharacterSlotsLeaveNoGapsAndEmptyOnesAreNotRead) {
     const CharInfo info = ReadCharRows(FirstRowWith(MyStrings::CharTableFileName, {
                                                                                       {"AbilityBuffType1", "None"},
@@ -49,9 +50,9 @@ TEST(Rows, CharacterSlotsLeaveNoGapsAndEmptyOnesAreNotRead) {
                                                                                       {"AbilityBuffType2", "Evade"},
                                                                                       {"AbilityBuffTarget2", "Me"},
                                                                                       {"AbilityBuffValue2", "2.5"},
-                                                                                      {"LvSkillBuffType15", "Blood"},
+                                                                                      {"LvSkillBuffType4", "Blood"},
                                                                                       {"TranscendMat1", "None"},
-                                                                                      {"TranscendBuffType1_1", "junk"},
+                                                                                      {"TranscendBuffValue1_1", "junk"},
                                                                                       {"TranscendMat2", "a, b,,c"},
                                                                                       {"TranscendBuffType2_1", "None"},
                                                                                       {"TranscendBuffType2_2", "Hp"},
@@ -64,9 +65,10 @@ TEST(Rows, CharacterSlotsLeaveNoGapsAndEmptyOnesAreNotRead) {
     EXPECT_EQ(info.CharLvSkillBuffInfoList.back().BuffType, BuffType::Blood);
     EXPECT_THAT(info.TranscendMat1List, IsEmpty());
     EXPECT_THAT(info.TranscendMat2List, ElementsAre("a", " b", "", "c"));
-    ASSERT_THAT(info.TranscendBuffInfoList, SizeIs(2));
-    EXPECT_THAT(info.TranscendBuffInfoList[0].BuffInfoList, ElementsAre(Field(&BuffInfo::BuffType, BuffType::Hp)));
-    EXPECT_THAT(info.TranscendBuffInfoList[1].BuffInfoList, IsEmpty());
+    ASSERT_THAT(info.TranscendBuffInfoList, SizeIs(3));
+    EXPECT_THAT(info.TranscendBuffInfoList[0].BuffInfoList, IsEmpty());
+    EXPECT_THAT(info.TranscendBuffInfoList[1].BuffInfoList, ElementsAre(Field(&BuffInfo::BuffType, BuffType::Hp)));
+    EXPECT_THAT(info.TranscendBuffInfoList[2].BuffInfoList, IsEmpty());
     EXPECT_EQ(info.EvolveChar, info.CharId);
 }
 

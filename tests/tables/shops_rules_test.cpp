@@ -89,7 +89,12 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{
             "AChestWithoutTickets", "res_data_0103",
             WithCells(Shipped("res_data_0103"), "NormalCharChest,",
-                      {{"RewardType1", "None"}, {"RewardType2", "None"}, {"RewardType3", "None"}}),
+                      {{"RewardType1", "None"},
+                       {"RewardValue1", "0"},
+                       {"RewardType2", "None"},
+                       {"RewardValue2", "0"},
+                       {"RewardType3", "None"},
+                       {"RewardValue3", "0"}}),
             R"(res_data_0103.txt, row 2, column "RewardType1": the chest holds no ticket, and an opening shows the first hero that it draws, so it draws at least one)"},
         Damage{
             "AChestGoldRangeTheWrongWayRound", "res_data_0103",
@@ -124,6 +129,24 @@ INSTANTIATE_TEST_SUITE_P(
             "ADayWithoutOffers", "res_data_0104",
             WithLines("res_data_0104", [](std::vector<std::string>& lines) { Erase(lines, "day12_"); }),
             "res_data_0104.txt, row 290: there is no offer of Day 12, and a refresh draws each of the sets 1 to 49"}),
+    ByName);
+
+// An empty slot gives nothing, so a number in it is a slip, which a reader would count: a chest counts it as copies.
+INSTANTIATE_TEST_SUITE_P(
+    EmptySlots, DamagedTables,
+    Values(
+        CellSlip(
+            "CopiesInAnEmptySlotOfAChest", "res_data_0103", "NormalCharChest,", "RewardValue4", "3",
+            R"(res_data_0103.txt, row 2, column "RewardValue4": "3" is in an empty slot, whose type is None and gives nothing, so it holds 0)"),
+        CellSlip(
+            "GemsInAnEmptySlotOfAPackage", "res_data_0102", "rare_monster_package,", "RewardValue5", "100",
+            R"(res_data_0102.txt, row 4, column "RewardValue5": "100" is in an empty slot, whose type is None and gives nothing, so it holds 0)"),
+        CellSlip(
+            "CopiesInAnEmptySlotOfADay", "res_data_0105", "set1_day1,", "RewardCount3", "1",
+            R"(res_data_0105.txt, row 2, column "RewardCount3": "1" is in an empty slot, whose type is None and gives nothing, so it holds 0)"),
+        CellSlip(
+            "GoldOfAFirstClearWithoutAReward", "res_data_0012", "Easy_1_1,", "SpRewardType", "None",
+            R"(res_data_0012.txt, row 2, column "SpRewardValue": "180" is in an empty slot, whose type is None and gives nothing, so it holds 0)")),
     ByName);
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "tables/rows/char_info.h"
 
+#include <fmt/format.h>
+
 #include "engine/base/strings.h"
 #include "tables/file/table_sheet.h"
 #include "tables/rows/common_constants.h"
@@ -49,6 +51,23 @@ std::vector<BuffInfo> ReadFilledBuffs(const TableRow& family, int slots) {
     return buffs;
 }
 
+/// The n-th level skill unlocks at the n-th level of LvSkillTriggerCharLv, counted among the filled slots; so a skill
+/// after an empty slot would unlock at the level of the slot before it.
+void RequireLevelSkillsWithoutGaps(const TableRow& row) {
+    int empty = 0;
+    for (int number = 1; number <= kLevelSkillSlots; ++number) {
+        const TableCell type = row.Prefixed("LvSkill").Slot(number)["BuffType"];
+        if (type.IsNone()) {
+            if (empty == 0) empty = number;
+        } else if (empty != 0) {
+            type.Fail(
+                fmt::format("is a level skill after the empty slot {}, and the level skills unlock in the order "
+                            "of the filled slots, so it would unlock at the level of slot {}",
+                            empty, empty));
+        }
+    }
+}
+
 /// Unlike other lists, this one keeps its spaces.
 std::vector<std::string> ReadMaterials(const TableCell& cell) {
     if (cell.IsNone()) return {};
@@ -57,12 +76,36 @@ std::vector<std::string> ReadMaterials(const TableCell& cell) {
     return materials;
 }
 
+std::vector<BuffInfo> ReadLevelSkills(const TableRow& row) {
+    RequireLevelSkillsWithoutGaps(row);
+    return ReadFilledBuffs(row.Prefixed("LvSkill"), kLevelSkillSlots);
+}
+
+/// Entry s is the bonuses of transcendence s + 1, up to the last that has materials. A transcendence without materials
+/// gives no bonuses, and so may hold none.
 std::vector<TranscendBuffInfo> ReadTranscendBuffs(const TableRow& row) {
     std::vector<TranscendBuffInfo> stages;
+    std::size_t lastWithMaterials = 0;
     for (int number = 1; number <= kTranscendStages; ++number) {
         const TableRow stage = row.Prefixed("Transcend").Slot(number);
-        if (!stage["Mat"].IsNone()) stages.push_back({ReadFilledBuffs(stage.Suffixed("_"), kBuffsPerTranscendStage)});
+        const TableRow bonuses = stage.Suffixed("_");
+        if (stage["Mat"].IsNone()) {
+            for (int bonus = 1; bonus <= kBuffsPerTranscendStage; ++bonus) {
+                const TableCell type = bonuses.Slot(bonus)["BuffType"];
+                if (!type.IsNone()) {
+                    type.Fail(
+                        fmt::format("is a bonus of transcendence {}, whose TranscendMat{} is None, and a "
+                                    "transcendence without materials gives no bonuses",
+                                    number, number));
+                }
+            }
+            stages.emplace_back();
+            continue;
+        }
+        stages.push_back({ReadFilledBuffs(bonuses, kBuffsPerTranscendStage)});
+        lastWithMaterials = stages.size();
     }
+    stages.resize(lastWithMaterials);
     return stages;
 }
 
@@ -118,7 +161,7 @@ CharInfo ReadChar(const TableRow& row) {
         .TranscendMat1List = ReadMaterials(row["TranscendMat1"]),
         .TranscendMat2List = ReadMaterials(row["TranscendMat2"]),
         .TranscendMat3List = ReadMaterials(row["TranscendMat3"]),
-        .CharLvSkillBuffInfoList = ReadFilledBuffs(row.Prefixed("LvSkill"), kLevelSkillSlots),
+        .CharLvSkillBuffInfoList = ReadLevelSkills(row),
         .TranscendBuffInfoList = ReadTranscendBuffs(row),
     };
 }

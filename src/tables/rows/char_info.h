@@ -77,7 +77,8 @@ struct CharInfo {
     std::vector<std::string> TranscendMat2List;
     std::vector<std::string> TranscendMat3List;
     std::vector<BuffInfo> CharLvSkillBuffInfoList;
-    std::vector<TranscendBuffInfo> TranscendBuffInfoList;  ///< One for each stage that has materials.
+    /// Entry s is transcendence s + 1, up to the last with materials; one without them gives nothing.
+    std::vector<TranscendBuffInfo> TranscendBuffInfoList;
     std::string MajorCharID;  ///< Set by the battle on its copy of a camp's row: the owner's user id.
 };
 

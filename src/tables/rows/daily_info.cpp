@@ -38,18 +38,28 @@ RewardListItemExpansion ReadDayReward(const TableRow& slot) {
 }
 
 DailyRewardInfo ReadDailyReward(const TableRow& row) {
-    return {
+    DailyRewardInfo info{
         .DailyRewardId = row["DailyRewardId"],
         .RewardSet = row["RewardSet"],
         .Day = row["Day"],
         .RewardList = row.MapSlots(kRewardSlots, ReadDayReward),
     };
+    // Day was read within its range, 1 to 7.
+    RequireRoomForEachReward(row, kRewardSlots, kRewardsShownOnDay[info.Day - 1],
+                             fmt::format("day {} of the daily reward board", info.Day));
+    return info;
 }
 
 /// The claim pays a mission's rewards through the one granter. A slot's value is a number, which names no hero.
 RewardListItem ReadMissionReward(const TableRow& slot) {
     ReadGrantedType(slot, kGrantedAmounts, "the types of reward that a mission's claim brings", EmptySlot::Allowed);
     return ReadReward(slot);
+}
+
+std::vector<RewardListItem> ReadMissionRewards(const TableRow& row) {
+    std::vector<RewardListItem> rewards = row.MapSlots(kRewardSlots, ReadMissionReward);
+    RequireRoomForEachReward(row, kRewardSlots, kRewardsShownOfAMission, "a mission's row");
+    return rewards;
 }
 
 DailyMissionInfo_P ReadDailyMission(const TableRow& row) {
@@ -61,7 +71,7 @@ DailyMissionInfo_P ReadDailyMission(const TableRow& row) {
         .OpenType = row["OpenType"],
         .MissionType = type,
         .MissionClearValue = row["MissionClearValue"],
-        .RewardList = row.MapSlots(kRewardSlots, ReadMissionReward),
+        .RewardList = ReadMissionRewards(row),
     };
 }
 

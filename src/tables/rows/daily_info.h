@@ -21,6 +21,10 @@ VELMORA_ENUM(OpenType, None, UserLevel, Stage, IAP, VIP, Soul, Rebirth, TimeShop
 
 /// The days of a reward set, which the daily reward board lays out in order.
 inline constexpr int kDaysPerSet = 7;
+/// The rewards that the board has room for on each day: one on the first six, three on the last day's own card.
+inline constexpr int kRewardsShownOnDay[kDaysPerSet] = {1, 1, 1, 1, 1, 1, 3};
+/// A daily mission's row shows one reward.
+inline constexpr int kRewardsShownOfAMission = 1;
 
 /// The daily missions whose counters the game moves: each by its own action, and AllClear by the others reaching their
 /// goals. Nothing counts MasteryLvUp or CampUpgrade, and None has no counter.

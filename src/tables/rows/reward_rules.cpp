@@ -1,5 +1,7 @@
 #include "tables/rows/reward_rules.h"
 
+#include <fmt/format.h>
+
 #include "tables/file/table_sheet.h"
 #include "tables/rows/list_rules.h"
 
@@ -18,6 +20,15 @@ RewardType ReadGrantedType(const TableRow& slot, std::span<const RewardType> gra
         copies.RequireWithin(kCopies, "a hero's copies", copies.As<int>());
     }
     return type;
+}
+
+void RequireRoomForEachReward(const TableRow& row, int slots, int shown, std::string_view screen) {
+    int filled = 0;
+    for (int number = 1; number <= slots; ++number) {
+        const TableCell type = row.Slot(number)["RewardType"];
+        if (type.IsNone() || ++filled <= shown) continue;
+        type.Fail(fmt::format("is reward {} of the row, and {} has room for {}", filled, screen, shown));
+    }
 }
 
 }  // namespace velmora

@@ -30,4 +30,8 @@ enum class EmptySlot { Refused, Allowed };
 RewardType ReadGrantedType(const TableRow& slot, std::span<const RewardType> granted, std::string_view which,
                            EmptySlot empty = EmptySlot::Refused);
 
+/// A claim pays every filled slot of the row's `slots`, so the screen that shows them, as `screen` names it ("day 2 of
+/// the daily reward board"), must have room for each: no more than `shown` are filled.
+void RequireRoomForEachReward(const TableRow& row, int slots, int shown, std::string_view screen);
+
 }  // namespace velmora

@@ -12,8 +12,6 @@
 namespace velmora {
 namespace {
 
-constexpr int kRewardSlots = 5;
-
 // Prices and amounts of one purchase. Gold is counted in coins of the best stage, whose scale multiplies it, so it
 // stays small enough for the product to keep to 32 bits.
 constexpr ColumnRange kRanges[] = {
@@ -129,7 +127,7 @@ PackageShopInfo ReadPackageShop(const TableRow& row) {
     PackageShopInfo info{ReadShopTerms(row)};
     RequirePayment(row, info, kPackagePayments, "a package");
     row["PackageShopId"].Store(info.PackageShopId);
-    info.RewardList = row.MapSlots(kRewardSlots, ReadPackageReward);
+    info.RewardList = row.MapSlots(kShopRewardSlots, ReadPackageReward);
     row["GoogleStoreId"].Store(info.GoogleStoreId);
     RequireRoutedTo(row["GoogleStoreId"], true);
     row["AppleStoreId"].Store(info.AppleStoreId);
@@ -150,7 +148,7 @@ ChestShopInfo ReadChestShop(const TableRow& row) {
         row["MaxRewardGold"].Fail(fmt::format(
             "is below the MinRewardGold {}, and the gold of a chest is drawn between the two", info.MinRewardGold));
     }
-    info.RewardList = row.MapSlots(kRewardSlots, ReadChestContent);
+    info.RewardList = row.MapSlots(kShopRewardSlots, ReadChestContent);
     if (std::ranges::none_of(info.RewardList,
                              [](const RewardListItem& item) { return TicketGrade(item.RewardType); })) {
         row.Slot(1)["RewardType"].FailHere(

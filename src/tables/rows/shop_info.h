@@ -51,6 +51,8 @@ constexpr int TicketGrade(RewardType type) {
     const auto ticket = std::ranges::find(kGradeTickets, type);
     return ticket == std::end(kGradeTickets) ? 0 : static_cast<int>(ticket - std::begin(kGradeTickets)) + 1;
 }
+/// The slots of a package's or a chest's contents. A chest's card and its information show a ticket for each.
+inline constexpr int kShopRewardSlots = 5;
 /// How a chest is paid for when none is held.
 inline constexpr velmora::PurchaseType kChestPayments[] = {PurchaseType::Cash, PurchaseType::Gold};
 

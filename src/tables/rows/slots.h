@@ -1,6 +1,8 @@
 // Readers of the column families that several tables share. Each takes a view of one slot of a row.
 #pragma once
 
+#include <initializer_list>
+
 #include "tables/file/table_sheet.h"
 #include "tables/rows/buff_info.h"
 #include "tables/rows/reward.h"
@@ -11,7 +13,18 @@ inline BuffInfo ReadBuff(const TableRow& slot) {
     return {.BuffType = slot["BuffType"], .BuffTarget = slot["BuffTarget"], .BuffValue = slot["BuffValue"]};
 }
 
+/// An empty slot, whose type is "None", gives nothing, so it holds nothing either: a number there is still counted by
+/// some reader, as a chest counts every value as copies drawn.
+inline void RequireEmptySlotHoldsNothing(const TableCell& type, std::initializer_list<TableCell> amounts) {
+    if (!type.IsNone()) return;
+    for (const TableCell& amount : amounts) {
+        if (amount.As<int>() != 0)
+            amount.Fail("is in an empty slot, whose type is None and gives nothing, so it holds 0");
+    }
+}
+
 inline RewardListItem ReadReward(const TableRow& slot) {
+    RequireEmptySlotHoldsNothing(slot["RewardType"], {slot["RewardValue"]});
     return {.RewardType = slot["RewardType"], .RewardValue = slot["RewardValue"]};
 }
 
@@ -28,6 +41,7 @@ inline std::string ReadRewardValue(const TableCell& cell, RewardType type) {
 }
 
 inline RewardListItemExpansion ReadCountedReward(const TableRow& slot) {
+    RequireEmptySlotHoldsNothing(slot["RewardType"], {slot["RewardValue"], slot["RewardCount"]});
     const RewardType type = slot["RewardType"];
     return {.RewardType = type,
             .RewardValue = ReadRewardValue(slot["RewardValue"], type),
