@@ -77,7 +77,8 @@ void LaboratoryLegendMenuItem::ShowLook() {
 
 void LaboratoryLegendMenuItem::UpdateLevelUpValue() {
     const LabUserBuffInfo research = Research();
-    valueLabel->SetText(Format("{0}%", research.BuffLv > 0 ? ResearchAmount(research, *CommonTable::instance) : 0.0f));
+    const float amount = research.BuffLv > 0 ? ResearchAmount(research, *CommonTable::instance) : 0.0f;
+    valueLabel->SetText(Format("{0}{1}", amount, AmountUnit(LabBuffInfo_r().LabBuffDetailsInfoList.at(0).BuffType)));
 }
 
 void LaboratoryLegendMenuItem::SetUpgradeButton() {

@@ -73,7 +73,7 @@ void LaboratoryMenuItem::UpdateLevelUpValue() {
     const CommonTable& constants = *CommonTable::instance;
     const std::string amount =
         research.BuffLv > 0 ? ResearchAmountText(research, constants) : BaseAmountText(row, constants);
-    valueLabel->SetText(Format("{0}{1}", amount, CheckValueType(row.LabBuffDetailsInfoList.at(0).BuffType)));
+    valueLabel->SetText(Format("{0}{1}", amount, AmountUnit(row.LabBuffDetailsInfoList.at(0).BuffType)));
 }
 
 }  // namespace velmora

@@ -17,13 +17,17 @@ int ResearchPrice(const LabBuffInfo& row, int level) {
 }
 
 std::string CheckValueType(BuffType type) {
-    using enum BuffType;
-    constexpr BuffType kPlain[] = {SplashDamage, CampDamageRange, MpDecrease, PopulationUp,   MpMaxUp,     MpSpeedUp,
-                                   BattleGoldUp, PuzzleMpUp,      PuzzleSpUp, PuzzleDamageUp, PuzzleMpSpUp};
-    constexpr BuffType kTimes[] = {Fear,         Invincible,  CampCoolTime, MeteoDecrease, InvincibleDecrease,
-                                   HealDecrease, FearDecrease};
-    if (std::ranges::count(kPlain, type) > 0) return "";
-    return std::ranges::count(kTimes, type) > 0 ? Tr("UILabBuff/LABBUFF_LBL_Seconds") : "%";
+    switch (UnitOf(type)) {
+        case ResearchUnit::Seconds: return Tr("UILabBuff/LABBUFF_LBL_Seconds");
+        case ResearchUnit::Plain: return "";
+        case ResearchUnit::Percent: break;
+    }
+    return "%";
+}
+
+std::string AmountUnit(BuffType type) {
+    const bool isDamage = type == BuffType::PuzzleDamageUp || type == BuffType::SplashDamage;
+    return isDamage ? "" : CheckValueType(type);
 }
 
 float ResearchAmount(const LabUserBuffInfo& research, const CommonConstants& constants) {

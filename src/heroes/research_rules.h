@@ -14,8 +14,11 @@ struct CommonConstants;
 /// Of the level after `level`.
 int ResearchPrice(const LabBuffInfo& row, int level);
 
-/// "", the mark of seconds or "%".
+/// The unit of a research value of the type, as a text: "%", the mark of seconds or "".
 std::string CheckValueType(BuffType type);
+/// The unit of what ResearchAmount gives: none for the damage that the two damage researches raise, and otherwise the
+/// unit of the value.
+std::string AmountUnit(BuffType type);
 /// The first effect at the research's level.
 float ResearchAmount(const LabUserBuffInfo& research, const CommonConstants& constants);
 /// The same as a text, without its unit.

@@ -47,9 +47,11 @@ GD_UserInfo& Profile() {
 }
 
 /// By grade, from Normal.
-std::array<int, 4> HeldCapsules() {
-    const HaveCapsule& held = Profile().HaveCapsuleCnt;
-    return {held.NormalCapsuleCnt, held.RareCapsuleCnt, held.SRareCapsuleCnt, held.URareCapsuleCnt};
+std::array<int, kCapsuleGrades> HeldCapsules() {
+    std::array<int, kCapsuleGrades> counts{};
+    std::ranges::transform(kCapsuleCountsByGrade, counts.begin(),
+                           [&held = Profile().HaveCapsuleCnt](int HaveCapsule::* count) { return held.*count; });
+    return counts;
 }
 
 int HeldCapsuleCount() {

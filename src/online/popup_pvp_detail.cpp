@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "heroes/pooled_list.h"
+#include "heroes/research_rules.h"
 #include "online/pvp_rules.h"
 #include "player/game_data.h"
 #include "tables/lab_buff_table.h"
@@ -56,7 +57,7 @@ void PopupPvpDetail::AddRows(BuffCat category, const std::vector<LabUserBuffInfo
         const LabBuffDetailsInfo& detail = (research ? research->LabBuff : row).LabBuffDetailsInfoList.at(0);
         list->Add<PvPDetailItem>("PvPDetailItem")
             ->SetPvPDetailItem(row, Tr("LabBuffName/" + row.BuffId, detail.IncBuffValue),
-                               research ? ResearchValueText(*research) : "0" + CheckPvPValueType(detail.BuffType));
+                               research ? ResearchValueText(*research) : "0" + CheckValueType(detail.BuffType));
     }
 }
 

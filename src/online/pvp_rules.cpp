@@ -8,6 +8,7 @@
 #include "core/texts.h"
 #include "engine/text/format.h"
 #include "heroes/hero_records.h"
+#include "heroes/research_rules.h"
 #include "online/my_auth_manager.h"
 #include "online/my_server_db.h"
 #include "online/profile_check.h"
@@ -116,18 +117,14 @@ std::string DisplayName(std::string_view userName) {
 }
 
 std::optional<PvPCapsuleInfo> DrawPvPCapsule(const PvPChannelInfo& channel, bool isStrongerTeam) {
-    enum Kind { kGold, kGems };
-    constexpr std::array kChests{RewardType::NormalCharChest, RewardType::RareCharChest, RewardType::EpicCharChest,
-                                 RewardType::LegendCharChest};
-
-    const int kind = CommonData::GetRandomGrade(channel.CapsuleRewardOpenRate, 0);
-    if (kind == kGold) {
+    const auto kind = static_cast<PvPCapsuleKind>(CommonData::GetRandomGrade(channel.CapsuleRewardOpenRate, 0));
+    if (kind == PvPCapsuleKind::Gold) {
         const int gold = isStrongerTeam
                              ? Random::Range(channel.MinPowerHighCapsuleGetGlod, channel.MaxPowerHighCapsuleGetGlod)
                              : Random::Range(channel.MinPowerLowCapsuleGetGlod, channel.MaxPowerLowCapsuleGetGlod);
         return PvPCapsuleInfo{RewardType::Gold, gold, channel.CapsuleType};
     }
-    if (kind == kGems) {
+    if (kind == PvPCapsuleKind::Gems) {
         const int gems = isStrongerTeam
                              ? Random::Range(channel.MinPowerHighCapsuleGetCash, channel.MaxPowerHighCapsuleGetCash)
                              : Random::Range(channel.MinPowerLowCapsuleGetCash, channel.MaxPowerLowCapsuleGetCash);
@@ -135,8 +132,8 @@ std::optional<PvPCapsuleInfo> DrawPvPCapsule(const PvPChannelInfo& channel, bool
     }
     const int grade = CommonData::GetRandomGrade(
         isStrongerTeam ? channel.PowerHighCapsuleGetChest : channel.PowerLowCapsuleGetChest, 0);
-    if (grade >= std::ssize(kChests)) return std::nullopt;
-    return PvPCapsuleInfo{kChests[grade], 1, channel.CapsuleType};
+    if (grade >= std::ssize(kPvPCapsuleChests)) return std::nullopt;
+    return PvPCapsuleInfo{kPvPCapsuleChests[grade], 1, channel.CapsuleType};
 }
 
 double FirstDetailValue(const LabUserBuffInfo& research) {
@@ -144,21 +141,12 @@ double FirstDetailValue(const LabUserBuffInfo& research) {
     return detail.InitBuffValue + detail.IncBuffValue * (research.BuffLv - 1.0);
 }
 
-std::string CheckPvPValueType(BuffType type) {
-    using enum BuffType;
-    constexpr std::array kSeconds{Fear, Invincible, CampCoolTime, MeteoDecrease, InvincibleDecrease, FearDecrease};
-    constexpr std::array kPlain{SplashDamage, CampAtk,   CampDamageRange, MpDecrease, PopulationUp,
-                                MpMaxUp,      MpSpeedUp, BattleGoldUp,    CampHp};
-    if (ListHelper::Contains(kSeconds, type)) return Tr("UILabBuff/LABBUFF_LBL_Seconds");
-    return ListHelper::Contains(kPlain, type) ? "" : "%";
-}
-
 std::string ResearchValueText(const LabUserBuffInfo& research) {
     constexpr float kLeastFraction = 0.0001f;
     const LabBuffDetailsInfo& detail = research.LabBuff.LabBuffDetailsInfoList.at(0);
     const float value = static_cast<float>(detail.InitBuffValue) +
                         static_cast<float>(detail.IncBuffValue) * (static_cast<float>(research.BuffLv) - 1);
-    return ToText(value, std::fmod(value, 1.0f) >= kLeastFraction ? "f2" : "") + CheckPvPValueType(detail.BuffType);
+    return ToText(value, std::fmod(value, 1.0f) >= kLeastFraction ? "f2" : "") + CheckValueType(detail.BuffType);
 }
 
 }  // namespace velmora

@@ -36,8 +36,6 @@ std::optional<PvPCapsuleInfo> DrawPvPCapsule(const PvPChannelInfo& channel, bool
 
 /// What a research's first detail gives at a level, uncut.
 double FirstDetailValue(const LabUserBuffInfo& research);
-/// "%", the mark of seconds or nothing.
-std::string CheckPvPValueType(BuffType type);
 /// "12%" or "12.50%".
 std::string ResearchValueText(const LabUserBuffInfo& research);
 

@@ -20,8 +20,6 @@
 namespace velmora {
 namespace {
 
-constexpr int kMostStars = 3;
-
 Reward PrizeOf(const PvPCapsuleInfo& capsule) {
     return {capsule.RewardType, capsule.Value, {}};
 }
@@ -42,8 +40,8 @@ void PvPWinInfo::InitPvPWinInfo() {
     PvPResult& result = *GetNode().Get<PvPResult>();
     result.Begin();
     const PvPChannelInfo& channel = result.Channel();
-    const int stars = std::clamp(ClearStar, 1, kMostStars);
-    const bool hasCapsule = stars == kMostStars;
+    const int stars = std::clamp(ClearStar, 1, kPvPStars);
+    const bool hasCapsule = stars == kPvPStars;
 
     const RewardListItemExpansion& starReward = channel.WinRewardList.at(stars - 1);
     winRewardItem->SetPvPRewardItem(starReward);
@@ -55,7 +53,7 @@ void PvPWinInfo::InitPvPWinInfo() {
     winInfoObj->SetActive(true);
     capsuleInfoObj->SetActive(false);
     capsuleInfoObjButtons->SetActive(false);
-    for (int i = 0; i < kMostStars; ++i) starSprites[i]->SetActive(i < stars);
+    for (int i = 0; i < kPvPStars; ++i) starSprites[i]->SetActive(i < stars);
     channelNameLabel->SetText(ChannelName(channel.PvPChannelId));
     playTimeLabel->SetText(Format("{0:D2}:{1:D2}", TotalMinute, TotalSecond));
     pvpPointLabel->SetText(Format("+{0}", channel.PvPPoint));

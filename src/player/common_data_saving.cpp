@@ -10,6 +10,7 @@
 #include "player/pp_manager.h"
 #include "player/user_game_data.h"
 #include "tables/common_table.h"
+#include "tables/rows/constants_rules.h"
 
 namespace velmora::CommonData {
 namespace {
@@ -58,11 +59,12 @@ void AutoSave() {
 // A difficulty that has been begun counts every stage number below its best, those of the easier ones included.
 int GetMaxLevelByStage() {
     const GD_UserInfo& profile = GameData::instance->userInfo;
-    const auto gained = [](int difficulty, int bestStage, int firstStage) {
-        return bestStage > firstStage ? CommonTable::instance->StageClearMaxLvUp.at(difficulty) * (bestStage - 1) : 0;
+    const auto gained = [](DifficultyType difficulty, int bestStage) {
+        const int perStage = CommonTable::instance->StageClearMaxLvUp.at(PlaceOf(difficulty));
+        return bestStage > FirstStageOf(difficulty) ? perStage * (bestStage - 1) : 0;
     };
-    return CommonTable::instance->InitMaxLvUp + gained(0, profile.BestStage_Easy, kFirstEasyStage) +
-           gained(1, profile.BestStage_Hard, kFirstHardStage) + gained(2, profile.BestStage_Hell, kFirstHellStage);
+    return CommonTable::instance->InitMaxLvUp + gained(DifficultyType::Easy, profile.BestStage_Easy) +
+           gained(DifficultyType::Hard, profile.BestStage_Hard) + gained(DifficultyType::Hell, profile.BestStage_Hell);
 }
 
 }  // namespace velmora::CommonData

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/reflect.h"
+#include "tables/rows/common_constants.h"
 #include "tables/rows/lab_buff_info.h"
 #include "tables/rows/stage_info.h"
 
@@ -33,6 +34,11 @@ struct HaveCapsule {
 
     VELMORA_RECORD(NormalCapsuleCnt, RareCapsuleCnt, SRareCapsuleCnt, URareCapsuleCnt);
 };
+
+/// The counts of HaveCapsule by capsule grade, from Normal: one for each grade that the drop tables draw.
+inline constexpr std::array kCapsuleCountsByGrade{&HaveCapsule::NormalCapsuleCnt, &HaveCapsule::RareCapsuleCnt,
+                                                  &HaveCapsule::SRareCapsuleCnt, &HaveCapsule::URareCapsuleCnt};
+static_assert(kCapsuleCountsByGrade.size() == kCapsuleGrades);
 
 /// Today's counter for each MissionType; -1 once the mission's reward is collected.
 struct CurrentDailyMission {

@@ -24,8 +24,8 @@ void CapsuleCard::Show(CapsuleType_P grade, const Reward& reward, const std::str
 void GetCapsuleCharItem::SetGetCapsuleCharItem(CapsuleType_P grade, int defaultCount) {
     const CommonConstants& constants = *CommonTable::instance;
     const auto chances = CapsuleHeroChances(constants, grade, !CommonData::GetableLegendCharList().empty());
-    // Chances that fall short of 100 leave their gap to the first grade.
-    const int heroGrade = std::max(CommonData::GetRandomGrade(chances, 1), 1);
+    // The chances sum to 100, so that every roll is a grade's.
+    const int heroGrade = CommonData::GetRandomGrade(chances, 1);
     const int copies = CapsuleHeroCopies(constants, heroGrade, StageInfoManager::instance->CurrDifficultyType())
                            .value_or(defaultCount);
     const std::string heroId = CommonData::CreateCharByGrade_Capsule(heroGrade, copies).objectId;

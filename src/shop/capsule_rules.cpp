@@ -25,12 +25,10 @@ std::optional<int> Pick(DifficultyType difficulty, int grade, const Values& easy
 }  // namespace
 
 RewardType RollCapsuleContents(const CommonConstants& constants) {
-    switch (CommonData::GetRandomGrade(constants.CapsuleRewardOpenRate, 1)) {
-        case 1: return RewardType::Gold;
-        case 2: return RewardType::Cash;
-        case 3: return RewardType::CharId;
-        default: return RewardType::None;
-    }
+    // From 1: a roll in no bucket, which answers 0, gives nothing, and so does a bucket past the contents.
+    const int bucket = CommonData::GetRandomGrade(constants.CapsuleRewardOpenRate, 1);
+    if (bucket < 1 || bucket > std::ssize(kCapsuleContents)) return RewardType::None;
+    return kCapsuleContents[bucket - 1];
 }
 
 int RollCapsuleMoney(const CommonConstants& c, RewardType type, CapsuleType_P grade, DifficultyType difficulty) {

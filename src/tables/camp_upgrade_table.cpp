@@ -13,9 +13,6 @@ namespace {
 
 using Steps = std::vector<CampUpgradeInfo>;
 
-/// The position of a step's row, and of the one detail in that row that counts.
-enum StepEffect { kCampAtk, kCampHp, kEnemySlow, kPoison, kHeroAtk };
-
 struct CampPercents {
     double atk = 0;
     double hp = 0;
@@ -38,9 +35,10 @@ const PvPUserInfo* Opponent() {
 }
 
 /// 0 until the step is reached.
-double StepPercent(const Steps& steps, StepEffect effect, int count) {
-    const CampUpgradeInfo& step = steps.at(effect);
-    return count >= step.LabBuffUpgrade ? step.CampUpgradeDetailsInfoList[effect].BuffValue : 0;
+double StepPercent(const Steps& steps, CampStep effect, int count) {
+    const auto place = static_cast<std::size_t>(effect);
+    const CampUpgradeInfo& step = steps.at(place);
+    return count >= step.LabBuffUpgrade ? step.CampUpgradeDetailsInfoList[place].BuffValue : 0;
 }
 
 double Raised(double value, double percent) {
@@ -64,13 +62,13 @@ CampPercents TeamCampBuffs(const std::vector<std::string>& team, const std::vect
 }
 
 CharStat BuffedCamp(CharStat stat, const Steps& steps, int count, CampPercents team) {
-    stat.Atk = Raised(Raised(stat.Atk, StepPercent(steps, kCampAtk, count)), team.atk);
-    stat.Hp = Raised(Raised(stat.Hp, StepPercent(steps, kCampHp, count)), team.hp);
+    stat.Atk = Raised(Raised(stat.Atk, StepPercent(steps, CampStep::CampAtk, count)), team.atk);
+    stat.Hp = Raised(Raised(stat.Hp, StepPercent(steps, CampStep::CampHp, count)), team.hp);
     return stat;
 }
 
 CharStat BuffedHero(CharStat stat, const Steps& steps, int count) {
-    stat.Atk = Raised(stat.Atk, StepPercent(steps, kHeroAtk, count));
+    stat.Atk = Raised(stat.Atk, StepPercent(steps, CampStep::HeroAtk, count));
     return stat;
 }
 
@@ -113,12 +111,12 @@ CharStat CampUpgradeTable::AddCampSelfBuffByOtherUser(const CharStat& stat) cons
 CharStat CampUpgradeTable::AddCampEnemyDebuff(const CharStat& stat) const {
     CharStat slowed = stat;
     slowed.MoveSpeed +=
-        stat.MoveSpeed * static_cast<float>(StepPercent(campUpgradeList, kEnemySlow, OwnCount())) * -0.01f;
+        stat.MoveSpeed * static_cast<float>(StepPercent(campUpgradeList, CampStep::EnemySlow, OwnCount())) * -0.01f;
     return slowed;
 }
 
 double CampUpgradeTable::GetCampPoisonDebuffValue(double hp) const {
-    return StepPercent(campUpgradeList, kPoison, OwnCount()) * hp * 0.01;
+    return StepPercent(campUpgradeList, CampStep::Poison, OwnCount()) * hp * 0.01;
 }
 
 CharStat CampUpgradeTable::AddCampCharBuff(const CharStat& stat) const {

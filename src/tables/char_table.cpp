@@ -49,7 +49,7 @@ const CharInfo& CharTable::GetCharInfo(std::string_view charId) const {
 }
 
 std::span<const CharInfo> CharTable::Heroes() const {
-    return std::span(tableList).first(std::min<std::size_t>(kHeroCount, tableList.size()));
+    return HeroRows(tableList);
 }
 
 std::vector<CharInfo> CharTable::GetCharListFromGrade(int grade) const {

@@ -107,6 +107,10 @@ TEST_F(Online, CapsuleTakesTheColumnsOfTheStrongerOrTheOtherTeam) {
     EXPECT_EQ(draw({0, 100}, false), "Cash7");
     EXPECT_EQ(draw({0, 0, 100}, true), "RareCharChest1");
     EXPECT_EQ(draw({0, 0, 100}, false), "nothing");
+    // A roll past every bucket is the first bucket's, of the kinds and of the chests.
+    EXPECT_EQ(draw({}, true), "Gold1");
+    channel.PowerHighCapsuleGetChest = {};
+    EXPECT_EQ(draw({0, 0, 100}, true), "NormalCharChest1");
 }
 
 TEST(ResearchText, ShowsDecimalsOnlyForAFractionAndTheUnitOfItsType) {
@@ -115,7 +119,10 @@ TEST(ResearchText, ShowsDecimalsOnlyForAFractionAndTheUnitOfItsType) {
     };
     EXPECT_EQ(text(BuffType::Atk, 1), "12%");
     EXPECT_EQ(text(BuffType::CampCoolTime, 2), "12.50(s)");
-    EXPECT_EQ(text(BuffType::CampHp, 3), "13");
+    // In the units of the laboratory: a cool-down in seconds, the camp's research in percent, a yield plain.
+    EXPECT_EQ(text(BuffType::HealDecrease, 2), "12.50(s)");
+    EXPECT_EQ(text(BuffType::CampHp, 3), "13%");
+    EXPECT_EQ(text(BuffType::PuzzleMpUp, 3), "13");
 }
 
 TEST(VideoGems, RiseByTenForEachRunningSumThatTheRollReaches) {

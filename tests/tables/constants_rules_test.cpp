@@ -88,6 +88,15 @@ INSTANTIATE_TEST_SUITE_P(
             R"(res_data_0001.txt, row 6, column "Value": MeteoOpenStage: 401 is a stage of Hell, and the meteor's research opens once the best stage of Easy has reached it)"}),
     ByName);
 
+// A key that play reads is judged as its readers take it: the server measures a peer's team at the top piece level of
+// each hero's grade.
+INSTANTIATE_TEST_SUITE_P(
+    ReadKeys, DamagedTables,
+    Values(CellSlip(
+        "PieceCapsCut", "res_data_0001", "PieceMaxLvGrade,", "Value", "10,12,14,16,18",
+        R"(res_data_0001.txt, row 377, column "Value": "10,12,14,16,18" holds 5 elements, and PieceMaxLvGrade needs 6, one for each hero grade)")),
+    ByName);
+
 using LenientConstants = PlatformTest;
 
 // What the readers take well passes: two equal times give no star between them, and a range of one value draws it.

@@ -101,7 +101,14 @@ INSTANTIATE_TEST_SUITE_P(
             R"(res_data_0099.txt, row 10, column "BuffType1": "battle_mpmax_up" has no detail of the type MpMaxUp, whose value play reads)"),
         CellSlip(
             "AResearchWhoseFirstDetailPlayReadsAsAnother", "res_data_0099", "camp_atk,", "BuffType1", "CampHp",
-            R"(res_data_0099.txt, row 25, column "BuffType1": "CampHp" is not CampAtk, and play reads the first detail of "camp_atk" as its CampAtk)")),
+            R"(res_data_0099.txt, row 25, column "BuffType1": "CampHp" is not CampAtk, and play reads the first detail of "camp_atk" as its CampAtk)"),
+        // Every reader adds a research's value as a gain.
+        CellSlip(
+            "AResearchLevelThatTakesAway", "res_data_0099", "battle_heaven_atk,", "IncBuffValue1", "-2",
+            R"(res_data_0099.txt, row 2, column "IncBuffValue1": "-2" is below 0, and a research of Atk gains with each level bought, from InitBuffValue up by IncBuffValue, which a value below 0 would turn into a loss)"),
+        CellSlip(
+            "AResearchThatStartsAtALoss", "res_data_0099", "camp_hp,", "InitBuffValue1", "-20",
+            R"(res_data_0099.txt, row 26, column "InitBuffValue1": "-20" is below 0, and a research of CampHp gains)")),
     ByName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -115,7 +122,13 @@ INSTANTIATE_TEST_SUITE_P(
             R"(res_data_0109.txt, row 4, column "LabBuffUpgrade": "10" is less than 15, the LabBuffUpgrade of step 2, and each step is reached after the one before it)"),
         CellSlip(
             "ACampStepPastTheCampResearch", "res_data_0109", "camp_step5,", "LabBuffUpgrade", "500",
-            R"(res_data_0109.txt, row 6, column "LabBuffUpgrade": the step takes 500 levels of camp research, and the camp research of res_data_0099.txt has 207 in all)")),
+            R"(res_data_0109.txt, row 6, column "LabBuffUpgrade": the step takes 500 levels of camp research, and the camp research of res_data_0099.txt has 207 in all)"),
+        CellSlip(
+            "ACampStepThatLowers", "res_data_0109", "camp_step2,", "BuffValue2", "-300",
+            R"(res_data_0109.txt, row 3, column "BuffValue2": "-300" is below 0, and step 2 raises the camp's hit points by it in percent, which a value below 0 would lower)"),
+        CellSlip(
+            "AHeroStepThatLowers", "res_data_0109", "camp_step5,", "BuffValue5", "-10",
+            R"(res_data_0109.txt, row 6, column "BuffValue5": "-10" is below 0, and step 5 raises each hero's attack)")),
     ByName);
 
 }  // namespace

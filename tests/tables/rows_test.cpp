@@ -130,7 +130,7 @@ std::string ShippedConstantsWith(std::string_view rows) {
 }
 
 TEST(Rows, ConstantsBindByExactName) {
-    const CommonConstants constants = ReadConstants(TableSheet("t", ShippedConstantsWith(R"(600,MaxStage
+    const TableSheet sheet("t", ShippedConstantsWith(R"(600,MaxStage
 junk,maxstage
 10,MaxCharMp
 "0.5 , 2,3,4,5",AtkSpeedTypeMin
@@ -138,19 +138,25 @@ junk,maxstage
 """a"", b",StartChar
 """Bronze"", 7",PvPSeasonStartGroupSilver
 "2,2",DungeonBossRewardGetRateLv2
-1,DungeonBossRewardGetRateLv1)")));
+1,DungeonBossRewardGetRateLv1)"));
+    const CommonConstants constants = ReadConstants(sheet);
     EXPECT_EQ(constants.MaxStage, 600);
     EXPECT_EQ(constants.MaxCharMp, 10.0f);
     EXPECT_THAT(constants.AtkSpeedTypeMin, ElementsAre(0.5f, 2.0f, 3.0f, 4.0f, 5.0f));
-    EXPECT_THAT(constants.DefaultCharId, ElementsAre("a", "b"));
     EXPECT_THAT(constants.StartChar, ElementsAre("\"a\"", "b"));
-    EXPECT_THAT(constants.PvPSeasonStartGroupSilver, ElementsAre(PvPGroup::Bronze, PvPGroup::Legend));
+    // A key that nothing reads is no field; its ids are still noted for the look-up, as it keeps them.
+    std::vector<std::string> defaultIds;
+    for (const CellReference& reference : sheet.TakeReferences()) {
+        if (reference.whose == "DefaultCharId") defaultIds.push_back(reference.id);
+    }
+    EXPECT_THAT(defaultIds, ElementsAre("a", "b"));
     const auto& rates = constants.DungeonBossRewardGetRateLvList;
     EXPECT_THAT(std::vector(rates.end() - 2, rates.end()), ElementsAre(ElementsAre(2, 2), ElementsAre(1)));
 
     const std::pair<const char*, const char*> refused[] = {
         {"10.5,MaxStage", R"(column "Value": "10.5")"},
         {"bronze,PvPSeasonStartGroupSilver", R"(column "Value": "bronze")"},
+        {"\"Bronze, 8\",PvPSeasonStartGroupSilver", R"("8" is the number of no PvPGroup)"},
         {"x,RaidOpenUserLv", R"(column "Value": "x")"},
         {"7,InitMP ", R"(there is no row for the constant "InitMP")"},
     };

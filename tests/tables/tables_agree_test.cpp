@@ -196,6 +196,10 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{
             "HeroGradesCut", "res_data_0001", WithConstant("URareCapsuleGetCharGrade", R"("0,0,0,30,70")"),
             R"(res_data_0001.txt, row 160, column "Value": "0,0,0,30,70" holds 5 elements, and URareCapsuleGetCharGrade needs 6, one for each hero grade)"},
+        // A capsule that gives a hero always gives one, so its grades leave no rest.
+        Damage{
+            "HeroGradesShortOf100", "res_data_0001", WithConstant("NormalCapsuleGetCharGrade", R"("50,35,10,0,0,0")"),
+            R"(res_data_0001.txt, row 157, column "Value": "50,35,10,0,0,0" sums to 95, and the percents of NormalCapsuleGetCharGrade must sum to 100, as a capsule that gives a hero gives one of a grade)"},
         Damage{"AdGemsPast100", "res_data_0001", WithConstant("AdCashGetRate", R"("70,20,8,3")"),
                R"(res_data_0001.txt, row 139, column "Value": "70,20,8,3" sums to 101)"},
         CellSlip(

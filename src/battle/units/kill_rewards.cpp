@@ -17,10 +17,6 @@
 namespace velmora {
 namespace {
 
-/// By capsule grade, from 1.
-constexpr std::array kCapsuleCounts{&HaveCapsule::NormalCapsuleCnt, &HaveCapsule::RareCapsuleCnt,
-                                    &HaveCapsule::SRareCapsuleCnt, &HaveCapsule::URareCapsuleCnt};
-
 struct Coins {
     int count = 0;
     double value = 0;
@@ -53,7 +49,7 @@ void Lob(Coins coins, Ref<Node> from) {
 }
 
 void GiveCapsule(int grade, Ref<Node> from, PuzzleManager& board) {
-    AddToBalance(GameData::instance->userInfo.HaveCapsuleCnt.*kCapsuleCounts[grade - 1], 1);
+    AddToBalance(GameData::instance->userInfo.HaveCapsuleCnt.*kCapsuleCountsByGrade[grade - 1], 1);
     ++board.GetStageCapsuleCnt;
 
     const Ref<CapsuleItem> capsule = Pool_UI::Get().Spawn<CapsuleItem>(MyStrings::CapsuleItem, board.getStageItemTr);
@@ -75,7 +71,7 @@ void BuffUtils::AddStageEnemyGetGoldAndCapsule(Ref<Node> tr, const CharInfo& cha
 
     const bool isAtLimit = !charInfo.IsBoss && board.GetStageCapsuleCnt >= CurrentStage().MaxCapsuleCount;
     if (grade == 0 || isAtLimit || isClone) return;
-    if (grade <= std::ssize(kCapsuleCounts)) GiveCapsule(grade, tr, board);
+    if (grade <= std::ssize(kCapsuleCountsByGrade)) GiveCapsule(grade, tr, board);
     PlayReward();
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/my_asset_bundle_manager.h"
 #include "core/my_debug.h"
+#include "core/my_strings.h"
 #include "engine/base/strings.h"
 #include "engine/render/screen.h"
 #include "engine/text/format.h"
@@ -79,7 +80,7 @@ void ButtonScale(Ref<Node> node, float speed, float size) {
 }
 
 bool IsEvolveCharId(std::string_view charId) {
-    return Contains(charId, "Ev_");
+    return Contains(charId, MyStrings::Ev_);
 }
 
 Template FindBundledTemplate(const std::string& bundle, const std::string& name) {

@@ -51,21 +51,6 @@ std::string OutsideRange(const ColumnRange& range, std::string_view whose) {
 
 }  // namespace
 
-bool ColumnRange::Matches(std::string_view name) const {
-    std::size_t star = column.find('*');
-    if (star == std::string_view::npos) return name == column;
-    if (!name.starts_with(column.substr(0, star))) return false;
-    std::size_t at = star;
-    for (std::size_t next = column.find('*', star + 1); next != std::string_view::npos;
-         star = next, next = column.find('*', star + 1)) {
-        at = name.find(column.substr(star + 1, next - star - 1), at);
-        if (at == std::string_view::npos) return false;
-        at += next - star - 1;
-    }
-    const std::string_view tail = column.substr(star + 1);
-    return name.size() >= at + tail.size() && name.ends_with(tail);
-}
-
 template <class Number>
 Number TableCell::AsNumber() const {
     std::optional<Number> number;

@@ -38,7 +38,21 @@ struct ColumnRange {
     double least;
     double most;
 
-    bool Matches(std::string_view name) const;
+    /// Whether the name fits the column's pattern, in which each "*" stands for any text.
+    constexpr bool Matches(std::string_view name) const {
+        std::size_t star = column.find('*');
+        if (star == std::string_view::npos) return name == column;
+        if (!name.starts_with(column.substr(0, star))) return false;
+        std::size_t at = star;
+        for (std::size_t next = column.find('*', star + 1); next != std::string_view::npos;
+             star = next, next = column.find('*', star + 1)) {
+            at = name.find(column.substr(star + 1, next - star - 1), at);
+            if (at == std::string_view::npos) return false;
+            at += next - star - 1;
+        }
+        const std::string_view tail = column.substr(star + 1);
+        return name.size() >= at + tail.size() && name.ends_with(tail);
+    }
 };
 
 template <class T>

@@ -1,6 +1,8 @@
 // A row of the character table: one kind of hero, evolved hero, enemy, boss or camp.
 #pragma once
 
+#include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,11 @@ struct CharInfo {
     std::vector<TranscendBuffInfo> TranscendBuffInfoList;
     std::string MajorCharID;  ///< Set by the battle on its copy of a camp's row: the owner's user id.
 };
+
+/// The heroes among the character rows: the first kHeroCount, or every row of a shorter table.
+inline std::span<const CharInfo> HeroRows(std::span<const CharInfo> rows) {
+    return rows.first(std::min<std::size_t>(kHeroCount, rows.size()));
+}
 
 std::vector<CharInfo> ReadCharRows(const TableSheet& sheet);
 /// The level-skill column of each entry of each row's CharLvSkillBuffInfoList, such as "LvSkillBuffType7".

@@ -14,16 +14,26 @@
 #include "engine/base/strings.h"
 #include "tables/file/table_sheet.h"
 #include "tables/rows/list_rules.h"
+#include "tables/rows/stage_info.h"
 
 namespace velmora {
 namespace {
 
 constexpr int kBossRewardRateLevels = 20;
 constexpr std::string_view kBossRewardRate = "DungeonBossRewardGetRateLv";
-constexpr int kCapsuleGrades = 4;  // Normal, Rare, SRare and URare.
-constexpr int kDifficulties = 3;
+constexpr std::size_t kDifficulties = std::size(kStageDifficulties);
 
-using Setter = void (*)(CommonConstants&, const TableCell&);
+/// The keys that nothing reads, held while the table loads so that each is judged by its kind, and then let go.
+struct UnreadConstants {
+#define VELMORA_CONSTANT(Kind, name) Kind name{};
+#include "tables/rows/constants_unread.inc"
+#undef VELMORA_CONSTANT
+};
+
+/// Every key as the load holds it.
+struct LoadedConstants : CommonConstants, UnreadConstants {};
+
+using Setter = void (*)(LoadedConstants&, const TableCell&);
 
 std::string WithoutQuotes(const TableCell& cell) {
     return ReplaceAll(cell.Text(), "\"", "");
@@ -78,18 +88,18 @@ void Bind(const TableCell& cell, std::string_view key, Kind& field) {
 std::unordered_map<std::string, Setter> MakeSetters() {
     constexpr std::pair<const char*, Setter> kFields[] = {
 #define VELMORA_CONSTANT(Kind, name) \
-    {#name, [](CommonConstants& to, const TableCell& cell) { Bind(cell, #name, to.name); }},
+    {#name, [](LoadedConstants& to, const TableCell& cell) { Bind(cell, #name, to.name); }},
 #include "tables/rows/constants.inc"
 #include "tables/rows/constants_unread.inc"
 #undef VELMORA_CONSTANT
     };
     std::unordered_map<std::string, Setter> setters(std::begin(kFields), std::end(kFields));
 
-    setters["DefaultCharId"] = [](CommonConstants& to, const TableCell& cell) {
+    setters["DefaultCharId"] = [](LoadedConstants& to, const TableCell& cell) {
         Bind(cell.WithText(WithoutQuotes(cell)), "DefaultCharId", to.DefaultCharId);
     };
     for (int level = 1; level <= kBossRewardRateLevels; ++level) {
-        setters[std::string(kBossRewardRate) + std::to_string(level)] = [](CommonConstants& to, const TableCell& cell) {
+        setters[std::string(kBossRewardRate) + std::to_string(level)] = [](LoadedConstants& to, const TableCell& cell) {
             Store(cell, to.DungeonBossRewardGetRateLvList.emplace_back());
         };
     }
@@ -180,17 +190,17 @@ std::vector<std::string> IdsOf(const std::vector<std::string>& ids) {
 struct Naming {
     std::string_view key;
     Referent to;
-    std::vector<std::string> (*ids)(const CommonConstants&);
+    std::vector<std::string> (*ids)(const LoadedConstants&);
 };
 
 #define VELMORA_NAMING(name, to)                                                    \
     Naming {                                                                        \
-        #name, Referent::to, [](const CommonConstants& c) { return IdsOf(c.name); } \
+        #name, Referent::to, [](const LoadedConstants& c) { return IdsOf(c.name); } \
     }
 
 /// A new player's heroes, and the stages that open things.
 constexpr Naming kNamings[] = {
-    {"StartChar", Referent::Hero, StartingHeroIds},
+    {"StartChar", Referent::Hero, [](const LoadedConstants& c) { return StartingHeroIds(c); }},
     VELMORA_NAMING(InitCharId, Hero),
     VELMORA_NAMING(DefaultCharId, Hero),
     VELMORA_NAMING(MeteoOpenStage, Stage),
@@ -280,6 +290,7 @@ constexpr Reach kReaches[] = {
     VELMORA_EACH_GRADE(PieceMagDefUpGrade),
     VELMORA_EACH_GRADE(PieceExploreUpGrade),
     VELMORA_EACH_GRADE(PieceMaxLvAddGrade),
+    VELMORA_EACH_GRADE(PieceMaxLvGrade),
     VELMORA_EACH_GRADE(StageEasyCapsuleGetCharCountGrade),
     VELMORA_EACH_GRADE(StageHardCapsuleGetCharCountGrade),
     VELMORA_EACH_GRADE(StageHellCapsuleGetCharCountGrade),
@@ -297,30 +308,38 @@ constexpr Reach kReaches[] = {
     VELMORA_EACH_CAPSULE(MaxStageHellCapsuleGetCash),
 };
 
-/// A table of percents that play draws from, and the buckets that its reader gives something for.
+/// A table of percents that play draws from, the buckets that its reader gives something for, and what the rest is.
 struct Percents {
     std::string_view key;
     const std::vector<int>& (*percents)(const CommonConstants&);
-    std::size_t least;  ///< The buckets that its reader gives something for.
-    std::string_view each;
+    PercentBuckets buckets;
 };
 
-#define VELMORA_PERCENTS(name, least, each)                                                            \
-    Percents {                                                                                         \
-        #name, [](const CommonConstants& c) -> const std::vector<int>& { return c.name; }, least, each \
+#define VELMORA_PERCENTS(name, ...)                                                          \
+    Percents {                                                                               \
+        #name, [](const CommonConstants& c) -> const std::vector<int>& { return c.name; }, { \
+            __VA_ARGS__                                                                      \
+        }                                                                                    \
     }
 
+constexpr PercentBuckets kDrops{1 + kCapsuleGrades, "one for no capsule and one for each capsule grade",
+                                PercentRest::First};
+constexpr PercentBuckets kHeroGradeDraw{kHeroGrades, "one for each hero grade", PercentRest::Refused,
+                                        "a capsule that gives a hero gives one of a grade"};
+
 constexpr Percents kPercents[] = {
-    VELMORA_PERCENTS(CapsuleRewardOpenRate, 3, "one for each kind of capsule reward: gold, gems and a hero"),
-    VELMORA_PERCENTS(EnemyRewardCapsuleDropRate, 1 + kCapsuleGrades,
-                     "one for no capsule and one for each capsule grade"),
-    VELMORA_PERCENTS(BossRewardChestDropRate, 1 + kCapsuleGrades, "one for no capsule and one for each capsule grade"),
-    VELMORA_PERCENTS(NormalCapsuleGetCharGrade, kHeroGrades, "one for each hero grade"),
-    VELMORA_PERCENTS(RareCapsuleGetCharGrade, kHeroGrades, "one for each hero grade"),
-    VELMORA_PERCENTS(SRareCapsuleGetCharGrade, kHeroGrades, "one for each hero grade"),
-    VELMORA_PERCENTS(URareCapsuleGetCharGrade, kHeroGrades, "one for each hero grade"),
-    // Each bucket that the roll passes adds the same gems, however many there are.
-    VELMORA_PERCENTS(AdCashGetRate, 0, "any number"),
+    // A capsule whose roll is in no bucket gives nothing.
+    VELMORA_PERCENTS(CapsuleRewardOpenRate, std::size(kCapsuleContents),
+                     "one for each kind of capsule reward: gold, gems and a hero", PercentRest::Nothing),
+    // The draw answers 0 both for the first bucket and past the last, and both are no capsule.
+    VELMORA_PERCENTS(EnemyRewardCapsuleDropRate, kDrops),
+    VELMORA_PERCENTS(BossRewardChestDropRate, kDrops),
+    VELMORA_PERCENTS(NormalCapsuleGetCharGrade, kHeroGradeDraw),
+    VELMORA_PERCENTS(RareCapsuleGetCharGrade, kHeroGradeDraw),
+    VELMORA_PERCENTS(SRareCapsuleGetCharGrade, kHeroGradeDraw),
+    VELMORA_PERCENTS(URareCapsuleGetCharGrade, kHeroGradeDraw),
+    // Each bucket that the roll passes adds the same gems, however many there are, and the rest adds none.
+    VELMORA_PERCENTS(AdCashGetRate, 0, "any number", PercentRest::Nothing),
 };
 
 // Every number that these rules compare is whole and small, or a decimal of 32 bits, so that a float holds it exactly.
@@ -386,6 +405,30 @@ constexpr Bounds kBounds[] = {
     VELMORA_BOUNDS(MaxCharAtkSpeed, MinCharAtkSpeed, "the attack times that skills leave, the fastest first"),
 };
 
+/// The lists that a rule of their own judges: the start team holds at most a team of ids.
+constexpr std::string_view kListsOfTheirOwn[] = {"StartChar"};
+
+/// Every number that play reads has a range, and every list a rule of how far it reaches, or is walked in order.
+template <class Kind>
+consteval bool HasItsRules(std::string_view key) {
+    const auto isKey = [key](std::string_view other) { return other == key; };
+    if constexpr (std::is_arithmetic_v<Kind> || kIsNumberList<Kind>) {
+        if (std::ranges::none_of(kRanges, [key](const ColumnRange& range) { return range.Matches(key); })) return false;
+    }
+    if constexpr (!std::is_arithmetic_v<Kind> && !std::is_same_v<Kind, std::string>) {
+        return std::ranges::any_of(kReaches, isKey, &Reach::key) ||
+               std::ranges::any_of(kPercents, isKey, &Percents::key) ||
+               std::ranges::any_of(kRisings, isKey, &Rising::key) || std::ranges::any_of(kListsOfTheirOwn, isKey);
+    }
+    return true;
+}
+
+#define VELMORA_CONSTANT(Kind, name)        \
+    static_assert(HasItsRules<Kind>(#name), \
+                  #name " is read by play, so it needs a range in kRanges and, as a list, a rule of its reach");
+#include "tables/rows/constants.inc"
+#undef VELMORA_CONSTANT
+
 #undef VELMORA_BOUNDS
 #undef VELMORA_RISING
 #undef VELMORA_PERCENTS
@@ -425,8 +468,7 @@ void RequireReaches(const TableSheet& sheet, const LinesOfKeys& lineOf, const Co
                               kTeamSlots));
     }
     for (const Percents& table : kPercents) {
-        RequirePercents(ValueOf(sheet, lineOf, table.key), table.key, table.percents(constants),
-                        {table.least, table.each});
+        RequirePercents(ValueOf(sheet, lineOf, table.key), table.key, table.percents(constants), table.buckets);
     }
 }
 
@@ -495,7 +537,7 @@ void RequireStartTeam(const TableSheet& sheet, const LinesOfKeys& lineOf, const 
 }
 
 /// Notes each id that play takes of a naming, for the look-up once every table has loaded.
-void NoteNamings(const TableSheet& sheet, const LinesOfKeys& lineOf, const CommonConstants& constants) {
+void NoteNamings(const TableSheet& sheet, const LinesOfKeys& lineOf, const LoadedConstants& constants) {
     for (const Naming& naming : kNamings) {
         const TableCell value = ValueOf(sheet, lineOf, naming.key);
         for (const std::string& id : naming.ids(constants)) value.Refers(naming.to, id, naming.key);
@@ -506,7 +548,7 @@ void NoteNamings(const TableSheet& sheet, const LinesOfKeys& lineOf, const Commo
 
 CommonConstants ReadConstants(const TableSheet& sheet) {
     static const auto setters = MakeSetters();
-    CommonConstants constants;
+    LoadedConstants constants;
     LinesOfKeys lineOf;
     for (const TableRow& row : sheet.Rows()) {
         const TableCell name = row["Name"];
@@ -526,7 +568,7 @@ CommonConstants ReadConstants(const TableSheet& sheet) {
     RequireStartTeam(sheet, lineOf, constants);
     NoteNamings(sheet, lineOf, constants);
     constants.lineOfKey = std::move(lineOf);
-    return constants;
+    return std::move(static_cast<CommonConstants&>(constants));
 }
 
 std::vector<std::string> StartingHeroIds(const CommonConstants& constants) {

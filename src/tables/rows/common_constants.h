@@ -1,4 +1,6 @@
-// The values of the constants table, as plain fields named like their keys. They are listed in constants.inc.
+// The values of the constants table, as plain fields named like their keys. Those that play reads are listed in
+// constants.inc; those that nothing reads, in constants_unread.inc, are loaded and judged but are no fields, so that a
+// reader of one does not build until the key moves to constants.inc, where the load judges its reach and range.
 #pragma once
 
 #include <array>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "engine/base/reflect.h"
+#include "tables/rows/reward.h"
 
 namespace velmora {
 
@@ -18,15 +21,17 @@ VELMORA_ENUM(PvPGroup, None, Bronze, Silver, Gold, Platinum, Challenger, Master,
 
 /// What some lists hold one element for, which play reads by position.
 inline constexpr int kHeroGrades = 6;
+inline constexpr int kCapsuleGrades = 4;  ///< Normal, Rare, SRare and URare.
 inline constexpr int kSpeedClasses = 5;
 inline constexpr int kAdCashBonuses = 4;  ///< The rows of the ad-gem popup.
 inline constexpr int kTeamSlots = 8;      ///< The slots of a hero team.
 inline constexpr int kTopTranscend = 3;   ///< The transcendences of an evolved hero.
+/// What an opened capsule gives, by the bucket of CapsuleRewardOpenRate.
+inline constexpr RewardType kCapsuleContents[] = {RewardType::Gold, RewardType::Cash, RewardType::CharId};
 
 struct CommonConstants {
 #define VELMORA_CONSTANT(Kind, name) Kind name{};
 #include "tables/rows/constants.inc"
-#include "tables/rows/constants_unread.inc"
 #undef VELMORA_CONSTANT
 
     /// The keys DungeonBossRewardGetRateLv1 to Lv20, in the order of their rows.

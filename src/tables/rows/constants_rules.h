@@ -20,12 +20,20 @@ struct StageOpening {
     std::string_view opens;
 };
 
-inline constexpr StageOpening kHardOpening{"StageDifficultyOpen",
-                                           [](const CommonConstants& c) { return c.StageDifficultyOpen.at(0); },
-                                           DifficultyType::Easy, true, "Hard"};
-inline constexpr StageOpening kHellOpening{"StageDifficultyOpen",
-                                           [](const CommonConstants& c) { return c.StageDifficultyOpen.at(1); },
-                                           DifficultyType::Hard, true, "Hell"};
+/// The place of a difficulty in a list of the constants that holds one element for each, from Easy.
+constexpr std::size_t PlaceOf(DifficultyType difficulty) {
+    return static_cast<std::size_t>(difficulty) - static_cast<std::size_t>(kStageDifficulties[0]);
+}
+
+/// StageDifficultyOpen holds the stage that opens each difficulty after Easy.
+inline constexpr StageOpening kHardOpening{
+    "StageDifficultyOpen",
+    [](const CommonConstants& c) { return c.StageDifficultyOpen.at(PlaceOf(DifficultyType::Hard) - 1); },
+    DifficultyType::Easy, true, "Hard"};
+inline constexpr StageOpening kHellOpening{
+    "StageDifficultyOpen",
+    [](const CommonConstants& c) { return c.StageDifficultyOpen.at(PlaceOf(DifficultyType::Hell) - 1); },
+    DifficultyType::Hard, true, "Hell"};
 // A new player has the meteor, and the laboratory offers its research from its stage on.
 inline constexpr StageOpening kMeteorOpening{"MeteoOpenStage",
                                              [](const CommonConstants& c) { return c.MeteoOpenStage; },

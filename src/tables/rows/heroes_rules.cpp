@@ -16,7 +16,7 @@ namespace velmora {
 namespace {
 
 std::span<const CharInfo> HeroesOf(const TableRows& rows) {
-    return rows.chars.first(std::min<std::size_t>(kHeroCount, rows.chars.size()));
+    return HeroRows(rows.chars);
 }
 
 bool IsHeroId(const TableRows& rows, std::string_view id) {

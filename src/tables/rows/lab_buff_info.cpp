@@ -13,7 +13,6 @@ namespace velmora {
 namespace {
 
 constexpr int kResearchDetails = 3;
-constexpr int kCampDetails = 5;
 
 // A research's price at its top level stays within 32 bits, and so does its value.
 constexpr ColumnRange kResearchRanges[] = {
@@ -23,17 +22,37 @@ constexpr ColumnRange kResearchRanges[] = {
 
 // The camp steps are reached by counting research levels.
 constexpr ColumnRange kCampRanges[] = {
-    {"Step", 1, 5},
+    {"Step", 1, kCampSteps},
     {"LabBuffUpgrade", 0, 1'000'000},
     {"BuffValue*", -100'000, 100'000},
 };
 
+/// What each camp step raises by its percent, in the order of the steps.
+constexpr std::string_view kCampGains[] = {"the camp's attack", "the camp's hit points", "the slowing of enemies",
+                                           "the poison of the camp's shot", "each hero's attack"};
+static_assert(std::size(kCampGains) == kCampSteps);
+
+/// A research gains with its level: every reader adds its value as a gain, from InitBuffValue at level 1 up by
+/// IncBuffValue at each level, so that neither may be below 0, or a level bought would take away. A detail without a
+/// type is never read.
+double ReadGain(const TableCell& cell, BuffType type) {
+    const double value = cell;
+    if (value < 0 && type != BuffType::None) {
+        cell.Fail(
+            fmt::format("is below 0, and a research of {} gains with each level bought, from InitBuffValue up "
+                        "by IncBuffValue, which a value below 0 would turn into a loss",
+                        EnumName(type)));
+    }
+    return value;
+}
+
 LabBuffDetailsInfo ReadLabBuffDetails(const TableRow& slot) {
+    const BuffType type = slot["BuffType"];
     return {
-        .BuffType = slot["BuffType"],
+        .BuffType = type,
         .BuffTarget = slot["BuffTarget"],
-        .InitBuffValue = slot["InitBuffValue"],
-        .IncBuffValue = slot["IncBuffValue"],
+        .InitBuffValue = ReadGain(slot["InitBuffValue"], type),
+        .IncBuffValue = ReadGain(slot["IncBuffValue"], type),
     };
 }
 
@@ -82,7 +101,7 @@ CampUpgradeInfo ReadCampUpgrade(const TableRow& row) {
         .CampId = row["CampId"],
         .Step = row["Step"],
         .LabBuffUpgrade = row["LabBuffUpgrade"],
-        .CampUpgradeDetailsInfoList = row.MapSlots(kCampDetails, ReadBuff),
+        .CampUpgradeDetailsInfoList = row.MapSlots(kCampSteps, ReadBuff),
     };
 }
 
@@ -113,11 +132,16 @@ void RequireNamedResearch(const TableSheet& sheet, std::span<const LabBuffInfo> 
 }
 
 /// The camp's rules take the k-th row for step k, and count the steps reached up to the first row whose threshold the
-/// count has not reached, while the camp-steps screen finds a step by its `Step`.
+/// count has not reached, while the camp-steps screen finds a step by its `Step`. Each step adds its detail as a gain.
 void RequireStepsInPlace(const TableSheet& sheet, std::span<const CampUpgradeInfo> steps) {
     const std::vector<TableRow> lines = sheet.Rows();
     for (std::size_t place = 0; place < steps.size(); ++place) {
         const int due = static_cast<int>(place) + 1;
+        if (place < kCampSteps && steps[place].CampUpgradeDetailsInfoList[place].BuffValue < 0) {
+            lines[place][fmt::format("BuffValue{}", due)].Fail(
+                fmt::format("is below 0, and step {} raises {} by it in percent, which a value below 0 would lower",
+                            due, kCampGains[place]));
+        }
         if (steps[place].Step != due) {
             lines[place]["Step"].Fail(
                 fmt::format("is not {}: the camp's rules take row {} for step {}", due, lines[place].Line() + 1, due));
@@ -132,6 +156,19 @@ void RequireStepsInPlace(const TableSheet& sheet, std::span<const CampUpgradeInf
 }
 
 }  // namespace
+
+ResearchUnit UnitOf(BuffType type) {
+    using enum BuffType;
+    // The spells' times and cool-downs and the camp's shot, in seconds.
+    constexpr BuffType kSeconds[] = {Fear,         Invincible,  CampCoolTime, MeteoDecrease, InvincibleDecrease,
+                                     HealDecrease, FearDecrease};
+    // Mana, yields, heroes on the field, a blast's reach and gold: amounts of their own.
+    constexpr BuffType kPlain[] = {CampDamageRange, MpDecrease, PopulationUp, MpMaxUp,     MpSpeedUp,
+                                   BattleGoldUp,    PuzzleMpUp, PuzzleSpUp,   PuzzleMpSpUp};
+    if (std::ranges::find(kSeconds, type) != std::end(kSeconds)) return ResearchUnit::Seconds;
+    if (std::ranges::find(kPlain, type) != std::end(kPlain)) return ResearchUnit::Plain;
+    return ResearchUnit::Percent;
+}
 
 std::vector<LabBuffInfo> ReadLabBuffRows(const TableSheet& sheet) {
     sheet.Bound(kResearchRanges);

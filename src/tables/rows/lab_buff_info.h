@@ -29,6 +29,11 @@ struct LabBuffDetailsInfo {
     VELMORA_RECORD(BuffType, BuffTarget, InitBuffValue, IncBuffValue);
 };
 
+/// The unit of a research's value, by the type of its detail: a time in seconds, a plain amount, or else a percent.
+/// The laboratory, the legends and the PvP detail all show a value with it.
+enum class ResearchUnit { Percent, Seconds, Plain };
+ResearchUnit UnitOf(BuffType type);
+
 struct LabBuffInfo {
     std::string BuffId;
     velmora::BuffCat BuffCat{};
@@ -48,11 +53,16 @@ struct LabBuffInfo {
 
 using CampUpgradeDetailsInfo = BuffInfo;
 
+/// The camp's steps, by the place of their rows: row k is step k + 1, and of its details the (k + 1)-th counts, a
+/// percent that the step adds as a gain.
+enum class CampStep : std::size_t { CampAtk, CampHp, EnemySlow, Poison, HeroAtk, Count };
+inline constexpr std::size_t kCampSteps = static_cast<std::size_t>(CampStep::Count);
+
 struct CampUpgradeInfo {
     std::string CampId;
     int Step = 0;                                                    ///< From 1.
     int LabBuffUpgrade = 0;                                          ///< The camp upgrade count that reaches the step.
-    std::vector<CampUpgradeDetailsInfo> CampUpgradeDetailsInfoList;  ///< Always five; step n uses the nth.
+    std::vector<CampUpgradeDetailsInfo> CampUpgradeDetailsInfoList;  ///< One for each step; step n uses the nth.
 };
 
 std::vector<LabBuffInfo> ReadLabBuffRows(const TableSheet& sheet);

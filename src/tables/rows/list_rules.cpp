@@ -18,13 +18,19 @@ void RequireReach(const TableCell& cell, std::string_view whose, std::size_t len
 }
 
 void RequirePercents(const TableCell& cell, std::string_view whose, std::span<const int> percents,
-                     const ListReach& buckets) {
-    RequireReach(cell, whose, percents.size(), buckets);
+                     const PercentBuckets& buckets) {
+    RequireReach(cell, whose, percents.size(), {buckets.least, buckets.each});
     constexpr long long kRoll = 100;
     const long long sum = std::accumulate(percents.begin(), percents.end(), 0LL);
-    if (sum <= kRoll) return;
-    cell.Fail(fmt::format("sums to {}, and the percents of {} may sum to at most {}, or its last buckets are never hit",
-                          sum, whose, kRoll));
+    if (sum > kRoll) {
+        cell.Fail(
+            fmt::format("sums to {}, and the percents of {} may sum to at most {}, or its last buckets are never hit",
+                        sum, whose, kRoll));
+    }
+    if (sum < kRoll && buckets.rest == PercentRest::Refused) {
+        cell.Fail(
+            fmt::format("sums to {}, and the percents of {} must sum to {}, as {}", sum, whose, kRoll, buckets.why));
+    }
 }
 
 void RequireRising(const TableCell& cell, std::string_view whose, std::span<const float> values, std::string_view why) {

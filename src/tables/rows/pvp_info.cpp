@@ -10,8 +10,6 @@
 namespace velmora {
 namespace {
 
-constexpr int kStars = 3;
-
 // Gold and gems of a capsule are counted before the best-stage scale, as in the shops.
 constexpr ColumnRange kChannelRanges[] = {
     {"Power", 0, 1e9},       {"PvPPoint", 0, 100'000}, {"StageLength", 144, 10'000},      {"*RewardCount*", 0, 1'000},
@@ -27,16 +25,17 @@ constexpr ColumnRange kAutoPlayRanges[] = {
 };
 
 /// A table of percents of the capsule's draws, held to the buckets that the draw gives something for.
-std::vector<int> ReadPercents(const TableRow& row, std::string_view column, const ListReach& buckets) {
+std::vector<int> ReadPercents(const TableRow& row, std::string_view column, const PercentBuckets& buckets) {
     const TableCell cell = row[column];
     const auto percents = cell.As<std::vector<int>>();
     RequirePercents(cell, column, percents, buckets);
     return percents;
 }
 
-// Past the gems, every bucket is a chest.
-constexpr ListReach kCapsuleKinds{3, "one for each kind of capsule reward: gold, gems and a chest"};
-constexpr ListReach kChests{4, "one for each character chest"};
+// Past the gems, every bucket is a chest. The draw answers 0 for a roll in no bucket, which is the first bucket's.
+constexpr PercentBuckets kCapsuleKinds{kPvPCapsuleKinds, "one for each kind of capsule reward: gold, gems and a chest",
+                                       PercentRest::First};
+constexpr PercentBuckets kChests{std::size(kPvPCapsuleChests), "one for each character chest", PercentRest::First};
 
 /// The ad bonus of both results pays five times the reward for taking part, read as an amount, in gold.
 RewardListItemExpansion ReadNormalReward(const TableRow& row) {
@@ -76,7 +75,7 @@ PvPChannelInfo ReadPvPChannel(const TableRow& row) {
         .PvPPoint = row["PvPPoint"],
         .StageLength = row["StageLength"],
         .NormalReward = ReadNormalReward(row),
-        .WinRewardList = row.Prefixed("Star").MapSlots(kStars, ReadStarReward),
+        .WinRewardList = row.Prefixed("Star").MapSlots(kPvPStars, ReadStarReward),
         .CapsuleType = ReadCapsuleType(row),
         .CapsuleRewardOpenRate = ReadPercents(row, "CapsuleRewardOpenRate", kCapsuleKinds),
     };

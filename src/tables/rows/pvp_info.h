@@ -20,6 +20,15 @@ inline constexpr PvPChannelId kPvPChannels[] = {PvPChannelId::Bronze,   PvPChann
 /// The grades of capsule that a win shows.
 inline constexpr PvPCapsuleType kPvPCapsules[] = {PvPCapsuleType::Normal, PvPCapsuleType::Rare, PvPCapsuleType::SRare,
                                                   PvPCapsuleType::URare};
+/// The stars of a won battle, each with its reward; the third brings the capsule.
+inline constexpr int kPvPStars = 3;
+/// What a capsule gives, by the bucket of CapsuleRewardOpenRate: gold, gems, and past them a chest. The draw answers 0,
+/// gold, for a roll past every bucket.
+enum class PvPCapsuleKind { Gold, Gems, Chest };
+inline constexpr int kPvPCapsuleKinds = static_cast<int>(PvPCapsuleKind::Chest) + 1;
+/// The chests of a capsule, by the bucket of its chest percents. A roll past every bucket is the first's.
+inline constexpr RewardType kPvPCapsuleChests[] = {RewardType::NormalCharChest, RewardType::RareCharChest,
+                                                   RewardType::EpicCharChest, RewardType::LegendCharChest};
 
 struct PvPChannelInfo {
     velmora::PvPChannelId PvPChannelId{};

@@ -10,7 +10,7 @@
 namespace velmora {
 
 void EachChestTicketDrawsAHero(const TableRows& rows) {
-    const auto heroes = rows.chars.first(std::min<std::size_t>(kHeroCount, rows.chars.size()));
+    const auto heroes = HeroRows(rows.chars);
     for (std::size_t index = 0; index < rows.chestShop.size(); ++index) {
         const std::vector<RewardListItem>& contents = rows.chestShop[index].RewardList;
         for (std::size_t slot = 0; slot < contents.size(); ++slot) {

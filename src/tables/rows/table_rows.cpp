@@ -18,11 +18,6 @@ namespace {
 
 using Rule = void (*)(const TableRows&);
 
-/// The ladders whose counters the game keeps, in the order of their achievement types.
-constexpr int kCountedLadders[] = {10000, 20000, 30000, 40000, 50000};
-/// Camp research reaches the steps by position, up to the fifth.
-constexpr std::size_t kCampSteps = 5;
-
 const TableNotes& NotesOf(const TableRows& rows, const char* fileName) {
     const auto notes = std::ranges::find(rows.notes, std::string_view(fileName), &TableNotes::fileName);
     if (notes == rows.notes.end()) throw Error(fmt::format("{} was not read", fileName));
@@ -43,8 +38,7 @@ class Referents {
 public:
     explicit Referents(const TableRows& rows) : _stageCount(static_cast<int>(rows.stages.size())) {
         for (const CharInfo& info : rows.chars) _characters.insert(info.CharId);
-        for (const CharInfo& hero : rows.chars.first(std::min<std::size_t>(kHeroCount, rows.chars.size())))
-            _heroes.insert(hero.CharId);
+        for (const CharInfo& hero : HeroRows(rows.chars)) _heroes.insert(hero.CharId);
     }
 
     /// Why `id` names no row of the table it must, or nothing.
@@ -137,7 +131,7 @@ void AWaveForEachStage(const TableRows& rows) {
 }
 
 void TheCountedLadders(const TableRows& rows) {
-    for (const int group : kCountedLadders) {
+    for (const auto& [type, group] : kAchieveLadders) {
         if (std::ranges::find(rows.achievements, group, &AchieveGroup::Group) != rows.achievements.end()) continue;
         FailAfterRowsOf(rows, MyStrings::AchieveTableFileName,
                         fmt::format("no row has the Group {}, whose achievements the game counts", group));
