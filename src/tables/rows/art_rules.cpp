@@ -70,7 +70,7 @@ void RequireCastToMatch(const TableRows& rows, const SkillInfo& row, std::size_t
     const SkillItem& first = row.SkillItemList.front();
     const std::string column = fmt::format("SkillType{}", first.Slot);
     const std::string type = QuoteCell(EnumName(first.SkillType));
-    if (!CastsBeforeTheSkill(row.CharId, moves.Find("skillcast"))) {
+    if (!CastsBeforeTheSkill(row.CharId, moves.Find("skillcast") != nullptr)) {
         if (!IsPlayedBySkillcast(first.SkillType)) return;
         moves.Fail(index, column,
                    fmt::format("plays no \"skillcast\" before its skill, which {} needs, so it never happens", type));
