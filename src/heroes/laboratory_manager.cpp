@@ -23,10 +23,12 @@ namespace velmora {
 namespace {
 
 /// A research without levels is in the table only because the battle looks it up.
-/// A research with no level to buy, or whose price the purse cannot take, is not offered.
+/// A research with no level to buy, or whose price the purse cannot take, is not offered; unless the player owns it,
+/// from tables that offered it, whose levels stay in sight.
 bool IsOnTab(const LabBuffInfo& row, BuffCat tab) {
     const bool isPaid = std::ranges::find(kResearchCurrencies, row.PurchaseType) != std::end(kResearchCurrencies);
-    return row.MaxUpgrade > 0 && isPaid &&
+    const bool isOwned = GameData::instance->FindLabBuff(row.BuffCat, row.BuffId) != nullptr;
+    return ((row.MaxUpgrade > 0 && isPaid) || isOwned) &&
            (row.BuffCat == tab || (tab == BuffCat::Battle && row.BuffCat == BuffCat::Spell));
 }
 

@@ -12,6 +12,7 @@
 #include "player/game_data.h"
 #include "puzzle/widget_effects.h"
 #include "tables/common_table.h"
+#include "tables/lab_buff_table.h"
 
 namespace velmora {
 namespace {
@@ -101,7 +102,10 @@ void ResearchCard::CheckFree() {
     if (!IsOnline()) return;
     GD_UserInfo& profile = GameData::instance->userInfo;
     const bool isDue = profile.LabUpgradeFreeCount >= CommonTable::instance->AdUpgradeFreeCount;
-    if (isDue && profile.FreeLabBuffId == MyStrings::None) {
+    // An offer of a research that the tables no longer have stands for none.
+    const bool isOfferStanding =
+        profile.FreeLabBuffId != MyStrings::None && LabBuffTable::instance->FindLabBuff(profile.FreeLabBuffId);
+    if (isDue && !isOfferStanding) {
         if (Research().BuffLv > 0) profile.FreeLabBuffId = _row.BuffId;
         ShowPrice();
     } else if (IsFree()) {

@@ -13,6 +13,7 @@
 #include "player/money_manager.h"
 #include "player/my_device_time.h"
 #include "player/pp_manager.h"
+#include "player/save_keys.h"
 #include "tables/daily_reward_table.h"
 #include "tables/rows/achieve_info.h"
 
@@ -72,7 +73,7 @@ void DailyRewardManager::InitDailyReward(CloseCallback callback) {
 void DailyRewardManager::ShowDailyReward() {
     const int set = GameData::instance->userInfo.CurrentDailyRewardSet;
     rewardSetLabel->SetText(Tr("UIDailyReward/DAILYREWARD_LBL_Set", set));
-    const auto rows = DailyRewardTable::instance->GetDailyRewardListFromRewardSet(set);
+    const auto rows = PlayedRewardDays(GameData::instance->userInfo);
     for (size_t day = 0; day < dailyRewardItems.size(); ++day) {
         dailyRewardItems[day]->SetActive(day < rows.size());
         if (day < rows.size()) dailyRewardItems[day]->SetDailyRewardItem(rows[day]);

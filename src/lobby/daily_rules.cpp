@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "player/balance.h"
+#include "player/save_keys.h"
 #include "tables/daily_reward_table.h"
 
 namespace velmora {
@@ -10,13 +11,18 @@ namespace velmora {
 namespace {
 
 bool IsSetFinished(const GD_UserInfo& profile) {
-    return profile.GetDailyRewardItemList.size() >= kDaysPerSet;
+    for (int day = 1; day <= kDaysPerSet; ++day) {
+        if (!IsDayClaimed(profile, day)) return false;
+    }
+    return true;
 }
 
 void UnlockToday(GD_UserInfo& profile) {
-    const auto rows = DailyRewardTable::instance->GetDailyRewardListFromRewardSet(profile.CurrentDailyRewardSet);
-    const auto today = std::ranges::find(rows, profile.CurrentWeekDay, &DailyRewardInfo::Day);
-    if (today != rows.end()) profile.AvailableDailyRewardItemList.push_back(today->DailyRewardId);
+    const auto rows = PlayedRewardDays(profile);
+    if (std::ranges::count(rows, profile.CurrentWeekDay, &DailyRewardInfo::Day) > 0) {
+        profile.AvailableDailyRewardItemList.push_back(
+            DailyDayKey(profile.CurrentDailyRewardSet, profile.CurrentWeekDay));
+    }
 }
 
 void StartNextSet(GD_UserInfo& profile) {
@@ -43,16 +49,15 @@ void AdvanceRewardDay(GD_UserInfo& profile) {
 }
 
 bool IsDailyRewardClaimed(const GD_UserInfo& profile, const DailyRewardInfo& row) {
-    return std::ranges::count(profile.GetDailyRewardItemList, row.DailyRewardId) > 0;
+    return IsDayClaimed(profile, row.Day);
 }
 
 bool IsDailyRewardClaimable(const GD_UserInfo& profile, const DailyRewardInfo& row) {
-    return std::ranges::count(profile.AvailableDailyRewardItemList, row.DailyRewardId) > 0 &&
-           !IsDailyRewardClaimed(profile, row);
+    return IsDayUnlocked(profile, row.Day) && !IsDayClaimed(profile, row.Day);
 }
 
 void RecordDailyClaim(GD_UserInfo& profile, const DailyRewardInfo& row) {
-    profile.GetDailyRewardItemList.push_back(row.DailyRewardId);
+    profile.GetDailyRewardItemList.push_back(DailyDayKey(profile.CurrentDailyRewardSet, row.Day));
     if (profile.CurrentWeekDay == kParkedDay && IsSetFinished(profile)) StartNextSet(profile);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/base/math.h"
 #include "player/mission_counter.h"
+#include "player/save_keys.h"
 
 namespace velmora {
 
@@ -36,7 +37,7 @@ GoalProgress ProgressOf(const GD_UserInfo& profile, const DailyMissionInfo_P& mi
 
 GoalProgress ProgressOf(const GD_UserInfo& profile, const AchieveInfo& achievement) {
     return {CountOf(profile, achievement.AchieveType), ToInt(achievement.AchieveClearValue),
-            std::ranges::count(profile.GetAchieveList, std::to_string(achievement.AchieveId)) > 0};
+            HoldsGoal(profile.GetAchieveList, achievement)};
 }
 
 void MarkTaken(GD_UserInfo& profile, const DailyMissionInfo_P& mission) {
@@ -45,7 +46,7 @@ void MarkTaken(GD_UserInfo& profile, const DailyMissionInfo_P& mission) {
 }
 
 void MarkTaken(GD_UserInfo& profile, const AchieveInfo& achievement) {
-    profile.GetAchieveList.push_back(std::to_string(achievement.AchieveId));
+    profile.GetAchieveList.push_back(AchieveStepKey(achievement));
 }
 
 const AchieveInfo& CurrentStep(const GD_UserInfo& profile, const AchieveGroup& group) {

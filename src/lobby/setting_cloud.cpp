@@ -14,6 +14,7 @@
 #include "player/game_data.h"
 #include "player/money_manager.h"
 #include "player/my_device_time.h"
+#include "player/save_keys.h"
 #include "player/user_game_data.h"
 #include "tables/lab_buff_table.h"
 
@@ -23,7 +24,8 @@ namespace {
 
 constexpr int kPvPLockedBelowStage = 11;
 
-/// A profile of another version gets this version's research rows. Research that the table lacks stays as it is.
+/// A profile of another version gets this version's research rows. Research that the table lacks stays as it is, for
+/// the check that refuses such a copy to name.
 void SetDataByVersion(GD_UserInfo& profile) {
     const std::string version = platform::Current().device.AppVersion();
     if (std::exchange(profile.UserVersion, version) == version) return;
@@ -103,6 +105,10 @@ void SettingManager::Restore(const std::string& document) {
     std::optional<UserGameData> loaded = ReadUserGameData(document);
     if (!loaded) return ShowNotice(Tr("UISetting/MS_SETTING_LoadFail"));
     SetDataByVersion(loaded->userInfo);
+    // The next start would refuse it, so it is refused now, and the save on the device stays.
+    if (auto why = WhySaveCannotPlay(loaded->userInfo, loaded->gd_CharInfoList.charList)) {
+        return ShowNotice(Tr("UISetting/MS_SETTING_LoadRefused", *why));
+    }
     GameData::instance->userInfo = std::move(loaded->userInfo);
     GameData::instance->charList = std::move(loaded->gd_CharInfoList.charList);
     GameData::instance->KeepTeamAsSaved(GameData::instance->userInfo.Team1);

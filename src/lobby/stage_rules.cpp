@@ -8,6 +8,7 @@
 #include "engine/base/math.h"
 #include "lobby/rewards.h"
 #include "player/balance.h"
+#include "player/save_keys.h"
 #include "tables/chapter_reward_table.h"
 #include "tables/char_table.h"
 #include "tables/common_table.h"
@@ -59,8 +60,7 @@ bool IsStageOpen(const GD_UserInfo& profile, DifficultyType difficulty, int stag
 }
 
 const ClearStageInfo* FindClearRecord(const GD_UserInfo& profile, const StageInfo& stage) {
-    const auto found = std::ranges::find(profile.ClearStageInfoList, stage.StageId, &ClearStageInfo::StageId);
-    return found == profile.ClearStageInfoList.end() ? nullptr : &*found;
+    return FindClearRecordOf(profile, stage);
 }
 
 int ChapterStars(const GD_UserInfo& profile, int chapter, DifficultyType difficulty) {
@@ -72,7 +72,7 @@ int ChapterStars(const GD_UserInfo& profile, int chapter, DifficultyType difficu
 }
 
 bool IsStarRewardClaimed(const GD_UserInfo& profile, const ChapterRewardInfo& reward) {
-    return ListHelper::Contains(profile.GetChapterRewardList, reward.ChapterRewardId);
+    return HoldsStarReward(profile.GetChapterRewardList, reward);
 }
 
 bool IsStarRewardClaimable(const GD_UserInfo& profile, const ChapterRewardInfo& reward) {

@@ -18,6 +18,7 @@
 #include "player/common_data.h"
 #include "player/game_data.h"
 #include "player/money_manager.h"
+#include "player/save_keys.h"
 #include "puzzle/pumping_effect.h"
 #include "tables/char_table.h"
 #include "tables/rows/achieve_info.h"
@@ -111,7 +112,7 @@ void StarRewardItem::GetStarReward() {
     if (!IsStarRewardClaimable(profile, info)) return;
     const Reward reward = RewardOf(info.RewardType, info.RewardValue, info.RewardCount);
     const bool isNewHero = GrantReward(reward);
-    profile.GetChapterRewardList.push_back(info.ChapterRewardId);
+    profile.GetChapterRewardList.push_back(StarRewardKey(info));
     if (reward.type == RewardType::CharId) CommonData::CheckClearAchieve(AchieveType::CharAccu, reward.amount);
     SetStarReward(info);
     MoneyManager::instance->UpdateMoney();

@@ -1,4 +1,5 @@
 #include "core/list_helper.h"
+#include "heroes/hero_rules.h"
 #include "online/my_auth_manager.h"
 #include "online/my_server_db.h"
 #include "player/game_data.h"
@@ -6,6 +7,9 @@
 #include "player/my_plugin_manager.h"
 #include "player/new_player.h"
 #include "player/pp_manager.h"
+#include "player/save_keys.h"
+#include "tables/char_table.h"
+#include "tables/common_table.h"
 #include "tables/lab_buff_table.h"
 #include "tables/pvp_channel_table.h"
 
@@ -45,6 +49,37 @@ GD_Char HeroFromWire(const GD_Char_DB& record) {
     return hero;
 }
 
+/// The save keeps what the player holds when the tables lower a cap or move a research to another category, and the
+/// server judges a profile by the tables: so the profile goes up as the tables would have let it be made, each
+/// research in the list of its category now and at most at its cap, each hero at most at its grade's caps.
+void FitToTables(PvPUserInfo& profile, const GD_UserInfo& save) {
+    std::int64_t campLevels = 0;
+    for (const auto& [category, owned] : OwnedResearch(save)) {
+        const LabBuffInfo* row = LabBuffTable::instance->FindLabBuff(owned->LabBuff.BuffId);
+        if (!row) continue;
+        const LabUserBuffInfo fitted{*row, std::min(owned->BuffLv, row->MaxUpgrade)};
+        switch (category) {
+            case BuffCat::Battle: profile.labBattleBuffs.push_back(fitted); break;
+            case BuffCat::Legend: profile.labLegendBuffs.push_back(fitted); break;
+            case BuffCat::Camp:
+                profile.labCampBuffs.push_back(fitted);
+                campLevels += fitted.BuffLv;
+                break;
+            default: break;
+        }
+    }
+    profile.campUpgradeCount = static_cast<int>(std::min<std::int64_t>(save.CampUpgradeCount, campLevels));
+    for (GD_Char& hero : profile.charList) {
+        const CharInfo* row = CharTable::instance->FindCharInfo(hero.objectId);
+        if (!row) continue;
+        const GradeRules rules(*CommonTable::instance, row->Grade);
+        hero.Enhance = std::min(hero.Enhance, rules.MaxEnhance());
+        hero.Transcend = std::min(hero.Transcend, rules.MaxTranscend());
+        while (hero.Transcend > 0 && hero.Enhance < rules.EnhanceAfterTranscends(hero.Transcend)) --hero.Transcend;
+        hero.Level = std::clamp(hero.Level, 1, rules.MaxLevel(hero));
+    }
+}
+
 }  // namespace
 
 PvPUserInfo MyServerDB::MakeMyFullUserInfo() {
@@ -62,10 +97,7 @@ PvPUserInfo MyServerDB::MakeMyFullUserInfo() {
     profile.charList = ListHelper::Where(data.charList, [&profile](const GD_Char& hero) {
         return ListHelper::Contains(profile.pvpTeam, hero.objectId);
     });
-    profile.labBattleBuffs = data.userInfo.LabBattleBuffs;
-    profile.labLegendBuffs = data.userInfo.LabLegendBuffs;
-    profile.labCampBuffs = data.userInfo.LabCampBuffs;
-    profile.campUpgradeCount = data.userInfo.CampUpgradeCount;
+    FitToTables(profile, data.userInfo);
     return profile;
 }
 

@@ -8,6 +8,7 @@
 #include "player/mission_counter.h"
 #include "player/my_device_time.h"
 #include "player/pp_manager.h"
+#include "player/save_keys.h"
 #include "tables/achieve_table.h"
 #include "tables/daily_mission_table_p.h"
 
@@ -38,11 +39,10 @@ void RecordReached(int group, int value) {
     if (!goals) throw Error("There is no achievement group " + std::to_string(group));
     std::vector<std::string>& reached = GameData::instance->userInfo.GetPlatformAchieveList;
     for (const AchieveInfo& goal : *goals) {
-        const std::string id = std::to_string(goal.AchieveId);
-        if (goal.AchieveClearValue > value || ListHelper::Contains(reached, id)) continue;
+        if (goal.AchieveClearValue > value || HoldsGoal(reached, goal)) continue;
         if (goal.GooglePlayAchieveId != MyStrings::None)
             MyAuthManager::Instance()->UpdateAchievement(goal.GooglePlayAchieveId);
-        reached.push_back(id);
+        reached.push_back(AchieveStepKey(goal));
     }
 }
 

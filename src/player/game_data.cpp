@@ -7,6 +7,7 @@
 #include "engine/base/error.h"
 #include "engine/text/localization.h"
 #include "player/balance.h"
+#include "player/save_keys.h"
 
 namespace velmora {
 namespace {
@@ -22,17 +23,6 @@ const GD_Char* FindEitherForm(const std::vector<GD_Char>& heroes, std::string_vi
 
 auto& CurrentTeamOf(auto& profile) {
     return profile.CurrentTeam == 1 ? profile.Team2 : profile.Team1;
-}
-
-auto& ResearchOf(auto& profile, BuffCat category) {
-    switch (category) {
-        case BuffCat::Puzzle: return profile.LabPuzzleBuffs;
-        case BuffCat::Battle: return profile.LabBattleBuffs;
-        case BuffCat::Spell: return profile.LabSpellBuffs;
-        case BuffCat::Legend: return profile.LabLegendBuffs;
-        case BuffCat::Camp: return profile.LabCampBuffs;
-        default: throw Error("There is no research of the category " + EnumName(category));
-    }
 }
 
 const std::string& BuffIdOf(const LabUserBuffInfo& research) {
@@ -137,19 +127,21 @@ void GameData::UpdateLocalUserInfo() {
 }
 
 std::vector<LabUserBuffInfo>& GameData::LabBuffs(BuffCat category) {
-    return ResearchOf(userInfo, category);
+    return ResearchListOf(userInfo, category);
 }
 
+// The tables may have moved an owned research to another category since it was bought: it is found where it is.
 const LabUserBuffInfo* GameData::FindLabBuff(BuffCat category, std::string_view buffId) const {
-    return FindBy(ResearchOf(userInfo, category), BuffIdOf, buffId);
+    const LabUserBuffInfo* owned = FindBy(ResearchListOf(userInfo, category), BuffIdOf, buffId);
+    return owned ? owned : FindOwnedResearch(userInfo, buffId);
 }
 
 LabUserBuffInfo GameData::GetLabBuff(BuffCat category, std::string_view buffId) const {
     return OrEmpty(FindLabBuff(category, buffId));
 }
 
-void GameData::SetLabBuff(BuffCat category, const LabUserBuffInfo& research) {
-    if (LabUserBuffInfo* owned = FindBy(LabBuffs(category), BuffIdOf, BuffIdOf(research))) *owned = research;
+void GameData::SetLabBuff(BuffCat, const LabUserBuffInfo& research) {
+    if (LabUserBuffInfo* owned = FindOwnedResearch(userInfo, BuffIdOf(research))) *owned = research;
 }
 
 int GameData::GetTotalCash() const {

@@ -65,7 +65,8 @@ public:
     /// The profile as it is to be saved: with the team as the save held it, while the player has not changed it.
     GD_UserInfo UserInfoToSave() const;
 
-    // Research. Setting replaces an owned research and never adds one. BuffCat::None throws.
+    // Research. An owned research is found in the list of its category, or else in whichever list holds it, since the
+    // tables may move it. Setting replaces an owned research and never adds one. BuffCat::None throws.
     std::vector<LabUserBuffInfo>& LabBuffs(BuffCat category);
     /// Null when the player does not own it.
     const LabUserBuffInfo* FindLabBuff(BuffCat category, std::string_view buffId) const;

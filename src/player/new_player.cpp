@@ -2,6 +2,7 @@
 
 #include "core/list_helper.h"
 #include "core/my_strings.h"
+#include "player/save_keys.h"
 #include "tables/common_table.h"
 #include "tables/daily_reward_table.h"
 #include "tables/lab_buff_table.h"
@@ -21,7 +22,7 @@ std::vector<std::string> FirstDailyReward() {
     const auto days = DailyRewardTable::instance->GetDailyRewardListFromRewardSet(1);
     const DailyRewardInfo* first = ListHelper::FindBy(days, &DailyRewardInfo::Day, 1);
     if (!first) return {};
-    return {first->DailyRewardId};
+    return {DailyDayKey(1, first->Day)};
 }
 
 }  // namespace

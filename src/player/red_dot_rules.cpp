@@ -4,6 +4,7 @@
 #include "heroes/char_setting_manager.h"
 #include "player/game_data.h"
 #include "player/pp_manager.h"
+#include "player/save_keys.h"
 #include "tables/char_table.h"
 #include "tables/common_table.h"
 #include "tables/daily_reward_table.h"
@@ -23,10 +24,9 @@ bool CanEnhanceAnyHero() {
 
 bool HasDailyRewardWaiting() {
     const GD_UserInfo& profile = GameData::instance->userInfo;
-    const auto days = DailyRewardTable::instance->GetDailyRewardListFromRewardSet(profile.CurrentDailyRewardSet);
+    const auto days = PlayedRewardDays(profile);
     return std::ranges::any_of(days, [&profile](const DailyRewardInfo& day) {
-        return Contains(profile.AvailableDailyRewardItemList, day.DailyRewardId) &&
-               !Contains(profile.GetDailyRewardItemList, day.DailyRewardId);
+        return IsDayUnlocked(profile, day.Day) && !IsDayClaimed(profile, day.Day);
     });
 }
 
@@ -40,8 +40,7 @@ bool HasFreeDailyOffer() {
     const GD_UserInfo& profile = GameData::instance->userInfo;
     const auto offers = DailyShopTable::instance->GetDailyShopInfoByDay(profile.DailyShopDay);
     return std::ranges::any_of(offers, [&profile](const DailyShopInfo& offer) {
-        return offer.PurchaseType == PurchaseType::None &&
-               std::ranges::count(profile.BuyDailyShopItemList, offer.DailyShopId) < offer.LimitedCount;
+        return offer.PurchaseType == PurchaseType::None && TimesBought(profile, offer) < offer.LimitedCount;
     });
 }
 

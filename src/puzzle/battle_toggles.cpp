@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "player/game_data.h"
 #include "player/pp_manager.h"
+#include "player/save_keys.h"
 #include "player/screen_fit.h"
 #include "puzzle/battle_clock.h"
 #include "puzzle/puzzle_manager.h"
@@ -24,9 +25,8 @@ bool AreLocked() {
 }
 
 bool HasMasteredStage(const GD_UserInfo& user) {
-    const std::string& stageId = StageTable::instance->GetStageInfoSimple(user.CurrStage).StageId;
-    const auto record = std::ranges::find(user.ClearStageInfoList, stageId, &ClearStageInfo::StageId);
-    return record != user.ClearStageInfoList.end() && record->Star == kMostStars;
+    const ClearStageInfo* record = FindClearRecordOf(user, StageTable::instance->GetStageInfoSimple(user.CurrStage));
+    return record && record->Star == kMostStars;
 }
 
 void ShowState(Image& button, bool isOn, const char* onSprite, const char* offSprite) {

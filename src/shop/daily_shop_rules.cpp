@@ -8,6 +8,7 @@
 #include "player/game_data.h"
 #include "player/my_device_time.h"
 #include "player/pp_manager.h"
+#include "player/save_keys.h"
 #include "shop/daily_shop_manager_new.h"
 #include "shop/my_analytics.h"
 #include "tables/daily_shop_table.h"
@@ -35,10 +36,6 @@ int DrawDailySet() {
     return Random::Range(1, kDailyShopSets + 1);
 }
 
-int TimesBought(const GD_UserInfo& profile, const DailyShopInfo& offer) {
-    return static_cast<int>(std::ranges::count(profile.BuyDailyShopItemList, offer.DailyShopId));
-}
-
 bool IsSoldOut(const GD_UserInfo& profile, const DailyShopInfo& offer) {
     return TimesBought(profile, offer) >= offer.LimitedCount;
 }
@@ -57,7 +54,7 @@ bool TakeDailyOffer(const DailyShopInfo& offer) {
     } else if (offer.PurchaseType == PurchaseType::Gold) {
         MyAnalytics::Instance()->SpendVirtualCurrency(CurrencySpendType::DailyItem_Gold, ItemType::Gold, offer.Use);
     }
-    GameData::instance->userInfo.BuyDailyShopItemList.push_back(offer.DailyShopId);
+    GameData::instance->userInfo.BuyDailyShopItemList.push_back(DailyOfferKey(offer));
     return isNewHero;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/date_time.h"
+#include "player/save_keys.h"
 #include "tables/rows/shop_info.h"
 
 namespace velmora {
@@ -13,7 +14,6 @@ void AdvanceShopDay(GD_UserInfo& profile, int lastDay);
 /// The set of offers that a refresh brings, which may be the one already shown.
 int DrawDailySet();
 
-int TimesBought(const GD_UserInfo& profile, const DailyShopInfo& offer);
 /// Unlike a package, an offer whose limit is 0 cannot be bought at all.
 bool IsSoldOut(const GD_UserInfo& profile, const DailyShopInfo& offer);
 

@@ -5,7 +5,6 @@
 #include "engine/assets/atlas.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/data_folder.h"
-#include "engine/base/strings.h"
 #include "engine/text/localization.h"
 
 namespace velmora {
@@ -13,14 +12,16 @@ namespace velmora {
 // One file: opening the hundred-odd bundles to look into them would add a fifth to the load of the tables.
 ShippedAssets::ShippedAssets() {
     const std::string path = DataPath(Bundle::kTemplateIndex);
-    if (!std::filesystem::exists(path)) return;
-    for (std::string& line : Split(ReadWholeFile(path), '\n')) {
-        if (!line.empty()) _templates.insert(std::move(line));
-    }
+    if (std::filesystem::exists(path)) _templates = TemplateIndex::Parse(ReadWholeFile(path));
 }
 
 bool ShippedAssets::HasFigure(std::string_view bundle, std::string_view figure) const {
-    return _templates.contains(TemplateEntry(bundle, figure));
+    return _templates.Has(bundle, figure);
+}
+
+const FigureAnimation* ShippedAssets::FindAnimation(std::string_view bundle, std::string_view figure,
+                                                    std::string_view animation) const {
+    return _templates.Find(bundle, figure, animation);
 }
 
 bool ShippedAssets::HasPicture(std::string_view name) const {

@@ -1,9 +1,6 @@
-// What the data folder holds of what the tables name: the templates that the bake lists, the atlases and the English
-// texts.
+// What the data folder holds of what the tables name: the templates that the bake lists with their animations, the
+// atlases and the English texts.
 #pragma once
-
-#include <set>
-#include <string>
 
 #include "tables/rows/art_names.h"
 
@@ -15,11 +12,13 @@ public:
     ShippedAssets();
 
     bool HasFigure(std::string_view bundle, std::string_view figure) const override;
+    const FigureAnimation* FindAnimation(std::string_view bundle, std::string_view figure,
+                                         std::string_view animation) const override;
     bool HasPicture(std::string_view name) const override;
     bool HasText(std::string_view key, std::string_view sheet) const override;
 
 private:
-    std::set<std::string, std::less<>> _templates;  ///< "<bundle>/<template>".
+    TemplateIndex _templates;
 };
 
 }  // namespace velmora

@@ -124,6 +124,28 @@ def check_lowered_max_stage(driver, root, player, failures):
                         f"{again.stdout[-2000:]}{again.stderr[-2000:]}")
 
 
+def check_dropped_research(driver, root, player, failures):
+    """Tables without a research that the player owns would hide its paid levels: the start is refused by the save's
+    field, and the shipped tables play the player on with every level."""
+    folder, tables = root / "dropped research", root / "no evasion"
+    without_reminders(player, folder)
+    tables.mkdir()
+    shipped = (Path(__file__).parents[2] / "content/tables/res_data_0099.csv").read_text(encoding="utf-8")
+    kept = [line for line in shipped.splitlines(keepends=True) if not line.startswith("battle_heaven_evade,")]
+    (tables / "res_data_0099.csv").write_text("".join(kept), encoding="utf-8")
+    before, stored = rows(folder), store_files(folder)
+    told = box_text(run(driver, folder, TELL + "quit\n", "--tables", str(tables), "--ignore-errors")) or ""
+    expected = ('LabBattleBuffs holds \\"battle_heaven_evade\\" at level 3, which is the BuffId of no research in '
+                "res_data_0099.txt")
+    if UNTOUCHED not in told or expected not in told:
+        failures.append(f"dropped research: the box does not say so\n{told}")
+    if store_files(folder) != stored:
+        failures.append("dropped research: the store was written")
+    again = run(driver, folder, "wait-for Lobby\nquit\n")
+    if again.returncode != 0 or any(rows(folder)[key] != before[key] for key in PLAYER):
+        failures.append(f"dropped research: the shipped tables do not bring the player back whole\n{again.stdout}")
+
+
 def check_quoted_start_team(driver, root, player, failures):
     """A start team whose ids keep the quotation marks of a spreadsheet names no hero: refused on a player's save and on
     a new one, and the shipped tables give the new player the real heroes."""
@@ -159,13 +181,17 @@ def check_quoted_start_team(driver, root, player, failures):
 
 
 def check_what_cells_name(driver, root, player, failures):
-    """A bullet, an effect or a text that a table names and the data lacks is refused by name at the start, which would
-    otherwise throw in battle or show a bare key, and the store stays as it was."""
+    """A bullet, an effect, a move of a figure or a text that a table names and the data lacks is refused by name at the
+    start, which would otherwise throw in battle, strike short, never cast or show a bare key, and the store stays as it
+    was."""
     content = Path(__file__).parents[2] / "content/tables"
     for case, stem, row_start, column, value, expected in [
         ("undrawn bullet", "res_data_0020", "squire,", "HasBullet", "1",
          'res_data_0020.txt, row 2, column \\"HasBullet\\": the art has no bullet \\"squire_bullet\\" in the bundle '
          '\\"squire\\"'),
+        ("attack of more blows than drawn", "res_data_0020", "squire,", "AtkCount", "2",
+         'res_data_0020.txt, row 2, column \\"AtkCount\\": 2 splits an attack into 2 blows, and the \\"atk\\" of the '
+         'figure \\"squire\\" in the bundle \\"squire\\" deals 1'),
         ("mistyped effect", "res_data_0029", "peapod,", "SkillEff1", "buff_atkspeed_upp",
          'res_data_0029.txt, row 8, column \\"SkillEff1\\": \\"buff_atkspeed_upp\\" is none of the effects'),
         ("unnamed gem pack", "res_data_0100", "Cash1,", "CashShopId", "Cash7",
@@ -244,6 +270,6 @@ def check_links(driver, root, player, failures):
 
 if __name__ == "__main__":
     run_checks(__doc__, [check_empty_hero_table, check_consent_before_a_refused_start, check_lowered_max_stage,
-                         check_quoted_start_team, check_what_cells_name, check_damaged_bundle, check_damaged_scene,
-                         check_links],
+                         check_dropped_research, check_quoted_start_team, check_what_cells_name, check_damaged_bundle,
+                         check_damaged_scene, check_links],
                "every failed start was told, and no save was written")

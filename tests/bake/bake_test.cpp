@@ -194,11 +194,30 @@ TEST_F(BakeTest, RedoesOnlyWhatChangedAndRemovesWhatIsGone) {
     EXPECT_EQ(jobsNeeded(), 1);
     fs::remove(Bundle::PathOf("owl"));
     EXPECT_EQ(jobsNeeded(), 1);
-    EXPECT_THAT(ReadWholeFile(DataPath(Bundle::kTemplateIndex)), HasSubstr("owl/owl\n"));
+    EXPECT_THAT(ReadWholeFile(DataPath(Bundle::kTemplateIndex)), HasSubstr("owl/owl idle~ atk:1\n"));
     fs::remove(folder + "/content/characters/owl.svg");
     EXPECT_EQ(jobsNeeded(), 1);
     EXPECT_FALSE(Open("owl"));
     EXPECT_THAT(ReadWholeFile(DataPath(Bundle::kTemplateIndex)), testing::Not(HasSubstr("owl")));
+}
+
+// The tables are judged by what play waits for of a figure: the blows of each animation, and whether it ends.
+TEST_F(BakeTest, ListsEachTemplateWithTheBlowsOfItsAnimations) {
+    WriteFigure("fox", R"(use="shoot skillcast" hits="3")",
+                R"(<anim name="skill" events="20:skill# 60:shake"/><anim name="dance" loop=""/>)");
+    WriteFigure("mole", R"(use="swing" hits="0")");
+    EXPECT_THAT(Bake(), IsEmpty());
+    EXPECT_EQ(ReadWholeFile(DataPath(Bundle::kTemplateIndex)),
+              "fox/fox idle~ atk:3 skillcast skill:1 dance~\n"
+              "mole/mole idle~ atk\n");
+
+    // The list is replaced whole, so that a data folder that links to this one's files keeps its own.
+    const std::string linked = folder + "/linked.txt";
+    fs::create_hard_link(DataPath(Bundle::kTemplateIndex), linked);
+    WriteFigure("mole", R"(use="swing" hits="2")");
+    EXPECT_THAT(Bake(), IsEmpty());
+    EXPECT_THAT(ReadWholeFile(DataPath(Bundle::kTemplateIndex)), HasSubstr("mole/mole idle~ atk:2\n"));
+    EXPECT_THAT(ReadWholeFile(linked), HasSubstr("mole/mole idle~ atk\n"));
 }
 
 TEST_F(BakeTest, DamagedBundleIsAnErrorAndNoCrash) {

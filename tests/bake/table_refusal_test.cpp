@@ -111,6 +111,12 @@ INSTANTIATE_TEST_SUITE_P(
         Slip{
             "ABulletThatIsNotDrawn", "res_data_0020", ",AtkPos,6,6,0,None,0,0,Short,", ",AtkPos,6,6,1,None,0,0,Short,",
             R"(res_data_0020.csv, row 2, column "HasBullet": the art has no bullet "squire_bullet" in the bundle "squire")"},
+        // And against the figures' animations: each blow deals its share of the attack.
+        Slip{
+            "MoreBlowsThanTheFigureDeals", "res_data_0020",
+            ",0,Ev_squire,MeleeSingle,Physical,Single,One,0,AtkPos,6,6,0,None,0,0,Short,1,",
+            ",0,Ev_squire,MeleeSingle,Physical,Single,One,0,AtkPos,6,6,0,None,0,0,Short,2,",
+            R"(res_data_0020.csv, row 2, column "AtkCount": 2 splits an attack into 2 blows, and the "atk" of the figure "squire" in the bundle "squire" deals 1)"},
         Slip{"AMistypedEffect", "res_data_0029", ",buff_atkspeed_up,", ",buff_atkspeed_upp,",
              R"(res_data_0029.csv, row 8, column "SkillEff1": "buff_atkspeed_upp" is none of the effects)"},
         Slip{"AGemPackWithoutAName", "res_data_0100", "\nCash1,", "\nCash7,",

@@ -80,5 +80,32 @@ TEST_F(Laboratory, AFreeResearchIsPaidByVideoUntilThePlayerPays) {
     EXPECT_EQ(Profile().FreeLabBuffId, "None");
 }
 
+// Tables may move an owned research to another tab, or stop selling it: its levels stay in sight and grow where they
+// are kept, and an offer of a research that the tables dropped gives way to a new one.
+TEST_F(Laboratory, ResearchThatTheTablesMovedOrStoppedSellingKeepsItsLevelsInSight) {
+    Own("battle_heaven_atk", 25);
+    Own("battle_heaven_hp", 7);
+    const auto row = [](std::string_view id) -> LabBuffInfo& {
+        return const_cast<LabBuffInfo&>(LabBuffTable::instance->GetLabBuff(id));
+    };
+    row("battle_heaven_atk").BuffCat = BuffCat::Camp;
+    row("battle_heaven_hp").MaxUpgrade = 0;
+    SetMoney(1'000'000, 0);
+    Tap({"Lobby/Laboratory"});
+    Play("expect battle_heaven_hp Lv.7");
+    EXPECT_TRUE(IsShown("battle_heaven_hp/Max"));
+
+    Tap({"CampTab"});
+    Play("expect battle_heaven_atk Lv.25");
+    Tap({"battle_heaven_atk/Buy"});
+    EXPECT_EQ(Profile().LabBattleBuffs.at(0).BuffLv, 26);
+    EXPECT_THAT(Profile().LabCampBuffs, testing::IsEmpty());
+
+    Profile().FreeLabBuffId = "battle_gone";
+    Profile().LabUpgradeFreeCount = 1000;
+    Node::Root().Find("battle_heaven_atk")->Get<ResearchCard>()->CheckFree();
+    EXPECT_EQ(Profile().FreeLabBuffId, "battle_heaven_atk");
+}
+
 }  // namespace
 }  // namespace velmora::test

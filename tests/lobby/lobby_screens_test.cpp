@@ -119,7 +119,7 @@ TEST_F(LobbyScreensTest, LockedStagesAndDifficultiesAreRefusedAndAStarRewardIsCl
     const GD_UserInfo saved = *PPManager::GetUserInfo();
     EXPECT_EQ(saved.CurrStage, 2);
     EXPECT_GT(saved.Gold, gold);
-    EXPECT_THAT(saved.GetChapterRewardList, testing::ElementsAre("Easy_1_stars20"));
+    EXPECT_THAT(saved.GetChapterRewardList, testing::ElementsAre("Easy_1_slot1"));
 }
 
 // The lobby loads these ahead, so that the window's first frame finds them ready.
@@ -336,7 +336,7 @@ TEST_F(LobbyScreensTest, TheVideoAndShareRewardsAreGrantedOnceWhicheverButtonIsU
     EXPECT_EQ(Profile().FreeCash, CommonTable::instance->YoutubeRewardCash + CommonTable::instance->ShareRewardCash);
 }
 
-TEST_F(LobbyScreensTest, ARestoreRefreshesKnownResearchAndKeepsTheUnknown) {
+TEST_F(LobbyScreensTest, ARestoreRefreshesKnownResearchAndRefusesACopyWithResearchThatTheTablesLack) {
     LabBuffInfo stale = LabBuffTable::instance->GetCampLabBuffInfoList().front();
     const int maxUpgrade = std::exchange(stale.MaxUpgrade, 7777);
     LabBuffInfo unknown = stale;
@@ -345,17 +345,28 @@ TEST_F(LobbyScreensTest, ARestoreRefreshesKnownResearchAndKeepsTheUnknown) {
     Profile().UserVersion = "0.9";
     Profile().Gold = 4242;
     Profile().LabCampBuffs = {{unknown, 2}, {stale, 3}};
+    const std::string unplayable = WriteUserGameData();
+    Profile().LabCampBuffs = {{stale, 3}};
     const std::string document = WriteUserGameData();
     Profile() = device;
 
-    PutInCloud(document);
+    PutInCloud(unplayable);
+    Confirm("CloudLoad");
+    game->Expect("MsgBox",
+                 "This backup holds what this version of the game cannot play. Nothing was changed.\nThe save's "
+                 "LabCampBuffs holds \"camp_moat\" at level 2, which is the BuffId of no research in "
+                 "res_data_0099.txt (column \"BuffId\"); play cannot keep what it holds.");
+    EXPECT_EQ(PPManager::GetUserInfo()->Gold, device.Gold);
+    Play("tap MsgBox/Ok");
+
+    MyCloudSaveManager::instance->SaveToCloud(document, [](bool isWritten) { EXPECT_TRUE(isWritten); });
+    game->Wait(0.5);
     Confirm("CloudLoad");
     game->Expect("MsgBox", "Your progress is restored.");
     const GD_UserInfo saved = *PPManager::GetUserInfo();
     EXPECT_EQ(saved.Gold, 4242);
-    EXPECT_EQ(saved.LabCampBuffs.at(0).LabBuff.BuffId, "camp_moat");
-    EXPECT_EQ(saved.LabCampBuffs.at(1).LabBuff.MaxUpgrade, maxUpgrade);
-    EXPECT_EQ(saved.LabCampBuffs.at(1).BuffLv, 3);
+    EXPECT_EQ(saved.LabCampBuffs.at(0).LabBuff.MaxUpgrade, maxUpgrade);
+    EXPECT_EQ(saved.LabCampBuffs.at(0).BuffLv, 3);
 }
 
 TEST_F(LobbyScreensTest, ABadDocumentAndAFailedBackupChangeNothing) {

@@ -21,6 +21,7 @@
 #include "heroes/hero_records.h"
 #include "online/my_server_db.h"
 #include "online/pvp_rules.h"
+#include "player/game_data.h"
 #include "player/new_player.h"
 #include "server/bounded_http_server.h"
 #include "server/game_server.h"
@@ -1085,6 +1086,47 @@ TEST_P(OwnUpload, PassesTheServersCheckAndIsStored) {
     EXPECT_EQ(TeamPowerOf(profile), profile.pvpTeamPower);
     server::ServerStore store(Services().files.FullPath("server.db"));
     EXPECT_TRUE(store.PickProfile(static_cast<int>(profile.pvpChannelId), "", {}));
+}
+
+// Tables may lower a cap below what a save holds, or move a research that it owns to another category, and still load;
+// the save keeps all of it, and its own profile goes up as the tables would have let it be made.
+TEST_P(OwnUpload, GoesUpWithinTablesThatLoweredACapOrMovedAResearch) {
+    options.save = GetParam();
+    Start();
+    Play("wait-for Lobby");
+    const CommonConstants constants = *CommonTable::instance;
+    const std::vector<LabBuffInfo> research = LabBuffTable::instance->labBuffList;
+    const struct {
+        const char* name;
+        std::function<void()> update;
+    } updates[] = {
+        {"a research moves to the camp",
+         [] {
+             for (LabBuffInfo& row : LabBuffTable::instance->labBuffList) {
+                 if (row.BuffId == "battle_heaven_atk" || row.BuffCat == BuffCat::Legend) row.BuffCat = BuffCat::Camp;
+             }
+         }},
+        {"research caps fall to 2",
+         [] {
+             for (LabBuffInfo& row : LabBuffTable::instance->labBuffList) row.MaxUpgrade = 2;
+         }},
+        {"hero caps fall",
+         [] {
+             for (const GradeList& caps : kLevelCapsOfForms) std::ranges::fill((*CommonTable::instance).*caps.list, 3);
+             std::ranges::fill(CommonTable::instance->CharMaxTranscendGrade, 0);
+         }},
+    };
+    const std::string saved = ToJson(GameData::instance->userInfo), heroes = ToJson(GameData::instance->charList);
+    for (const auto& update : updates) {
+        SCOPED_TRACE(update.name);
+        update.update();
+        const ServerUserInfo_DB profile = MyServerDB::ConvertPvPUserInfoToDB(MyServerDB::MakeMyFullUserInfo());
+        EXPECT_EQ(server::UploadCheck().FaultOf(profile), std::nullopt);
+        EXPECT_EQ(ToJson(GameData::instance->userInfo), saved) << "the save keeps its levels";
+        EXPECT_EQ(ToJson(GameData::instance->charList), heroes);
+        static_cast<CommonConstants&>(*CommonTable::instance) = constants;
+        LabBuffTable::instance->labBuffList = research;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, OwnUpload,

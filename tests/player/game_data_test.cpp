@@ -79,9 +79,10 @@ TEST_F(PlayerState, SettingResearchReplacesAndNeverAdds) {
     LabUserBuffInfo meteor = data.GetLabSpellBuffFromBuffId("spell_meteo_enhance");
     EXPECT_EQ(meteor.BuffLv++, 1);
     data.SetLabSpellBuff(meteor);
+    ++meteor.BuffLv;
     data.SetLabCampBuff(meteor);
-    EXPECT_EQ(profile.LabSpellBuffs[0].BuffLv, 2);
-    EXPECT_FALSE(data.IsExistCampBuffFromBuffId("spell_meteo_enhance"));
+    EXPECT_EQ(profile.LabSpellBuffs[0].BuffLv, 3) << "found where it is owned";
+    EXPECT_TRUE(profile.LabCampBuffs.empty());
 }
 
 TEST_F(PlayerState, ANewTeamIsTheFirstEightObjectIdsAndThenBlanks) {

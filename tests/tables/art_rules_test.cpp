@@ -43,6 +43,16 @@ INSTANTIATE_TEST_SUITE_P(
         CellSlip(
             "AnEffectThatNoSkillShows", "res_data_0029", "squire,", "SkillEff1", "hit_fire_ef",
             R"(res_data_0029.txt, row 2, column "SkillEff1": "hit_fire_ef" is none of the effects that the battle loads for skills to show)"),
+        // Each blow deals its share of the attack.
+        CellSlip(
+            "AnAttackSplitIntoMoreBlowsThanTheFigureDeals", "res_data_0020", "squire,", "AtkCount", "2",
+            R"(res_data_0020.txt, row 2, column "AtkCount": 2 splits an attack into 2 blows, and the "atk" of the figure "squire" in the bundle "squire" deals 1)"),
+        CellSlip(
+            "ASkillThatTheSkillcastDoesNotLeadTo", "res_data_0029", "ninjacat,", "SkillType1", "Stun",
+            R"(res_data_0029.txt, row 20, column "SkillType1": the figure "ninjacat" in the bundle "ninjacat" casts by its "skillcast", which leads to the skill only for "Stealth" or "Teleport", so "Stun" is never cast)"),
+        CellSlip(
+            "AStealthWithoutASkillcast", "res_data_0029", "squire,", "SkillType1", "Teleport",
+            R"(res_data_0029.txt, row 2, column "SkillType1": the figure "squire" in the bundle "squire" plays no "skillcast" before its skill, which "Teleport" needs, so it never happens)"),
         WithCharacter("ACharacterThatIsNotDrawn", "E_nobody",
                       R"(the art has no figure "E_nobody" in the bundle "e_nobody")"),
         // An effect is drawn, but has no portrait for the stage's list of enemies.
@@ -62,29 +72,37 @@ INSTANTIATE_TEST_SUITE_P(
             R"(res_data_0020.txt, row 2, column "SpecialSkillType": there is no text "LBL_GoldGet" in [UICommon] of EN.toml)")),
     ByName);
 
-/// Art that holds only what it is given; every text is there.
+/// Art that holds only what it is given, its figures as the bake lists them; every text is there.
 class SomeArt final : public NamedAssets {
 public:
-    SomeArt(std::set<std::string> figures, std::set<std::string> pictures)
-        : _figures(std::move(figures)), _pictures(std::move(pictures)) {}
+    SomeArt(std::string_view figures, std::set<std::string> pictures = {})
+        : _figures(TemplateIndex::Parse(figures)), _pictures(std::move(pictures)) {}
 
     bool HasFigure(std::string_view bundle, std::string_view figure) const override {
-        return _figures.contains(TemplateEntry(bundle, figure));
+        return _figures.Has(bundle, figure);
+    }
+    const FigureAnimation* FindAnimation(std::string_view bundle, std::string_view figure,
+                                         std::string_view animation) const override {
+        return _figures.Find(bundle, figure, animation);
     }
     bool HasPicture(std::string_view name) const override { return _pictures.contains(std::string(name)); }
     bool HasText(std::string_view, std::string_view) const override { return true; }
 
 private:
-    std::set<std::string> _figures, _pictures;
+    TemplateIndex _figures;
+    std::set<std::string> _pictures;
 };
+
+/// A fighter as the plans draw one.
+constexpr std::string_view kFox = "fox/fox atk:1 skill:1 groggy die idle~ walk~";
 
 // What no shipped slip can show, as the shipped art has every emblem and every effect that skills may name.
 TEST(ArtRules, AHerosEmblemAndASkillsEffectAreLookedForInTheArt) {
     const std::vector<CharInfo> chars{
-        {.CharId = "Ev_fox", .SpecialSkillType = SpecialSkillType::Stun, .IsEvolve = true}};
+        {.CharId = "Ev_fox", .SpecialSkillType = SpecialSkillType::Stun, .IsEvolve = true, .AtkCount = 1}};
     const std::vector<SkillInfo> skills{
         {.CharId = "fox", .SkillItemList = {{.SkillEff = "None", .Slot = 1}, {.SkillEff = "debuff_stun", .Slot = 3}}}};
-    const SomeArt art({"fox/fox"}, {"fox_2"});
+    const SomeArt art(kFox, {"fox_2"});
     const TableRows rows{.assets = &art, .chars = chars, .skills = skills};
 
     EXPECT_THAT(
@@ -95,8 +113,72 @@ TEST(ArtRules, AHerosEmblemAndASkillsEffectAreLookedForInTheArt) {
         [&] { TheArtOfTheSkills(rows); },
         ThrowsMessage<RowsError>(
             R"(res_data_0029.txt, row 2, column "SkillEff3": the art has no effect "debuff_stun" in the bundle "debuff_stun")"));
-    const SomeArt withTheEmblem({"fox/fox"}, {"fox_2", "ico_stun_c"});
+    const SomeArt withTheEmblem(kFox, {"fox_2", "ico_stun_c"});
     EXPECT_NO_THROW(TheArtOfTheCharacters({.assets = &withTheEmblem, .chars = chars}));
+}
+
+const SkillItem kStun{.SkillType = SkillType::Stun, .SkillEff = "None", .Slot = 1};
+
+struct Moves {
+    const char* name;
+    std::string_view figure;  ///< As the bake lists it.
+    std::string told;         ///< Empty when the tables are sound.
+};
+
+void PrintTo(const Moves& moves, std::ostream* out) {
+    *out << moves.name;
+}
+
+class FigureMoves : public TestWithParam<Moves> {};
+
+// What play waits for of the figure of a fighter with a skill, a skill that is cast by its "skillcast" for the bomb.
+TEST_P(FigureMoves, AreThereForWhatTheRowsCallFor) {
+    const std::vector<CharInfo> chars{{.CharId = "fox", .AtkCount = 1}, {.CharId = "E_bombie", .AtkCount = 1}};
+    const std::vector<SkillInfo> skills{{.CharId = "fox", .SkillItemList = {kStun}},
+                                        {.CharId = "E_bombie", .SkillItemList = {kStun}}};
+    const SomeArt art(fmt::format("{}\ne_bombie/E_bombie atk:1 skill:1 skillcast die", GetParam().figure),
+                      {"fox_1", "E_bombie_1", "ico_none_c"});
+    const TableRows rows{.assets = &art, .chars = chars, .skills = skills};
+    const auto judge = [&] {
+        TheArtOfTheCharacters(rows);
+        TheArtOfTheSkills(rows);
+    };
+    if (GetParam().told.empty()) {
+        EXPECT_NO_THROW(judge());
+    } else {
+        EXPECT_THAT(judge, ThrowsMessage<RowsError>(GetParam().told));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ArtRules, FigureMoves,
+    Values(
+        Moves{"AsThePlansDrawThem", kFox, ""},
+        Moves{
+            "WithoutASkill", "fox/fox atk:1 groggy die idle~ walk~",
+            R"(res_data_0029.txt, row 2, column "CharId": the figure "fox" in the bundle "fox" has no animation "skill" that deals a blow and ends, so the skill is never cast)"},
+        Moves{
+            "WithASkillThatDealsNoBlow", "fox/fox atk:1 skill groggy die idle~ walk~",
+            R"(res_data_0029.txt, row 2, column "CharId": the figure "fox" in the bundle "fox" has no animation "skill" that deals a blow and ends, so the skill is never cast)"},
+        Moves{
+            "WithAnAttackThatNeverEnds", "fox/fox atk:1~ skill:1 die",
+            R"(res_data_0020.txt, row 2, column "CharId": the figure "fox" in the bundle "fox" has no animation "atk" that deals a blow and ends, so the fighter never strikes)"},
+        Moves{
+            "WithoutAFall", "fox/fox atk:1 skill:1 idle~ walk~",
+            R"(res_data_0020.txt, row 2, column "CharId": the figure "fox" in the bundle "fox" has no animation "die" that ends, so its fall never ends)"},
+        // The fighter would never take the skill that follows it.
+        Moves{
+            "WithASkillcastBeforeAStun", "fox/fox atk:1 skill:1 skillcast die",
+            R"(res_data_0029.txt, row 2, column "SkillType1": the figure "fox" in the bundle "fox" casts by its "skillcast", which leads to the skill only for "Stealth" or "Teleport", so "Stun" is never cast)"}),
+    ByName);
+
+// A camp shoots its skill with its plain bullets, and never plays a skill of its own.
+TEST(ArtRules, ACampsSkillNeedsNoSkillOfItsFigure) {
+    const std::vector<CharInfo> chars{{.CharId = "E_woodcamp", .IsCamp = true, .AtkCount = 1}};
+    const std::vector<SkillInfo> skills{{.CharId = "E_woodcamp", .SkillItemList = {kStun}}};
+    const SomeArt art("e_woodcamp/E_woodcamp idle~ atk:1 die", {"ico_E_woodcamp", "ico_none_c"});
+    EXPECT_NO_THROW(TheArtOfTheCharacters({.assets = &art, .chars = chars, .skills = skills}));
+    EXPECT_NO_THROW(TheArtOfTheSkills({.assets = &art, .chars = chars, .skills = skills}));
 }
 
 }  // namespace

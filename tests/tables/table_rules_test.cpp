@@ -139,7 +139,9 @@ TEST_F(TableRules, ResearchIsWorthWhatTheProfilesCopySays) {
     EXPECT_EQ(LabBuffTable::SpellBuffValue(copy.BuffId, BuffType::Heal, true), -2);
     EXPECT_EQ(LabBuffTable::SpellBuffValue(copy.BuffId, BuffType::Atk), 3);
     EXPECT_EQ(LabBuffTable::SpellBuffValue(copy.BuffId, BuffType::Fear), 0);
-    EXPECT_EQ(LabBuffTable::BattleBuffValue(copy.BuffId, BuffType::Heal), 0) << "not owned in that category";
+    EXPECT_EQ(LabBuffTable::BattleBuffValue(copy.BuffId, BuffType::Heal), 12)
+        << "a research that the tables moved to another category is worth what it was";
+    EXPECT_EQ(LabBuffTable::BattleBuffValue("battle_heaven_atk", BuffType::Heal), 0) << "not owned";
 }
 
 TEST_F(TableRules, TheGoldScaleFollowsTheBestOpenDifficulty) {

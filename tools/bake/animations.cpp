@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <functional>
 #include <ranges>
 
 #include "bake/key_syntax.h"
@@ -205,11 +206,9 @@ std::vector<Rig::Timeline> Timelines(const Draft& draft, float duration, const F
     return timelines;
 }
 
-}  // namespace
-
-std::vector<Rig::Animation> CompileAnimations(const FigureSource& source, const BoneTree& tree,
-                                              const std::vector<Rig::Bone>& bones,
-                                              const std::vector<std::string>& faces) {
+/// Each chosen animation with its events: `motion` gives it its face and its timelines before its blows are fitted.
+std::vector<Rig::Animation> Compile(const FigureSource& source,
+                                    const std::function<void(const Draft&, Rig::Animation&)>& motion) {
     std::vector<Rig::Animation> animations;
     for (const Draft& draft : Repertoire(source).Chosen()) {
         const float duration = Number(draft.Setter("len"), "len", 1);
@@ -218,10 +217,9 @@ std::vector<Rig::Animation> CompileAnimations(const FigureSource& source, const 
             .name = draft.name,
             .duration = duration,
             .scale = draft.scale,
-            .face = FaceIndex(faces, Text(draft.Setter("face"), "face")),
             .cyclic = draft.Setter("loop") || draft.name.starts_with("idle") || draft.name == "walk",
-            .timelines = Timelines(draft, duration, source, tree, bones),
             .events = ReadEvents(draft.Setter("events"), duration)};
+        motion(draft, animation);
         for (const auto& [attribute, event] : {std::pair{"hits", "atk#"}, {"skill-hits", "skill#"}}) {
             const Element setter = source.Setter(attribute);
             const float hits = Number(setter, attribute, 0);
@@ -233,6 +231,21 @@ std::vector<Rig::Animation> CompileAnimations(const FigureSource& source, const 
         animations.push_back(std::move(animation));
     }
     return animations;
+}
+
+}  // namespace
+
+std::vector<Rig::Animation> CompileAnimations(const FigureSource& source, const BoneTree& tree,
+                                              const std::vector<Rig::Bone>& bones,
+                                              const std::vector<std::string>& faces) {
+    return Compile(source, [&](const Draft& draft, Rig::Animation& animation) {
+        animation.face = FaceIndex(faces, Text(draft.Setter("face"), "face"));
+        animation.timelines = Timelines(draft, animation.duration, source, tree, bones);
+    });
+}
+
+std::vector<Rig::Animation> AnimationEvents(const FigureSource& source) {
+    return Compile(source, [](const Draft&, Rig::Animation&) {});
 }
 
 }  // namespace velmora::bake

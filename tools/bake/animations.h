@@ -12,5 +12,7 @@ namespace velmora::bake {
 std::vector<Rig::Animation> CompileAnimations(const FigureSource& source, const BoneTree& tree,
                                               const std::vector<Rig::Bone>& bones,
                                               const std::vector<std::string>& faces);
+/// The same animations with their names, lengths and events, but no motion: what play may wait for of them.
+std::vector<Rig::Animation> AnimationEvents(const FigureSource& source);
 
 }  // namespace velmora::bake

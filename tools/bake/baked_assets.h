@@ -21,14 +21,16 @@ public:
                 const std::vector<SpriteSet>& sprites);
 
     bool HasFigure(std::string_view bundle, std::string_view figure) const override;
+    const FigureAnimation* FindAnimation(std::string_view bundle, std::string_view figure,
+                                         std::string_view animation) const override;
     bool HasPicture(std::string_view name) const override;
     bool HasText(std::string_view key, std::string_view sheet) const override;
 
-    /// Writes the list of the templates, by which the game judges the tables as the bake does.
+    /// Writes the list of the templates and their animations, by which the game judges the tables as the bake does.
     Job TemplateIndexJob() const;
 
 private:
-    std::set<std::string, std::less<>> _templates;  ///< As the list has them.
+    TemplateIndex _templates;
     std::set<std::string, std::less<>> _pictures;
     std::set<std::pair<std::string, std::string>, std::less<>> _texts;  ///< Sheet and key.
 };

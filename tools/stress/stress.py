@@ -162,11 +162,17 @@ class Case:
         status, _ = self.play(["home", *battle, self.monkey(40), "home", self.monkey(300), "home"],
                               "--now", self.dice.choice(["2026-03-01 10:00:00", "2026-03-02 10:00:00"]),
                               statuses=(0, 1))
-        # A stage to play past the tables' last may be progress that other tables made: it is refused, not lowered.
-        if status and "error: currStage is invalid: " not in (self.folder / "log.txt").read_text(errors="replace"):
-            raise Failure(f"status {status}: {(self.folder / 'log.txt').read_text(errors='replace')[-300:]}")
+        # A stage to play past the tables' last may be progress that other tables made, and a day, a stage, a star
+        # reward, an offer or a research that they lack would be paid twice or hidden: each is refused by name, not
+        # lowered or dropped.
+        log = (self.folder / "log.txt").read_text(errors="replace")
+        refusals = {"error: currStage is invalid: ": "refused past the last stage",
+                    "error: The save's ": "refused for what the tables lack"}
+        refused = [count for words, count in refusals.items() if words in log]
+        if status and not refused:
+            raise Failure(f"status {status}: {log[-300:]}")
         if status:
-            self.counts["refused past the last stage"] += 1
+            self.counts[refused[0]] += 1
         else:
             self.counts["with a file set aside" if list(self.data.rglob("*.damaged*")) else "loaded whole"] += 1
 

@@ -4,7 +4,6 @@
 
 #include "app/game_master.h"
 #include "battle/flow/battle_manager.h"
-#include "battle/flow/stage_progress.h"
 #include "core/my_strings.h"
 #include "core/popups/popup_manager.h"
 #include "core/popups/popup_manager_for_title.h"
@@ -23,8 +22,8 @@
 #include "player/game_data.h"
 #include "player/my_local_data_manager.h"
 #include "player/pp_manager.h"
+#include "player/save_keys.h"
 #include "tables/all_tables.h"
-#include "tables/common_table.h"
 
 namespace velmora {
 namespace {
@@ -85,12 +84,12 @@ std::string ReasonOf(const std::exception_ptr& failure, std::string_view step) {
     return fmt::format("{} failed, for a fault that the log describes", step);
 }
 
-/// Tables that end before the player's stage are refused here, before anything could save the player.
+/// A save that these tables cannot play is refused here, before anything could save the player.
 std::optional<std::string> LoadPlayer() {
     try {
         MyLocalDataManager::Instance()->LoadCharList();
         MyLocalDataManager::Instance()->LoadUserInfo();
-        CheckCurrStage(GameData::instance->userInfo, CommonTable::instance->MaxStage);
+        if (auto why = WhySaveCannotPlay(GameData::instance->userInfo, GameData::instance->charList)) throw Error(*why);
         return std::nullopt;
     } catch (const std::exception&) {
         return ReasonOf(std::current_exception(), "loading the player");

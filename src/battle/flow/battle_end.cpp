@@ -19,6 +19,7 @@
 #include "player/common_data.h"
 #include "player/game_data.h"
 #include "player/pp_manager.h"
+#include "player/save_keys.h"
 #include "puzzle/puzzle_manager.h"
 #include "shop/my_analytics.h"
 #include "tables/common_table.h"
@@ -113,7 +114,7 @@ void ClearStage(BattleManager& battle) {
     const DifficultyType difficulty = StageInfoManager::instance->CurrDifficultyType();
     const auto screen = PuzzleManager::instance->stageClearInfoObj->Get<StageClearInfo>();
 
-    const bool isNewRecord = RecordClear(profile, {stage.StageId, stage.Chapter, screen->ClearStar, difficulty});
+    const bool isNewRecord = RecordClear(profile, {StageKey(stage), stage.Chapter, screen->ClearStar, difficulty});
     if (isNewRecord) SavePlatformLeaderboardAndAchieve();
     const bool isNewBest = AdvanceStage(profile, difficulty, isLastStage, CommonTable::instance->MaxStage);
     if (isNewBest && difficulty == DifficultyType::Easy) GetFirstSpell(profile, stageNum);

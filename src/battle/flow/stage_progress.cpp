@@ -7,6 +7,7 @@
 #include "core/list_helper.h"
 #include "core/my_strings.h"
 #include "engine/base/error.h"
+#include "player/save_keys.h"
 #include "tables/rows/common_constants.h"
 #include "tables/rows/constants_rules.h"
 #include "tables/rows/named_research.h"
@@ -14,7 +15,10 @@
 namespace velmora {
 
 bool RecordClear(GD_UserInfo& profile, const ClearStageInfo& clear) {
-    ClearStageInfo* old = ListHelper::FindBy(profile.ClearStageInfoList, &ClearStageInfo::StageId, clear.StageId);
+    const StageInfo* stage = StageOfRecord(clear.StageId);
+    ClearStageInfo* old = stage
+                              ? FindClearRecordOf(profile, *stage)
+                              : ListHelper::FindBy(profile.ClearStageInfoList, &ClearStageInfo::StageId, clear.StageId);
     if (!old) {
         profile.ClearStageInfoList.push_back(clear);
         return true;

@@ -9,6 +9,7 @@
 #include "engine/pool/pool.h"
 #include "engine/scene/schema.h"
 #include "tables/common_table.h"
+#include "tables/rows/art_names.h"
 
 namespace velmora {
 namespace {
@@ -19,8 +20,6 @@ constexpr float kStealthAlpha = 0.5f;
 constexpr Vec3 kBuffOffset{0, 3.35f, 0};
 constexpr Vec3 kTextOffset{0, 5, -20};
 constexpr Vec3 kFreezeOffset{0, 0, -0.2f};
-constexpr int kLastAtkEvent = 6;
-constexpr int kLastSkillEvent = 11;
 
 struct SkillSound {
     std::string_view animCharId;
@@ -201,9 +200,9 @@ void CharBase::SetBossMoveTime(float seconds) {
 }
 
 void CharBase::AnimEvent(std::string_view event) {
-    if (IsNumberedEvent(event, "atk", kLastAtkEvent)) {
+    if (IsNumberedEvent(event, "atk", kFighterAtkBlows)) {
         HitEnemy();
-    } else if (IsNumberedEvent(event, "skill", kLastSkillEvent)) {
+    } else if (IsNumberedEvent(event, "skill", kFighterSkillBlows)) {
         OnSkillEvent(event == "skill1");
     } else if (event == "move" || event == "stopMove") {
         _mind.SetStandingStill(event == "stopMove");

@@ -6,6 +6,7 @@
 #include "battle/units/skill_utils.h"
 #include "core/my_strings.h"
 #include "core/sound/sound_manager.h"
+#include "tables/rows/art_names.h"
 
 namespace velmora {
 namespace {
@@ -201,9 +202,7 @@ FSM_State FighterMind::ChooseAction() {
     const bool mayUseSkill =
         !skill.SkillItemList.empty() && !_fighter.IsClone() && !_fighter._effects.Has(SkillType::Silence);
     if (mayUseSkill && Aim(skill.AtkRange, false) && IsCanUseSkillWithAtkDelay()) {
-        const bool castsFirst =
-            _fighter.HasAnim("skillcast") && !IdContains(_fighter.AnimCharId(), {MyStrings::bombie});
-        return castsFirst ? SkillCastState : SkillState;
+        return CastsBeforeTheSkill(_fighter.AnimCharId(), _fighter.HasAnim("skillcast")) ? SkillCastState : SkillState;
     }
     return Aim(_fighter.currCharStat().AtkRange, true) ? AtkState : WalkState;
 }

@@ -39,6 +39,7 @@ constexpr FilledText kFilledTexts[] = {
     {"UILabBuff/LABBUFF_CAMPINFO_Upgrade", 1},
     {"UILabBuff/LABBUFF_CAMP_CampStep", 1},
     {"UILabBuff/LABBUFF_CAMP_Need", 1},
+    {"UISetting/MS_SETTING_LoadRefused", 1},
     {"UISetting/SETTING_LBL_UserId", 1},
     {"UIShop/SHOP_CHEST_INFO_LBL_EpicChar", 1},
     {"UIShop/SHOP_CHEST_INFO_LBL_EpicGet", 1},

@@ -10,6 +10,7 @@
 #include "engine/base/reflect.h"
 #include "engine/base/strings.h"
 #include "tables/rows/char_enums.h"
+#include "tables/rows/template_index.h"
 
 namespace velmora {
 
@@ -18,6 +19,9 @@ class NamedAssets {
 public:
     /// Whether the bundle holds the template of that figure.
     virtual bool HasFigure(std::string_view bundle, std::string_view figure) const = 0;
+    /// The figure's animation of that name; null when the figure or the animation is missing.
+    virtual const FigureAnimation* FindAnimation(std::string_view bundle, std::string_view figure,
+                                                 std::string_view animation) const = 0;
     /// Whether an atlas of the data folder holds the picture.
     virtual bool HasPicture(std::string_view name) const = 0;
     virtual bool HasText(std::string_view key, std::string_view sheet) const = 0;
@@ -45,6 +49,15 @@ inline std::string BulletName(std::string_view animationId) {
 inline std::string SkillBulletName(std::string_view animationId) {
     return ReplaceAll(MyStrings::SkillBulletNameFormat, "{0}", animationId);
 }
+/// The last blows of a fighter's "atk" and "skill" that it deals: "atk6" and "skill11".
+inline constexpr int kFighterAtkBlows = 6;
+inline constexpr int kFighterSkillBlows = 11;
+
+/// Whether a fighter plays its figure's "skillcast" before its skill. The bomb's figure has one that is never played.
+inline bool CastsBeforeTheSkill(std::string_view animationId, bool hasSkillcast) {
+    return hasSkillcast && !Contains(animationId, MyStrings::bombie);
+}
+
 /// The picture of a fighter on cards and lists: that of its first form, or "_2" of an evolved one.
 inline std::string PortraitName(std::string_view charId, bool isEvolve) {
     return AnimationId(charId) + (isEvolve ? "_2" : "_1");

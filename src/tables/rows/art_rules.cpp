@@ -25,6 +25,65 @@ void RequirePicture(const TableRows& rows, std::size_t index, std::string_view c
     FailRowOf(MyStrings::CharTableFileName, index, column, fmt::format("the art has no picture \"{}\" of it", picture));
 }
 
+/// Refuses the cell for whose sake play waits on an animation of a figure that the figure lacks, that deals no blow
+/// where play waits for one, or that never closes, so that the fighter would stand in it for the rest of the battle.
+class FigureMoves {
+public:
+    FigureMoves(const TableRows& rows, const char* fileName, std::string_view figure)
+        : _assets(*rows.assets), _fileName(fileName), _figure(figure), _bundle(BundleOf(figure)) {}
+
+    const FigureAnimation* Find(std::string_view animation) const {
+        return _assets.FindAnimation(_bundle, _figure, animation);
+    }
+
+    /// The animation, with a blow when `strikes`, else the `consequence` of its lack.
+    const FigureAnimation& Require(std::size_t index, std::string_view column, std::string_view animation, bool strikes,
+                                   std::string_view consequence) const {
+        const FigureAnimation* found = Find(animation);
+        if (!found || !found->ends || (strikes && found->blows == 0)) {
+            Fail(index, column,
+                 fmt::format("has no animation \"{}\" that {}, so {}", animation,
+                             strikes ? "deals a blow and ends" : "ends", consequence));
+        }
+        return *found;
+    }
+
+    [[noreturn]] void Fail(std::size_t index, std::string_view column, std::string_view problem) const {
+        FailRowOf(_fileName, index, column,
+                  fmt::format("the figure \"{}\" in the bundle \"{}\" {}", _figure, _bundle, problem));
+    }
+
+private:
+    const NamedAssets& _assets;
+    const char* _fileName;
+    std::string _figure, _bundle;
+};
+
+/// The fighter plays "skillcast" first only for these, and takes the rest of its skill once they are done.
+bool IsPlayedBySkillcast(SkillType type) {
+    return type == SkillType::Stealth || type == SkillType::Teleport;
+}
+
+/// The "skillcast" of a fighter leads to its skill only by a stealth or a teleport, which nothing else starts.
+void RequireCastToMatch(const TableRows& rows, const SkillInfo& row, std::size_t index) {
+    const FigureMoves moves(rows, MyStrings::SkillTableFileName, row.CharId);
+    const SkillItem& first = row.SkillItemList.front();
+    const std::string column = fmt::format("SkillType{}", first.Slot);
+    const std::string type = QuoteCell(EnumName(first.SkillType));
+    if (!CastsBeforeTheSkill(row.CharId, moves.Find("skillcast") != nullptr)) {
+        if (!IsPlayedBySkillcast(first.SkillType)) return;
+        moves.Fail(index, column,
+                   fmt::format("plays no \"skillcast\" before its skill, which {} needs, so it never happens", type));
+    }
+    if (!IsPlayedBySkillcast(first.SkillType)) {
+        moves.Fail(index, column,
+                   fmt::format("casts by its \"skillcast\", which leads to the skill only for \"Stealth\" or "
+                               "\"Teleport\", so {} is never cast",
+                               type));
+    }
+    moves.Require(index, column, "skillcast", false, "the fighter never goes on from it");
+}
+
 /// Whether a fighter that is no camp casts the skill of this animation: a camp's skill fires its plain bullet.
 bool IsCastByAFighter(const TableRows& rows, std::string_view animationId) {
     return std::ranges::any_of(
@@ -79,6 +138,19 @@ void TheArtOfTheCharacters(const TableRows& rows) {
         if (row.HasBullet) RequireFigure(rows, file, index, "HasBullet", "bullet", BulletName(animation), bundle);
         if (IsShownAsAHero(row, index))
             RequirePicture(rows, index, "SpecialSkillType", SkillEmblemName(row.SpecialSkillType));
+
+        // Every fighter attacks and falls, a camp too: the battle goes on when its fall ends.
+        const FigureMoves moves(rows, file, animation);
+        const FigureAnimation& attack = moves.Require(index, "CharId", "atk", true, "the fighter never strikes");
+        moves.Require(index, "CharId", "die", false, "its fall never ends");
+        // Its attack is split into that many blows, each of which deals its share.
+        const int blows = std::min(attack.blows, kFighterAtkBlows);
+        if (!row.HasBullet && blows != row.AtkCount) {
+            FailRowOf(file, index, "AtkCount",
+                      fmt::format("{} splits an attack into {} blows, and the \"atk\" of the figure \"{}\" in the "
+                                  "bundle \"{}\" deals {}",
+                                  row.AtkCount, row.AtkCount, animation, bundle, blows));
+        }
     }
 }
 
@@ -86,8 +158,14 @@ void TheArtOfTheSkills(const TableRows& rows) {
     for (std::size_t index = 0; index < rows.skills.size(); ++index) {
         const SkillInfo& row = rows.skills[index];
         const char* file = MyStrings::SkillTableFileName;
-        if (row.HasBullet && IsCastByAFighter(rows, row.CharId)) {
+        const bool isCast = IsCastByAFighter(rows, row.CharId);
+        if (row.HasBullet && isCast) {
             RequireFigure(rows, file, index, "HasBullet", "bullet", SkillBulletName(row.CharId), BundleOf(row.CharId));
+        }
+        if (isCast && !row.SkillItemList.empty()) {
+            // The first blow of "skill" starts the cool time, and each deals the skill.
+            FigureMoves(rows, file, row.CharId).Require(index, "CharId", "skill", true, "the skill is never cast");
+            RequireCastToMatch(rows, row, index);
         }
         for (const SkillItem& item : row.SkillItemList) {
             if (item.SkillEff == MyStrings::None) continue;

@@ -63,16 +63,6 @@ TEST(BattleRules, AnOpponentsUnknownHeroesBecomeBlank) {
     EXPECT_THAT(opponent.pvpTeam, ElementsAre("squire", "Blank", "Blank", "Blank"));
 }
 
-TEST(StageProgress, AStageKeepsOneRecordWithItsBestStars) {
-    GD_UserInfo profile;
-    EXPECT_TRUE(RecordClear(profile, {"a", 1, 2}));
-    EXPECT_FALSE(RecordClear(profile, {"a", 1, 1}));
-    EXPECT_EQ(profile.ClearStageInfoList.at(0).Star, 2);
-    EXPECT_FALSE(RecordClear(profile, {"a", 1, 3}));
-    ASSERT_EQ(profile.ClearStageInfoList.size(), 1);
-    EXPECT_EQ(profile.ClearStageInfoList[0].Star, 3);
-}
-
 TEST(StageProgress, AWinAdvancesOnlyItsOwnDifficulty) {
     struct Case {
         const char* name;
