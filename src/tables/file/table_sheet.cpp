@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 
 #include "engine/base/strings.h"
@@ -124,7 +125,14 @@ void TableCell::Doubt(std::string_view problem) const {
 
 TableCell TableRow::operator[](std::string_view column) const {
     if (_prefix.empty() && _suffix.empty()) return At(_sheet->PositionOf(column));
-    return At(_sheet->PositionOf(std::string(_prefix).append(column).append(_suffix)));
+    // The names of a family's columns are short: spell them out on the stack, as a row of slots asks for many.
+    std::array<char, 64> buffer;
+    const std::size_t length = _prefix.size() + column.size() + _suffix.size();
+    if (length > buffer.size()) return At(_sheet->PositionOf(std::string(_prefix).append(column).append(_suffix)));
+    char* end = std::ranges::copy(_prefix, buffer.data()).out;
+    end = std::ranges::copy(column, end).out;
+    std::ranges::copy(_suffix, end);
+    return At(_sheet->PositionOf(std::string_view(buffer.data(), length)));
 }
 
 TableCell TableRow::At(std::size_t position) const {

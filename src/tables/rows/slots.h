@@ -9,8 +9,12 @@
 
 namespace velmora {
 
+/// Of a slot whose type cell was read already.
+inline BuffInfo ReadBuffOfType(const TableRow& slot, const TableCell& type) {
+    return {.BuffType = type, .BuffTarget = slot["BuffTarget"], .BuffValue = slot["BuffValue"]};
+}
 inline BuffInfo ReadBuff(const TableRow& slot) {
-    return {.BuffType = slot["BuffType"], .BuffTarget = slot["BuffTarget"], .BuffValue = slot["BuffValue"]};
+    return ReadBuffOfType(slot, slot["BuffType"]);
 }
 
 /// An empty slot, whose type is "None", gives nothing, so it holds nothing either: a number there is still counted by

@@ -78,13 +78,23 @@ void TemplateIndex::Add(std::string_view bundle, std::string_view figure, std::v
     _figures[TemplateEntry(bundle, figure)] = std::move(animations);
 }
 
+int TemplateIndex::EntryOrder::Compare(std::string_view entry, Entry key) {
+    // As `entry` compares with the joined bundle, "/" and figure.
+    for (const std::string_view part : {key.bundle, std::string_view("/"), key.figure}) {
+        const std::string_view head = entry.substr(0, part.size());
+        if (const int order = head.compare(part); order != 0) return order;
+        entry.remove_prefix(head.size());
+    }
+    return entry.empty() ? 0 : 1;
+}
+
 bool TemplateIndex::Has(std::string_view bundle, std::string_view figure) const {
-    return _figures.contains(TemplateEntry(bundle, figure));
+    return _figures.contains(Entry{bundle, figure});
 }
 
 const FigureAnimation* TemplateIndex::Find(std::string_view bundle, std::string_view figure,
                                            std::string_view animation) const {
-    const auto found = _figures.find(TemplateEntry(bundle, figure));
+    const auto found = _figures.find(Entry{bundle, figure});
     if (found == _figures.end()) return nullptr;
     const auto named = std::ranges::find(found->second, animation, &FigureAnimation::name);
     return named == found->second.end() ? nullptr : &*named;

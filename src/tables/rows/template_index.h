@@ -37,7 +37,19 @@ public:
     const FigureAnimation* Find(std::string_view bundle, std::string_view figure, std::string_view animation) const;
 
 private:
-    std::map<std::string, std::vector<FigureAnimation>, std::less<>> _figures;  ///< By "<bundle>/<template>".
+    /// A line's first word, "<bundle>/<template>", found without joining the two.
+    struct Entry {
+        std::string_view bundle, figure;
+    };
+    struct EntryOrder {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const { return a < b; }
+        bool operator()(std::string_view entry, Entry key) const { return Compare(entry, key) < 0; }
+        bool operator()(Entry key, std::string_view entry) const { return Compare(entry, key) > 0; }
+        static int Compare(std::string_view entry, Entry key);
+    };
+
+    std::map<std::string, std::vector<FigureAnimation>, EntryOrder> _figures;
 };
 
 }  // namespace velmora
