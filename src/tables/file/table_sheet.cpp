@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <unordered_map>
 
 #include "engine/base/strings.h"
@@ -151,6 +152,12 @@ TableRow TableRow::Suffixed(std::string_view suffix) const {
     TableRow view = *this;
     view._suffix += suffix;
     return view;
+}
+
+TableRow TableRow::Slot(int number) const {
+    std::array<char, 16> digits;
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    return Suffixed(std::string_view(digits.data(), end));
 }
 
 TableSheet::TableSheet(std::string fileName, std::string_view text, Reading reading)

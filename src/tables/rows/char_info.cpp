@@ -176,16 +176,8 @@ std::vector<CharInfo> ReadCharRows(const TableSheet& sheet) {
     return sheet.MapRows(ReadChar, "CharId");
 }
 
-std::vector<std::vector<std::string>> ReadLevelSkillColumns(const TableSheet& sheet) {
-    return sheet.MapRows([](const TableRow& row) {
-        std::vector<std::string> columns;
-        for (int number = 1; number <= kLevelSkillSlots; ++number) {
-            if (!row.Prefixed("LvSkill").Slot(number)["BuffType"].IsNone()) {
-                columns.push_back("LvSkillBuffType" + std::to_string(number));
-            }
-        }
-        return columns;
-    });
+std::string LevelSkillColumn(std::size_t index) {
+    return fmt::format("LvSkillBuffType{}", index + 1);
 }
 
 }  // namespace velmora

@@ -2,9 +2,10 @@
 // The game reads it to judge the tables as the bake does, without opening a bundle.
 #pragma once
 
-#include <map>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace velmora {
@@ -37,19 +38,15 @@ public:
     const FigureAnimation* Find(std::string_view bundle, std::string_view figure, std::string_view animation) const;
 
 private:
-    /// A line's first word, "<bundle>/<template>", found without joining the two.
-    struct Entry {
-        std::string_view bundle, figure;
-    };
-    struct EntryOrder {
+    struct TextHash {
         using is_transparent = void;
-        bool operator()(std::string_view a, std::string_view b) const { return a < b; }
-        bool operator()(std::string_view entry, Entry key) const { return Compare(entry, key) < 0; }
-        bool operator()(Entry key, std::string_view entry) const { return Compare(entry, key) > 0; }
-        static int Compare(std::string_view entry, Entry key);
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
 
-    std::map<std::string, std::vector<FigureAnimation>, EntryOrder> _figures;
+    const std::vector<FigureAnimation>* FindFigure(std::string_view bundle, std::string_view figure) const;
+
+    /// By "<bundle>/<template>".
+    std::unordered_map<std::string, std::vector<FigureAnimation>, TextHash, std::equal_to<>> _figures;
 };
 
 }  // namespace velmora
