@@ -31,7 +31,6 @@ CharTable::CharTable() : Table(MyStrings::CharTableFileName, Readiness::Reported
 
 void CharTable::Read(const TableSheet& sheet) {
     tableList = ReadCharRows(sheet);
-    _levelSkillColumns = ReadLevelSkillColumns(sheet);
     _rowOfId.clear();
     for (std::size_t row = 0; row < tableList.size(); ++row) _rowOfId[tableList[row].CharId] = row;
 }

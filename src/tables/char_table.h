@@ -78,14 +78,10 @@ public:
     void VerifyCharTranscendMat() const;
     void VerifyBattleTemplates() const;
 
-    /// Of each row, the columns of its level skills, in order.
-    const std::vector<std::vector<std::string>>& LevelSkillColumns() const { return _levelSkillColumns; }
-
 private:
     void Read(const TableSheet& sheet) override;
 
     std::map<std::string, std::size_t, std::less<>> _rowOfId;
-    std::vector<std::vector<std::string>> _levelSkillColumns;  ///< By row.
 };
 
 }  // namespace velmora

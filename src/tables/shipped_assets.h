@@ -2,13 +2,15 @@
 // atlases and the English texts.
 #pragma once
 
+#include <memory>
+
 #include "tables/rows/art_names.h"
 
 namespace velmora {
 
 class ShippedAssets final : public NamedAssets {
 public:
-    /// Reads the bake's list of templates; a data folder without one holds none.
+    /// Takes the bake's list of templates of the data folder; a data folder without one holds none.
     ShippedAssets();
 
     bool HasFigure(std::string_view bundle, std::string_view figure) const override;
@@ -18,7 +20,7 @@ public:
     bool HasText(std::string_view key, std::string_view sheet) const override;
 
 private:
-    TemplateIndex _templates;
+    std::shared_ptr<const TemplateIndex> _templates;
 };
 
 }  // namespace velmora

@@ -13,7 +13,7 @@ namespace {
 
 /// The rows of the loaded tables, as the bake sees those of the sources.
 TableRows LoadedRows(std::span<const TableNotes> notes, const NamedAssets& assets) {
-    TableRows rows{.notes = notes, .assets = &assets, .levelSkillColumns = CharTable::instance->LevelSkillColumns()};
+    TableRows rows{.notes = notes, .assets = &assets};
 #define VELMORA_LOADED_ROWS(Class, fileName, rows_, read, loaded) \
     rows.rows_ = ViewOf([](const Class& table) -> decltype(auto) { return (loaded); }(*Class::instance));
     VELMORA_EACH_TABLE(VELMORA_LOADED_ROWS)

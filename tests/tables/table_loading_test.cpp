@@ -1,9 +1,11 @@
 // The road from a baked bundle to a ready table.
+#include <filesystem>
 #include <fstream>
 
 #include "core/my_asset_bundle_manager.h"
 #include "core/my_strings.h"
 #include "engine/assets/archive.h"
+#include "engine/assets/bundle.h"
 #include "engine/assets/data_folder.h"
 #include "engine/base/strings.h"
 #include "engine/scene/schema.h"
@@ -12,6 +14,7 @@
 #include "tables/common_table.h"
 #include "tables/file/aes.h"
 #include "tables/gift_table.h"
+#include "tables/shipped_assets.h"
 #include "tables/wave_table.h"
 
 namespace velmora {
@@ -106,6 +109,26 @@ TEST_F(TableLoading, AMalformedConstantThatNothingReadsStillFailsTheLoad) {
     EXPECT_FALSE(table->isReady);
     EXPECT_THAT(table->LoadError(), AllOf(StartsWith("res_data_0001.txt"), HasSubstr("column \"Value\"")));
     EXPECT_THAT(TakeErrors(), ElementsAre(table->LoadError()));
+}
+
+// The list is kept between loads, so a rewrite that keeps the file's size and time must still be seen, and each data
+// folder must keep its own.
+TEST_F(TableLoading, TheFiguresAreJudgedAgainstTheListOfTemplatesAsItNowReads) {
+    const auto has = [](std::string_view bundle) { return ShippedAssets().HasFigure(bundle, bundle); };
+    const test::TempFolder other;
+    other.Write(Bundle::kTemplateIndex, "mole/mole atk:2\n");
+    SetDataFolder(folder.Path());
+    folder.Write(Bundle::kTemplateIndex, "owl/owl atk:1\n");
+    EXPECT_TRUE(has("owl"));
+    folder.Write(Bundle::kTemplateIndex, "elk/elk atk:1\n");
+    EXPECT_TRUE(has("elk"));
+    EXPECT_FALSE(has("owl"));
+    SetDataFolder(other.Path());
+    EXPECT_TRUE(has("mole"));
+    EXPECT_FALSE(has("elk"));
+    SetDataFolder(folder.Path());
+    std::filesystem::remove(folder.Path(Bundle::kTemplateIndex));
+    EXPECT_FALSE(has("elk"));
 }
 
 TEST_F(TableLoading, AMalformedUpdateKeepsTheOldRows) {

@@ -1,7 +1,5 @@
 #include "tables/file/table_file.h"
 
-#include <type_traits>
-
 #include "core/my_strings.h"
 #include "tables/file/table_sheet.h"
 
@@ -11,9 +9,6 @@ namespace {
 template <auto read, auto field>
 void Keep(const TableSheet& sheet, SourceRows& rows) {
     rows.*field = read(sheet);
-    // The rules need to know which column each of a hero's level skills came from.
-    if constexpr (std::is_same_v<decltype(field), decltype(&SourceRows::chars)>)
-        rows.levelSkillColumns = ReadLevelSkillColumns(sheet);
 }
 
 constexpr TableFile kFiles[] = {
@@ -50,7 +45,7 @@ void CheckSourcesAgree(const SourceRows& rows, const NamedAssets& assets) {
 }
 
 TableRows SourceRows::View(const NamedAssets& assets) const {
-    TableRows view{.notes = notes, .assets = &assets, .levelSkillColumns = levelSkillColumns};
+    TableRows view{.notes = notes, .assets = &assets};
 #define VELMORA_VIEW_SOURCE(Class, fileName, rows, read, loaded) view.rows = ViewOf(rows);
     VELMORA_EACH_TABLE(VELMORA_VIEW_SOURCE)
 #undef VELMORA_VIEW_SOURCE

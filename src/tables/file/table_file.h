@@ -17,7 +17,6 @@ class TableSheet;
 struct SourceRows {
     std::vector<TableNotes> notes;
     std::deque<std::vector<CellReference>> references;  ///< Those that `notes` point at, by file.
-    std::vector<std::vector<std::string>> levelSkillColumns;
 #define VELMORA_SOURCE_ROWS(Class, fileName, rows, read, loaded) ReadRows<read> rows;
     VELMORA_EACH_TABLE(VELMORA_SOURCE_ROWS)
 #undef VELMORA_SOURCE_ROWS

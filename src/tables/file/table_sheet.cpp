@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <unordered_map>
 
 #include "engine/base/strings.h"
@@ -124,7 +126,14 @@ void TableCell::Doubt(std::string_view problem) const {
 
 TableCell TableRow::operator[](std::string_view column) const {
     if (_prefix.empty() && _suffix.empty()) return At(_sheet->PositionOf(column));
-    return At(_sheet->PositionOf(std::string(_prefix).append(column).append(_suffix)));
+    // The names of a family's columns are short: spell them out on the stack, as a row of slots asks for many.
+    std::array<char, 64> buffer;
+    const std::size_t length = _prefix.size() + column.size() + _suffix.size();
+    if (length > buffer.size()) return At(_sheet->PositionOf(std::string(_prefix).append(column).append(_suffix)));
+    char* end = std::ranges::copy(_prefix, buffer.data()).out;
+    end = std::ranges::copy(column, end).out;
+    std::ranges::copy(_suffix, end);
+    return At(_sheet->PositionOf(std::string_view(buffer.data(), length)));
 }
 
 TableCell TableRow::At(std::size_t position) const {
@@ -143,6 +152,12 @@ TableRow TableRow::Suffixed(std::string_view suffix) const {
     TableRow view = *this;
     view._suffix += suffix;
     return view;
+}
+
+TableRow TableRow::Slot(int number) const {
+    std::array<char, 16> digits;
+    const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
+    return Suffixed(std::string_view(digits.data(), end));
 }
 
 TableSheet::TableSheet(std::string fileName, std::string_view text, Reading reading)

@@ -124,7 +124,7 @@ public:
     /// Views of a family of columns: `row.Prefixed("E1_")["Lv"]` is "E1_Lv", `row.Slot(2)["Range"]` is "Range2".
     TableRow Prefixed(std::string_view prefix) const;
     TableRow Suffixed(std::string_view suffix) const;
-    TableRow Slot(int number) const { return Suffixed(std::to_string(number)); }
+    TableRow Slot(int number) const;
 
     /// What `read` makes of slots 1 to `count`.
     template <class Read>

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
 
 #include "engine/text/localization.h"
 #include "tables/rows/art_names.h"
@@ -29,8 +30,9 @@ void RequirePicture(const TableRows& rows, std::size_t index, std::string_view c
 /// where play waits for one, or that never closes, so that the fighter would stand in it for the rest of the battle.
 class FigureMoves {
 public:
-    FigureMoves(const TableRows& rows, const char* fileName, std::string_view figure)
-        : _assets(*rows.assets), _fileName(fileName), _figure(figure), _bundle(BundleOf(figure)) {}
+    /// The figure and its bundle must outlive the judge.
+    FigureMoves(const TableRows& rows, const char* fileName, std::string_view figure, std::string_view bundle)
+        : _assets(*rows.assets), _fileName(fileName), _figure(figure), _bundle(bundle) {}
 
     const FigureAnimation* Find(std::string_view animation) const {
         return _assets.FindAnimation(_bundle, _figure, animation);
@@ -56,7 +58,7 @@ public:
 private:
     const NamedAssets& _assets;
     const char* _fileName;
-    std::string _figure, _bundle;
+    std::string_view _figure, _bundle;
 };
 
 /// The fighter plays "skillcast" first only for these, and takes the rest of its skill once they are done.
@@ -65,29 +67,32 @@ bool IsPlayedBySkillcast(SkillType type) {
 }
 
 /// The "skillcast" of a fighter leads to its skill only by a stealth or a teleport, which nothing else starts.
-void RequireCastToMatch(const TableRows& rows, const SkillInfo& row, std::size_t index) {
-    const FigureMoves moves(rows, MyStrings::SkillTableFileName, row.CharId);
+void RequireCastToMatch(const FigureMoves& moves, const SkillInfo& row, std::size_t index) {
     const SkillItem& first = row.SkillItemList.front();
-    const std::string column = fmt::format("SkillType{}", first.Slot);
-    const std::string type = QuoteCell(EnumName(first.SkillType));
-    if (!CastsBeforeTheSkill(row.CharId, moves.Find("skillcast") != nullptr)) {
+    const auto column = [&] { return fmt::format("SkillType{}", first.Slot); };
+    const auto type = [&] { return QuoteCell(EnumName(first.SkillType)); };
+    const FigureAnimation* cast = moves.Find("skillcast");
+    if (!CastsBeforeTheSkill(row.CharId, cast != nullptr)) {
         if (!IsPlayedBySkillcast(first.SkillType)) return;
-        moves.Fail(index, column,
-                   fmt::format("plays no \"skillcast\" before its skill, which {} needs, so it never happens", type));
+        moves.Fail(index, column(),
+                   fmt::format("plays no \"skillcast\" before its skill, which {} needs, so it never happens", type()));
     }
     if (!IsPlayedBySkillcast(first.SkillType)) {
-        moves.Fail(index, column,
+        moves.Fail(index, column(),
                    fmt::format("casts by its \"skillcast\", which leads to the skill only for \"Stealth\" or "
                                "\"Teleport\", so {} is never cast",
-                               type));
+                               type()));
     }
-    moves.Require(index, column, "skillcast", false, "the fighter never goes on from it");
+    if (!cast->ends) moves.Require(index, column(), "skillcast", false, "the fighter never goes on from it");
 }
 
-/// Whether a fighter that is no camp casts the skill of this animation: a camp's skill fires its plain bullet.
-bool IsCastByAFighter(const TableRows& rows, std::string_view animationId) {
-    return std::ranges::any_of(
-        rows.chars, [&](const CharInfo& row) { return !row.IsCamp && AnimationId(row.CharId) == animationId; });
+/// The animations whose skills fighters that are no camps cast: a camp's skill fires its plain bullet.
+std::set<std::string, std::less<>> AnimationsCastByFighters(const TableRows& rows) {
+    std::set<std::string, std::less<>> animations;
+    for (const CharInfo& row : rows.chars) {
+        if (!row.IsCamp) animations.insert(AnimationId(row.CharId));
+    }
+    return animations;
 }
 
 /// The heroes and their evolved forms have screens of their own, which show their special skill.
@@ -111,13 +116,13 @@ public:
     void RequireEach(std::span<const Row> rows, Id Row::* id, std::string_view column,
                      std::initializer_list<std::string_view> sheets) const {
         for (std::size_t index = 0; index < rows.size(); ++index) {
-            const std::string key = KeyOf(rows[index].*id);
+            const auto& key = KeyOf(rows[index].*id);
             for (const std::string_view sheet : sheets) Require(index, column, sheet, key);
         }
     }
 
 private:
-    static std::string KeyOf(const std::string& id) { return id; }
+    static const std::string& KeyOf(const std::string& id) { return id; }
     static std::string KeyOf(int id) { return std::to_string(id); }
 
     const NamedAssets& _assets;
@@ -140,7 +145,7 @@ void TheArtOfTheCharacters(const TableRows& rows) {
             RequirePicture(rows, index, "SpecialSkillType", SkillEmblemName(row.SpecialSkillType));
 
         // Every fighter attacks and falls, a camp too: the battle goes on when its fall ends.
-        const FigureMoves moves(rows, file, animation);
+        const FigureMoves moves(rows, file, animation, bundle);
         const FigureAnimation& attack = moves.Require(index, "CharId", "atk", true, "the fighter never strikes");
         moves.Require(index, "CharId", "die", false, "its fall never ends");
         // Its attack is split into that many blows, each of which deals its share.
@@ -155,17 +160,20 @@ void TheArtOfTheCharacters(const TableRows& rows) {
 }
 
 void TheArtOfTheSkills(const TableRows& rows) {
+    const std::set<std::string, std::less<>> castByFighters = AnimationsCastByFighters(rows);
     for (std::size_t index = 0; index < rows.skills.size(); ++index) {
         const SkillInfo& row = rows.skills[index];
         const char* file = MyStrings::SkillTableFileName;
-        const bool isCast = IsCastByAFighter(rows, row.CharId);
-        if (row.HasBullet && isCast) {
-            RequireFigure(rows, file, index, "HasBullet", "bullet", SkillBulletName(row.CharId), BundleOf(row.CharId));
-        }
-        if (isCast && !row.SkillItemList.empty()) {
-            // The first blow of "skill" starts the cool time, and each deals the skill.
-            FigureMoves(rows, file, row.CharId).Require(index, "CharId", "skill", true, "the skill is never cast");
-            RequireCastToMatch(rows, row, index);
+        if (castByFighters.contains(row.CharId)) {
+            const std::string bundle = BundleOf(row.CharId);
+            if (row.HasBullet)
+                RequireFigure(rows, file, index, "HasBullet", "bullet", SkillBulletName(row.CharId), bundle);
+            if (!row.SkillItemList.empty()) {
+                // The first blow of "skill" starts the cool time, and each deals the skill.
+                const FigureMoves moves(rows, file, row.CharId, bundle);
+                moves.Require(index, "CharId", "skill", true, "the skill is never cast");
+                RequireCastToMatch(moves, row, index);
+            }
         }
         for (const SkillItem& item : row.SkillItemList) {
             if (item.SkillEff == MyStrings::None) continue;
@@ -191,8 +199,9 @@ void TheTextsOfTheRows(const TableRows& rows) {
         }
         // Heroes speak in the lobby and on their screens, bosses as they appear.
         if (!row.IsBoss && index >= kHeroCount) continue;
+        const std::string animation = AnimationId(row.CharId);
         for (const char* sheet : {MyStrings::LanSheet_CharSkillTalk, MyStrings::LanSheet_CharGeneralTalk})
-            characters.Require(index, "CharId", sheet, AnimationId(row.CharId));
+            characters.Require(index, "CharId", sheet, animation);
     }
     const Texts skills(rows, MyStrings::SkillTableFileName);
     for (std::size_t index = 0; index < rows.skills.size(); ++index) {
@@ -211,8 +220,9 @@ void TheTextsOfTheRows(const TableRows& rows) {
     // A ladder is named on the row of its first goal.
     const Texts achievements(rows, MyStrings::AchieveTableFileName);
     for (const AchieveGroup& group : rows.achievements) {
+        const std::string key = std::to_string(group.Group);
         for (const char* sheet : {MyStrings::LanSheet_AchieveName, MyStrings::LanSheet_AchieveDesc})
-            achievements.Require(group.FirstRow, "Group", sheet, std::to_string(group.Group));
+            achievements.Require(group.FirstRow, "Group", sheet, key);
     }
     Texts(rows, MyStrings::CashShopTableFileName)
         .RequireEach(rows.cashShop, &CashShopInfo::CashShopId, "CashShopId", {MyStrings::LanSheet_ShopName});

@@ -46,26 +46,9 @@ std::vector<BuffInfo> ReadFilledBuffs(const TableRow& family, int slots) {
     std::vector<BuffInfo> buffs;
     for (int number = 1; number <= slots; ++number) {
         const TableRow slot = family.Slot(number);
-        if (!slot["BuffType"].IsNone()) buffs.push_back(ReadBuff(slot));
+        if (const TableCell type = slot["BuffType"]; !type.IsNone()) buffs.push_back(ReadBuffOfType(slot, type));
     }
     return buffs;
-}
-
-/// The n-th level skill unlocks at the n-th level of LvSkillTriggerCharLv, counted among the filled slots; so a skill
-/// after an empty slot would unlock at the level of the slot before it.
-void RequireLevelSkillsWithoutGaps(const TableRow& row) {
-    int empty = 0;
-    for (int number = 1; number <= kLevelSkillSlots; ++number) {
-        const TableCell type = row.Prefixed("LvSkill").Slot(number)["BuffType"];
-        if (type.IsNone()) {
-            if (empty == 0) empty = number;
-        } else if (empty != 0) {
-            type.Fail(
-                fmt::format("is a level skill after the empty slot {}, and the level skills unlock in the order "
-                            "of the filled slots, so it would unlock at the level of slot {}",
-                            empty, empty));
-        }
-    }
 }
 
 /// Unlike other lists, this one keeps its spaces.
@@ -76,34 +59,54 @@ std::vector<std::string> ReadMaterials(const TableCell& cell) {
     return materials;
 }
 
+/// The n-th level skill unlocks at the n-th level of LvSkillTriggerCharLv, counted among the filled slots; so a skill
+/// after an empty slot would unlock at the level of the slot before it.
 std::vector<BuffInfo> ReadLevelSkills(const TableRow& row) {
-    RequireLevelSkillsWithoutGaps(row);
-    return ReadFilledBuffs(row.Prefixed("LvSkill"), kLevelSkillSlots);
+    const TableRow skills = row.Prefixed("LvSkill");
+    std::vector<BuffInfo> buffs;
+    int empty = 0;
+    for (int number = 1; number <= kLevelSkillSlots; ++number) {
+        const TableRow slot = skills.Slot(number);
+        const TableCell type = slot["BuffType"];
+        if (type.IsNone()) {
+            if (empty == 0) empty = number;
+            continue;
+        }
+        if (empty != 0) {
+            type.Fail(
+                fmt::format("is a level skill after the empty slot {}, and the level skills unlock in the order "
+                            "of the filled slots, so it would unlock at the level of slot {}",
+                            empty, empty));
+        }
+        buffs.push_back(ReadBuffOfType(slot, type));
+    }
+    return buffs;
 }
 
 /// Entry s is the bonuses of transcendence s + 1, up to the last that has materials. A transcendence without materials
 /// gives no bonuses, and so may hold none.
 std::vector<TranscendBuffInfo> ReadTranscendBuffs(const TableRow& row) {
+    const TableRow transcend = row.Prefixed("Transcend");
     std::vector<TranscendBuffInfo> stages;
     std::size_t lastWithMaterials = 0;
     for (int number = 1; number <= kTranscendStages; ++number) {
-        const TableRow stage = row.Prefixed("Transcend").Slot(number);
+        const TableRow stage = transcend.Slot(number);
         const TableRow bonuses = stage.Suffixed("_");
-        if (stage["Mat"].IsNone()) {
-            for (int bonus = 1; bonus <= kBuffsPerTranscendStage; ++bonus) {
-                const TableCell type = bonuses.Slot(bonus)["BuffType"];
-                if (!type.IsNone()) {
-                    type.Fail(
-                        fmt::format("is a bonus of transcendence {}, whose TranscendMat{} is None, and a "
-                                    "transcendence without materials gives no bonuses",
-                                    number, number));
-                }
-            }
-            stages.emplace_back();
+        if (!stage["Mat"].IsNone()) {
+            stages.push_back({ReadFilledBuffs(bonuses, kBuffsPerTranscendStage)});
+            lastWithMaterials = stages.size();
             continue;
         }
-        stages.push_back({ReadFilledBuffs(bonuses, kBuffsPerTranscendStage)});
-        lastWithMaterials = stages.size();
+        for (int bonus = 1; bonus <= kBuffsPerTranscendStage; ++bonus) {
+            const TableCell type = bonuses.Slot(bonus)["BuffType"];
+            if (!type.IsNone()) {
+                type.Fail(
+                    fmt::format("is a bonus of transcendence {}, whose TranscendMat{} is None, and a "
+                                "transcendence without materials gives no bonuses",
+                                number, number));
+            }
+        }
+        stages.emplace_back();
     }
     stages.resize(lastWithMaterials);
     return stages;
@@ -173,16 +176,8 @@ std::vector<CharInfo> ReadCharRows(const TableSheet& sheet) {
     return sheet.MapRows(ReadChar, "CharId");
 }
 
-std::vector<std::vector<std::string>> ReadLevelSkillColumns(const TableSheet& sheet) {
-    return sheet.MapRows([](const TableRow& row) {
-        std::vector<std::string> columns;
-        for (int number = 1; number <= kLevelSkillSlots; ++number) {
-            if (!row.Prefixed("LvSkill").Slot(number)["BuffType"].IsNone()) {
-                columns.push_back("LvSkillBuffType" + std::to_string(number));
-            }
-        }
-        return columns;
-    });
+std::string LevelSkillColumn(std::size_t index) {
+    return fmt::format("LvSkillBuffType{}", index + 1);
 }
 
 }  // namespace velmora

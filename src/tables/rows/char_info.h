@@ -90,7 +90,8 @@ inline std::span<const CharInfo> HeroRows(std::span<const CharInfo> rows) {
 }
 
 std::vector<CharInfo> ReadCharRows(const TableSheet& sheet);
-/// The level-skill column of each entry of each row's CharLvSkillBuffInfoList, such as "LvSkillBuffType7".
-std::vector<std::vector<std::string>> ReadLevelSkillColumns(const TableSheet& sheet);
+/// The column of entry `index` of a row's CharLvSkillBuffInfoList, such as "LvSkillBuffType7": the level skills
+/// leave no empty slot between them.
+std::string LevelSkillColumn(std::size_t index);
 
 }  // namespace velmora

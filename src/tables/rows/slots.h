@@ -9,8 +9,12 @@
 
 namespace velmora {
 
+/// Of a slot whose type cell was read already.
+inline BuffInfo ReadBuffOfType(const TableRow& slot, const TableCell& type) {
+    return {.BuffType = type, .BuffTarget = slot["BuffTarget"], .BuffValue = slot["BuffValue"]};
+}
 inline BuffInfo ReadBuff(const TableRow& slot) {
-    return {.BuffType = slot["BuffType"], .BuffTarget = slot["BuffTarget"], .BuffValue = slot["BuffValue"]};
+    return ReadBuffOfType(slot, slot["BuffType"]);
 }
 
 /// An empty slot, whose type is "None", gives nothing, so it holds nothing either: a number there is still counted by
@@ -24,8 +28,9 @@ inline void RequireEmptySlotHoldsNothing(const TableCell& type, std::initializer
 }
 
 inline RewardListItem ReadReward(const TableRow& slot) {
-    RequireEmptySlotHoldsNothing(slot["RewardType"], {slot["RewardValue"]});
-    return {.RewardType = slot["RewardType"], .RewardValue = slot["RewardValue"]};
+    const TableCell type = slot["RewardType"], value = slot["RewardValue"];
+    RequireEmptySlotHoldsNothing(type, {value});
+    return {.RewardType = type, .RewardValue = value};
 }
 
 /// An amount, or for RewardType::CharId the hero given. Gold (before the best-stage scale), gems and chests are counted
@@ -41,11 +46,10 @@ inline std::string ReadRewardValue(const TableCell& cell, RewardType type) {
 }
 
 inline RewardListItemExpansion ReadCountedReward(const TableRow& slot) {
-    RequireEmptySlotHoldsNothing(slot["RewardType"], {slot["RewardValue"], slot["RewardCount"]});
-    const RewardType type = slot["RewardType"];
-    return {.RewardType = type,
-            .RewardValue = ReadRewardValue(slot["RewardValue"], type),
-            .RewardCount = slot["RewardCount"]};
+    const TableCell typeCell = slot["RewardType"], value = slot["RewardValue"], count = slot["RewardCount"];
+    RequireEmptySlotHoldsNothing(typeCell, {value, count});
+    const RewardType type = typeCell;
+    return {.RewardType = type, .RewardValue = ReadRewardValue(value, type), .RewardCount = count};
 }
 
 }  // namespace velmora

@@ -107,9 +107,10 @@ StageInfo ReadStage(const TableRow& row) {
     row["StageNum"].Store(info.StageNum);
     info.SpRewardType = ReadGrantedType(row.Prefixed("Sp"), kGrantedRewards,
                                         "the types of reward that a first clear brings", EmptySlot::Allowed);
-    RequireEmptySlotHoldsNothing(row["SpRewardType"], {row["SpRewardValue"], row["SpRewardCount"]});
-    info.SpRewardValue = ReadRewardValue(row["SpRewardValue"], info.SpRewardType);
-    row["SpRewardCount"].Store(info.SpRewardCount);
+    const TableCell value = row["SpRewardValue"], count = row["SpRewardCount"];
+    RequireEmptySlotHoldsNothing(row["SpRewardType"], {value, count});
+    info.SpRewardValue = ReadRewardValue(value, info.SpRewardType);
+    count.Store(info.SpRewardCount);
     row["StageTip"].Store(info.StageTip);
     return info;
 }

@@ -73,10 +73,9 @@ void TheHeroesAndTheirLevelSkills(const TableRows& rows) {
                         fmt::format("the table ends before its {} heroes do", kHeroCount));
     }
     const std::size_t unlockLevels = rows.constants->LvSkillTriggerCharLv.size();
-    for (std::size_t index = 0; index < rows.levelSkillColumns.size(); ++index) {
-        const std::vector<std::string>& columns = rows.levelSkillColumns[index];
-        if (columns.size() <= unlockLevels) continue;
-        FailRowOf(MyStrings::CharTableFileName, index, columns[unlockLevels],
+    for (std::size_t index = 0; index < rows.chars.size(); ++index) {
+        if (rows.chars[index].CharLvSkillBuffInfoList.size() <= unlockLevels) continue;
+        FailRowOf(MyStrings::CharTableFileName, index, LevelSkillColumn(unlockLevels),
                   "no level of LvSkillTriggerCharLv unlocks it");
     }
 }

@@ -50,8 +50,6 @@ struct TableRows {
     std::span<const TableNotes> notes;
     /// What the cells are judged against outside the tables.
     const NamedAssets* assets = nullptr;
-    /// Of each row of the characters, the columns of its level skills, in order.
-    std::span<const std::vector<std::string>> levelSkillColumns;
 #define VELMORA_TABLE_VIEW(Class, fileName, rows, read, loaded) decltype(ViewOf(std::declval<ReadRows<read>>())) rows{};
     VELMORA_EACH_TABLE(VELMORA_TABLE_VIEW)
 #undef VELMORA_TABLE_VIEW

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
 
@@ -61,8 +62,12 @@ TemplateIndex TemplateIndex::Parse(std::string_view text) {
 }
 
 std::string TemplateIndex::Text() const {
+    std::vector<const decltype(_figures)::value_type*> lines;
+    for (const auto& line : _figures) lines.push_back(&line);
+    std::ranges::sort(lines, {}, [](const auto* line) -> std::string_view { return line->first; });
     std::string text;
-    for (const auto& [entry, animations] : _figures) {
+    for (const auto* line : lines) {
+        const auto& [entry, animations] = *line;
         text += entry;
         for (const FigureAnimation& animation : animations) {
             text += ' ' + animation.name;
@@ -78,16 +83,34 @@ void TemplateIndex::Add(std::string_view bundle, std::string_view figure, std::v
     _figures[TemplateEntry(bundle, figure)] = std::move(animations);
 }
 
+const std::vector<FigureAnimation>* TemplateIndex::FindFigure(std::string_view bundle, std::string_view figure) const {
+    // Each load of the tables asks for every fighter's figure: join the names without allocating.
+    std::array<char, 128> buffer;
+    std::string joined;
+    std::string_view entry;
+    if (bundle.size() + 1 + figure.size() <= buffer.size()) {
+        char* end = std::ranges::copy(bundle, buffer.data()).out;
+        *end++ = '/';
+        end = std::ranges::copy(figure, end).out;
+        entry = std::string_view(buffer.data(), end);
+    } else {
+        joined = TemplateEntry(bundle, figure);
+        entry = joined;
+    }
+    const auto found = _figures.find(entry);
+    return found == _figures.end() ? nullptr : &found->second;
+}
+
 bool TemplateIndex::Has(std::string_view bundle, std::string_view figure) const {
-    return _figures.contains(TemplateEntry(bundle, figure));
+    return FindFigure(bundle, figure) != nullptr;
 }
 
 const FigureAnimation* TemplateIndex::Find(std::string_view bundle, std::string_view figure,
                                            std::string_view animation) const {
-    const auto found = _figures.find(TemplateEntry(bundle, figure));
-    if (found == _figures.end()) return nullptr;
-    const auto named = std::ranges::find(found->second, animation, &FigureAnimation::name);
-    return named == found->second.end() ? nullptr : &*named;
+    const std::vector<FigureAnimation>* animations = FindFigure(bundle, figure);
+    if (!animations) return nullptr;
+    const auto named = std::ranges::find(*animations, animation, &FigureAnimation::name);
+    return named == animations->end() ? nullptr : &*named;
 }
 
 }  // namespace velmora

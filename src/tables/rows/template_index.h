@@ -2,9 +2,10 @@
 // The game reads it to judge the tables as the bake does, without opening a bundle.
 #pragma once
 
-#include <map>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace velmora {
@@ -37,7 +38,15 @@ public:
     const FigureAnimation* Find(std::string_view bundle, std::string_view figure, std::string_view animation) const;
 
 private:
-    std::map<std::string, std::vector<FigureAnimation>, std::less<>> _figures;  ///< By "<bundle>/<template>".
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+
+    const std::vector<FigureAnimation>* FindFigure(std::string_view bundle, std::string_view figure) const;
+
+    /// By "<bundle>/<template>".
+    std::unordered_map<std::string, std::vector<FigureAnimation>, TextHash, std::equal_to<>> _figures;
 };
 
 }  // namespace velmora
