@@ -49,8 +49,9 @@ const FigureAnimation* ShippedAssets::FindAnimation(std::string_view bundle, std
     return _templates->Find(bundle, figure, animation);
 }
 
+// By the names alone, as the game server loads the tables too and keeps no atlas open.
 bool ShippedAssets::HasPicture(std::string_view name) const {
-    return FindSprite(name) != nullptr;
+    return HasSpriteNamed(name);
 }
 
 bool ShippedAssets::HasText(std::string_view key, std::string_view sheet) const {

@@ -1,6 +1,9 @@
 // The slots, animations, events, portraits and clips that the tables and the code expect of the baked art and sound.
+#include <filesystem>
+
 #include "core/my_strings.h"
 #include "core/sound/sound_types.h"
+#include "engine/assets/atlas.h"
 #include "engine/assets/bundle.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/strings.h"
@@ -140,6 +143,24 @@ TEST_F(ShippedFigures, EverySoundHasAClip) {
     for (const UISoundType type : EnumValues<UISoundType>()) {
         if (type != UISoundType::none) EXPECT_NO_THROW(source->SetClip(EnumName(type)));
     }
+}
+
+/// How many files that this process holds open lie in a folder of this name.
+int OpenFilesIn(std::string_view folder) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+        if (!error && target.find(folder) != std::string::npos) ++count;
+    }
+    return count;
+}
+
+// The game server loads the tables as well, and every file that it holds is a connection fewer at its cap.
+TEST_F(ShippedFigures, TheTablesAreJudgedAgainstThePicturesWithoutKeepingAnAtlasOpen) {
+    EXPECT_TRUE(HasSpriteNamed("squire_1"));
+    EXPECT_FALSE(HasSpriteNamed("squire_9"));
+    EXPECT_EQ(OpenFilesIn("/atlases/"), 0);
 }
 
 }  // namespace

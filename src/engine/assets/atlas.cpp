@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 #include <stdexcept>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/assets/archive.h"
 #include "engine/assets/data_folder.h"
@@ -13,6 +14,12 @@ namespace velmora {
 namespace {
 
 constexpr size_t kBytesPerPixel = 4;
+
+/// Lets a set of names be asked with a view.
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
 
 /// Every atlas of one data folder, under one index.
 struct SpriteIndex {
@@ -92,6 +99,29 @@ const SpriteFrame* FindSprite(std::string_view name) {
     const auto& frames = SpriteIndex::Current().frames;
     const auto found = frames.find(name);
     return found == frames.end() ? nullptr : found->second;
+}
+
+bool HasSpriteNamed(std::string_view name) {
+    static std::map<std::string, std::unordered_set<std::string, NameHash, std::equal_to<>>> namesByFolder;
+    const std::string folder = DataFolder();
+    auto [found, isNew] = namesByFolder.try_emplace(folder);
+    if (isNew) {
+        for (const std::string& path : FilesBelow(folder + "/atlases")) {
+            const auto archive = Archive::Open(path);
+            if (!archive) throw std::runtime_error(fmt::format("{}: not an atlas", path));
+            const auto index = archive->Read(Atlas::kIndexEntry);
+            if (!index) continue;
+            pugi::xml_document document;
+            if (!document.load_buffer(index->data(), index->size())) {
+                throw std::runtime_error(fmt::format("{}: {} is damaged", path, Atlas::kIndexEntry));
+            }
+            for (const pugi::xml_node page : document.child("atlas").children("page")) {
+                for (const pugi::xml_node sprite : page.children("sprite"))
+                    found->second.emplace(sprite.attribute("name").value());
+            }
+        }
+    }
+    return found->second.contains(name);
 }
 
 const Atlas& SpriteAtlas(std::string_view name) {

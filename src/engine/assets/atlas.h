@@ -64,5 +64,8 @@ private:
 const SpriteFrame* FindSprite(std::string_view name);
 /// One of those atlases, by the name of its file. Throws when there is none.
 const Atlas& SpriteAtlas(std::string_view name);
+/// Whether an atlas of the data folder's "atlases" holds a sprite of this name. Unlike `FindSprite`, it keeps no atlas
+/// open: it reads only the names, once for each data folder, for a process that draws nothing.
+bool HasSpriteNamed(std::string_view name);
 
 }  // namespace velmora
