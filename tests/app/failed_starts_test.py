@@ -39,6 +39,17 @@ def without_reminders(player, folder):
     (folder / "reminders.jsonl").unlink(missing_ok=True)
 
 
+def expect_refusal(driver, folder, tables, expected, case, failures):
+    """Starts the player in the folder on the tables: the box must say that the save was not touched and name the
+    place, the store must stay as it was to the byte, and no reminder may be scheduled."""
+    stored = store_files(folder)
+    told = box_text(run(driver, folder, TELL + "quit\n", "--tables", str(tables), "--ignore-errors")) or ""
+    if UNTOUCHED not in told or expected not in told:
+        failures.append(f"{case}: the box does not name the place\n{told}")
+    if store_files(folder) != stored or scheduled(folder):
+        failures.append(f"{case}: the refused start wrote the store or scheduled {scheduled(folder)}")
+
+
 def stages(folder):
     profile = json.loads(rows(folder)["GD_UserInfo"])
     return {name: profile[name] for name in STAGES}
@@ -105,16 +116,10 @@ def check_lowered_max_stage(driver, root, player, failures):
     tables.mkdir()
     shipped = (Path(__file__).parents[2] / "content/tables/res_data_0001.csv").read_text(encoding="utf-8")
     (tables / "res_data_0001.csv").write_text(shipped.replace("\nMaxStage,600,", "\nMaxStage,50,"), encoding="utf-8")
-    reached, stored = stages(folder), store_files(folder)
-    told = box_text(run(driver, folder, TELL + "quit\n", "--tables", str(tables), "--ignore-errors")) or ""
+    reached = stages(folder)
     expected = ('res_data_0001.txt, row 2, column \\"Value\\": MaxStage: 50 is not the number of the last stage of '
                 "res_data_0012.txt")
-    if CANNOT_START not in told or expected not in told:
-        failures.append(f"lowered MaxStage: the box does not say so\n{told}")
-    if store_files(folder) != stored:
-        failures.append(f"lowered MaxStage: the store was written, stages now {stages(folder)}")
-    if scheduled(folder):
-        failures.append(f"lowered MaxStage: a refused start scheduled {scheduled(folder)}")
+    expect_refusal(driver, folder, tables, expected, "lowered MaxStage", failures)
 
     # With the shipped tables the player stands where they stood, and plays on from there.
     script = "wait-for Lobby\nwait 2\ntap Lobby/Battle\nwait 1\nexpect StageSelect/Ribbon/Title Chapter 5\nquit\n"
@@ -133,14 +138,10 @@ def check_dropped_research(driver, root, player, failures):
     shipped = (Path(__file__).parents[2] / "content/tables/res_data_0099.csv").read_text(encoding="utf-8")
     kept = [line for line in shipped.splitlines(keepends=True) if not line.startswith("battle_heaven_evade,")]
     (tables / "res_data_0099.csv").write_text("".join(kept), encoding="utf-8")
-    before, stored = rows(folder), store_files(folder)
-    told = box_text(run(driver, folder, TELL + "quit\n", "--tables", str(tables), "--ignore-errors")) or ""
+    before = rows(folder)
     expected = ('LabBattleBuffs holds \\"battle_heaven_evade\\" at level 3, which is the BuffId of no research in '
                 "res_data_0099.txt")
-    if UNTOUCHED not in told or expected not in told:
-        failures.append(f"dropped research: the box does not say so\n{told}")
-    if store_files(folder) != stored:
-        failures.append("dropped research: the store was written")
+    expect_refusal(driver, folder, tables, expected, "dropped research", failures)
     again = run(driver, folder, "wait-for Lobby\nquit\n")
     if again.returncode != 0 or any(rows(folder)[key] != before[key] for key in PLAYER):
         failures.append(f"dropped research: the shipped tables do not bring the player back whole\n{again.stdout}")
@@ -159,13 +160,9 @@ def check_quoted_start_team(driver, root, player, failures):
                 "heroes of res_data_0020.txt")
 
     folder = root / "quoted team"
-    shutil.copytree(player, folder)
-    before, stored = rows(folder), store_files(folder)
-    told = box_text(run(driver, folder, TELL + "quit\n", "--tables", str(tables), "--ignore-errors")) or ""
-    if UNTOUCHED not in told or expected not in told:
-        failures.append(f"quoted start team: the box does not name the place\n{told}")
-    if store_files(folder) != stored:
-        failures.append("quoted start team: the store was written")
+    without_reminders(player, folder)
+    before = rows(folder)
+    expect_refusal(driver, folder, tables, expected, "quoted start team", failures)
     again = run(driver, folder, "wait-for Lobby\nquit\n")
     if again.returncode != 0 or any(rows(folder)[key] != before[key] for key in PLAYER):
         failures.append(f"quoted start team: the shipped tables do not bring the player back whole\n{again.stdout}")
@@ -209,12 +206,7 @@ def check_what_cells_name(driver, root, player, failures):
 
         folder = root / case
         without_reminders(player, folder)
-        stored = store_files(folder)
-        told = box_text(run(driver, folder, TELL + "quit\n", "--tables", str(tables), "--ignore-errors")) or ""
-        if UNTOUCHED not in told or expected not in told:
-            failures.append(f"{case}: the box does not name the place\n{told}")
-        if store_files(folder) != stored or scheduled(folder):
-            failures.append(f"{case}: the refused start wrote the store or scheduled {scheduled(folder)}")
+        expect_refusal(driver, folder, tables, expected, case, failures)
 
 
 def check_damaged_bundle(driver, root, player, failures):
